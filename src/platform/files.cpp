@@ -1,0 +1,71 @@
+#include "platform/files.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+namespace kelvoran {
+namespace {
+
+struct CloseFile {
+  void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+using Stream = std::unique_ptr<std::FILE, CloseFile>;
+
+void require(bool succeeded, const Path& file) {
+  if (!succeeded) throw std::system_error(errno, std::generic_category(), file.string());
+}
+
+Stream open(const Path& file, const char* mode) {
+  Stream stream(std::fopen(file.c_str(), mode));
+  require(stream != nullptr, file);
+  return stream;
+}
+
+}  // namespace
+
+DiskFiles::DiskFiles(Path dataFolder, Path sharedFolder)
+    : dataFolder_(std::move(dataFolder)), sharedFolder_(std::move(sharedFolder)) {}
+
+bool DiskFiles::exists(const Path& path) const {
+  std::error_code ignored;
+  return std::filesystem::exists(path, ignored);
+}
+
+std::string DiskFiles::read(const Path& file) const {
+  const Stream stream = open(file, "rb");
+  std::string bytes;
+  std::array<char, 16'384> block{};
+  while (const std::size_t count = std::fread(block.data(), 1, block.size(), stream.get())) {
+    bytes.append(block.data(), count);
+  }
+  require(std::ferror(stream.get()) == 0, file);
+  return bytes;
+}
+
+std::vector<Path> DiskFiles::list(const Path& folder) const {
+  std::vector<Path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (std::filesystem::is_regular_file(entry.symlink_status())) files.push_back(entry.path());
+  }
+  return files;
+}
+
+void DiskFiles::createFolder(const Path& folder) { std::filesystem::create_directories(folder); }
+
+void DiskFiles::write(const Path& file, std::string_view bytes) {
+  const Stream stream = open(file, "wb");
+  require(bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1, file);
+  require(std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0, file);
+}
+
+void DiskFiles::move(const Path& from, const Path& to) { std::filesystem::rename(from, to); }
+
+void DiskFiles::remove(const Path& file) { std::filesystem::remove(file); }
+
+}  // namespace kelvoran

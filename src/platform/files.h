@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvoran {
+
+using Path = std::filesystem::path;
+
+/// The app's two folders and what can be done in them. A failure throws `std::system_error`.
+class Files {
+ public:
+  virtual ~Files() = default;
+
+  /// The app's own, persistent folder.
+  virtual Path dataFolder() const = 0;
+  /// Where the player keeps documents.
+  virtual Path sharedFolder() const = 0;
+
+  /// Never throws.
+  virtual bool exists(const Path& path) const = 0;
+  virtual std::string read(const Path& file) const = 0;
+  /// The regular files directly in a folder, links left out.
+  virtual std::vector<Path> list(const Path& folder) const = 0;
+
+  virtual void createFolder(const Path& folder) = 0;
+  /// Returns once the bytes are on the disk.
+  virtual void write(const Path& file, std::string_view bytes) = 0;
+  /// Replaces `to` in one step.
+  virtual void move(const Path& from, const Path& to) = 0;
+  /// A file that is not there is no failure.
+  virtual void remove(const Path& file) = 0;
+};
+
+class DiskFiles : public Files {
+ public:
+  DiskFiles(Path dataFolder, Path sharedFolder);
+
+  Path dataFolder() const override { return dataFolder_; }
+  Path sharedFolder() const override { return sharedFolder_; }
+  bool exists(const Path& path) const override;
+  std::string read(const Path& file) const override;
+  std::vector<Path> list(const Path& folder) const override;
+  void createFolder(const Path& folder) override;
+  void write(const Path& file, std::string_view bytes) override;
+  void move(const Path& from, const Path& to) override;
+  void remove(const Path& file) override;
+
+ private:
+  Path dataFolder_;
+  Path sharedFolder_;
+};
+
+}  // namespace kelvoran

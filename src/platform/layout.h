@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace kelvoran {
+
+/// The canvas is this many units wide, whatever the window.
+inline constexpr int canvasWidth = 720;
+
+/// The least side of anything that takes a tap.
+inline constexpr int touchSize = 64;
+
+/// What a control is for. The theme turns that into colours, frames and type sizes.
+enum class Look : std::uint8_t {
+  plain,      ///< no surface of its own; text is dark on a light surface and light on a dark one
+  card,       ///< a light surface
+  glass,      ///< a translucent light surface, through which pictures behind it show
+  sheet,      ///< the dark frame of a dialog
+  backdrop,   ///< the opaque background of a whole screen
+  scrim,      ///< dims what lies behind it
+  notice,     ///< a short, bright message
+  bubble,     ///< speech
+  banner,     ///< the largest text
+  title,      ///< the name of a dialog
+  heading,    ///< the name of a section
+  caption,    ///< small, secondary text
+  primary,    ///< the button that confirms
+  quiet,      ///< a button that closes, cancels or explains
+  tab,        ///< a button of a tab bar, lit while `isOn`
+  invisible,  ///< takes taps and draws nothing
+};
+
+enum class Align : std::uint8_t { automatic, left, centre, right };
+
+/// A place in a stack, as shares of the room left over: 0 is flush with the left or top, 1 with the right or bottom.
+struct Place {
+  float x = 0;
+  float y = 0;
+
+  bool operator==(const Place&) const = default;
+};
+
+/// Layout hints, in canvas units.
+///
+/// In a panel, a list or a grid cell a child is as wide as there is room (centred, if it has a `width`) and as high as
+/// it needs. In a row it is as wide as it needs. In a stack it fills the stack, unless it has a `place`: then it is as
+/// large as it needs, and no larger than the stack. Text wraps, and hidden children take no room.
+struct Layout {
+  int width = 0;    ///< 0: see above
+  int height = 0;   ///< 0: see above
+  int stretch = 0;  ///< its share of the room left over in a row (across) or a panel (down)
+  int columns = 1;  ///< of a grid
+  int lines = 1;    ///< of an input
+  int fontSize = 0;
+  std::optional<int> padding;  ///< none: what its look calls for
+  std::optional<int> spacing;  ///< none: the theme's
+  std::optional<Place> place;
+  Align align = Align::automatic;
+  Look look = Look::plain;
+  bool mirrored = false;  ///< of an image
+
+  bool operator==(const Layout&) const = default;
+};
+
+}  // namespace kelvoran

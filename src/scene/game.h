@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/controller.h"
+#include "core/state/game_date.h"
+#include "platform/control.h"
+#include "platform/platform.h"
+
+namespace kelvoran {
+
+/// The whole game without a window: the record, and a scene that is built anew on each reload.
+class Game {
+ public:
+  explicit Game(const Platform& platform);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  /// Runs one frame, `seconds` after the last.
+  void frame(float seconds);
+  /// The app is back from the background.
+  void resume();
+  /// Closes the frontmost thing that can be closed.
+  void escape();
+  /// Reloads the scene if a handler has asked for it. Every control of the old scene is then gone.
+  void settle();
+  /// Told after each reload, so that a window can draw the new `root`.
+  void onReload(std::function<void()> listener) { onReload_ = std::move(listener); }
+
+  Control& root();
+  GameDate& record() { return record_; }
+  const Links& links() const;
+
+ private:
+  struct Scene;
+
+  Platform platform_;
+  GameDate record_;
+  Session session_;
+  std::unique_ptr<Scene> scene_;
+  std::function<void()> onReload_;
+};
+
+}  // namespace kelvoran

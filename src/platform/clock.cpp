@@ -14,7 +14,9 @@ LocalTime LocalTime::of(std::chrono::year_month_day date, std::chrono::milliseco
   return {elapsed.count() * (ticksPerSecond / 1'000)};
 }
 
-std::chrono::year_month_day LocalTime::date() const { return {firstDay + std::chrono::days{days()}}; }
+std::chrono::year_month_day LocalTime::date() const {
+  return std::chrono::year_month_day{firstDay + std::chrono::days{days()}};
+}
 
 std::string LocalTime::dateText() const {
   const auto today = date();

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/controller.h"
+#include "core/economy/economy.h"
+#include "platform/control.h"
+
+namespace kelvoran {
+
+/// One line of the resource panel.
+struct Counter {
+  Row Grid;
+  Text label;
+  Text icon;
+  Text Num;
+  Text NumPlus;
+};
+
+/// The realm's heartbeat: the start panel, the per-frame chain, and the figures that every screen reads.
+class Main : public Controller {
+ public:
+  explicit Main(const Links& links);
+
+  void start() override;
+  void update(float seconds) override;
+  /// The app is back from the background.
+  void resume();
+
+  void NewGame();
+  void ContinueGame();
+  void ScreenSleep();
+
+  /// One production tick.
+  void tick();
+  /// The half-second refresh.
+  void refresh();
+
+  /// Replays the level-up flash on a control.
+  void LvUpAnime(const Control& target);
+  /// The player has used a level-up control: automatic level-ups wait for five seconds.
+  void holdAutomation() { LvUpTime = 0; }
+  bool automationAllowed() const;
+
+  Economy economy;
+  /// Seconds since the player last used a level-up control.
+  float LvUpTime = 0;
+  /// Time away is being replayed: nothing is drawn, and incomes and caps stay as they are.
+  bool Leave = false;
+  /// Runs when the start panel has closed.
+  Action onBegin;
+
+  Panel StartPanel{"StartPanel"};
+  Button buttonContinue{"buttonContinue"};
+  Button buttonNewGame{"buttonNewGame"};
+  Text SaveMSG{"SaveMSG"};
+
+  Stack STop{"STop"};
+  Panel SBottom{"SBottom"};
+  PerResource<Counter> counters;
+  Counter ElectricPower;
+  Counter Calculate;
+  Counter CapitalismPower;
+
+  Grid WhichMenu{"WhichMenu"};
+  Button MainSelect{"MainSelect"};
+  Button ScienceSelect{"ScienceSelect"};
+  Button TacticsSelect{"TacticsSelect"};
+  Button PoliticsSelect{"PoliticsSelect"};
+  Button EngineerSelect{"EngineerSelect"};
+  Button ReligionSelect{"ReligionSelect"};
+  Button ElectricSelect{"ElectricSelect"};
+  Button MiracleSelect{"MiracleSelect"};
+  Button MemorySelect{"MemorySelect"};
+  Button OverlordSelect{"OverlordSelect"};
+  Button PandaemoniumSelect{"PandaemoniumSelect"};
+  Button EpicSelect{"EpicSelect"};
+  Panel MainMenu{"MainMenu"};
+
+  Image LvUpImage{"LvUpImage"};
+
+ private:
+  void SaveCheck();
+  void closeStartPanel();
+};
+
+}  // namespace kelvoran

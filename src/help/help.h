@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/controller.h"
+#include "platform/control.h"
+
+namespace kelvoran {
+
+/// The one channel through which the game speaks to the player.
+class Help : public Controller {
+ public:
+  explicit Help(const Links& links);
+
+  /// Shows a message, without the second line, the picture and the links of the last.
+  void GetHelp(std::string_view helpText);
+  /// A shortage: the message, or only the marker where the player prefers that.
+  void NoEnough(std::string_view helpText);
+  /// Opens the topic of this name.
+  void SwitchHelp(std::string_view name);
+
+  void GetSafer(std::string_view text);
+  /// One of the security suite's advertisements, while it is installed.
+  void SaferNews();
+
+  Panel helpPanel{"helpPanel"};
+  Text helpPanelTxt{"helpPanelTxt"};
+  Text helpPanelTxt2{"helpPanelTxt2"};
+  Image HelpImg{"HelpImg"};
+  Grid LinkPanel{"LinkPanel"};
+  std::array<Button, 4> LinkButton;
+  Image NoEnoughImg{"NoEnoughImg"};
+
+  Row SaferRight{"SaferRight"};
+  Text SaferTxt{"SaferTxt"};
+
+  // What a few topics bring up beside their text.
+  Panel NetGame{"NetGame"};
+  Panel DBList{"DBList"};
+  Text AllBuffTxt{"AllBuffTxt"};
+
+ private:
+  void Help2Clear();
+  void GetHelpImage(int picture);
+  void GetLink(std::string_view topic);
+  void follow(std::string_view target);
+};
+
+}  // namespace kelvoran

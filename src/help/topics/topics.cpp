@@ -1,0 +1,45 @@
+#include "help/topics/topics.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
+
+namespace kelvoran {
+namespace {
+
+const std::initializer_list<Topics (*)()> families = {
+    // One a line, in any order.
+};
+
+/// Controls whose names could not be a topic's.
+constexpr std::pair<std::string_view, std::string_view> aliases[] = {
+    {"2chhelp", "Channel2help"},
+    {"节约+help", "节约2help"},
+    {"Monkey_Majikhelp", "Monkey_Majik_help"},
+    {"I-Fieldhelp", "IFieldhelp"},
+};
+
+Topics gatherTopics() {
+  Topics topics;
+  for (const auto family : families) std::ranges::move(family(), std::back_inserter(topics));
+  return topics;
+}
+
+}  // namespace
+
+std::span<const Topic> allTopics() {
+  static const Topics topics = gatherTopics();
+  return topics;
+}
+
+const Topic* findTopic(std::string_view name) {
+  for (const auto& [alias, topic] : aliases) {
+    if (name == alias) name = topic;
+  }
+  const auto topics = allTopics();
+  const auto found = std::ranges::find(topics, name, &Topic::name);
+  return found == topics.end() ? nullptr : &*found;
+}
+
+}  // namespace kelvoran

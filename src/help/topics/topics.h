@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "help/topic.h"
+
+namespace kelvoran {
+
+std::span<const Topic> allTopics();
+
+/// The topic that a help control of this name opens, or none.
+const Topic* findTopic(std::string_view name);
+
+// Each family of topics, from its own file.
+
+}  // namespace kelvoran

@@ -1,0 +1,149 @@
+#include "core/main_controller.h"
+#include "help/help.h"
+#include "scene/screens.h"
+#include "scene/stage.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr int headerHeight = 40;
+constexpr int upperHalfHeight = 580;
+
+Control& counterRow(Counter& counter, std::string_view icon) {
+  return counter.Grid.look(Look::glass)
+      .spacing(4)
+      .add({
+          counter.label.fontSize(19),
+          counter.icon.setText(icon).fontSize(19),
+          counter.Num.fontSize(19).align(Align::right).stretch(),
+          counter.NumPlus.fontSize(16).look(Look::caption),
+      });
+}
+
+Control& resourcePanel(Stage& ui) {
+  Main& main = ui.useMain;
+  const auto of = [&](Resource resource, std::string_view icon) -> Control& {
+    return counterRow(main.counters[resource], icon);
+  };
+  ui.counters.padding(8).add(ui.grid(2,
+                                     {
+                                         of(mana, "🔮"),
+                                         of(power, "⚔️"),
+                                         of(food, "🍖"),
+                                         of(wood, "🪵"),
+                                         of(stone, "🪨"),
+                                         of(science, "🧪"),
+                                         of(iron, "🔩"),
+                                         of(gold, "💰"),
+                                         of(masi, "🔷"),
+                                         of(culture, "🎭"),
+                                         of(kr, "💳"),
+                                         of(soul, "👻"),
+                                         of(productivity, "🔨"),
+                                         of(faith, "🙏"),
+                                         of(crystal, "💎"),
+                                         of(carbon, "🛢️"),
+                                         of(radiation, "☢️"),
+                                         of(honor, "🏅"),
+                                         of(photon, "✨"),
+                                         of(philosophy, "📜"),
+                                         of(chakra, "🌀"),
+                                         counterRow(main.ElectricPower, "⚡"),
+                                         counterRow(main.Calculate, "💻"),
+                                         counterRow(main.CapitalismPower, "⏩"),
+                                     })
+                                 .spacing(4));
+  return main.STop.height(upperHalfHeight).add({ui.meadow.add(ui.image("meadow")), ui.counters, ui.notices});
+}
+
+Control& tabBar(Main& main) {
+  const auto tab = [](Button& select, std::string_view label) -> Control& {
+    return select.setText(label).alsoNamed(std::string(label)).look(Look::tab).hide();
+  };
+  return main.WhichMenu.columns(6).spacing(4).hide().add({
+      tab(main.MainSelect, "生产").show(),
+      tab(main.ScienceSelect, "科学"),
+      tab(main.TacticsSelect, "军事"),
+      tab(main.PoliticsSelect, "政治"),
+      tab(main.EngineerSelect, "工程"),
+      tab(main.ReligionSelect, "宗教"),
+      tab(main.ElectricSelect, "电能"),
+      tab(main.MiracleSelect, "奇迹"),
+      tab(main.MemorySelect, "纪念堂"),
+      tab(main.OverlordSelect, "霸业"),
+      tab(main.PandaemoniumSelect, "万魔殿"),
+      tab(main.EpicSelect, "史诗"),
+  });
+}
+
+Control& helpPanel(Stage& ui) {
+  Help& help = ui.useHelp;
+  for (Button& link : help.LinkButton) help.LinkPanel.add(link.look(Look::quiet));
+  Control& close = ui.closeButton("Close", "关闭", [&help] { help.helpPanel.hide(); });
+  return help.helpPanel.look(Look::card)
+      .at(0.5F, 0)
+      .size(canvasWidth, headerHeight + upperHalfHeight)
+      .hide()
+      .add({
+          ui.row({help.HelpImg.size(112, 112), help.helpPanelTxt2.look(Look::caption).stretch(),
+                  close.size(120, touchSize)}),
+          ui.list({help.helpPanelTxt}),
+          help.LinkPanel.columns(2),
+      });
+}
+
+Control& saferStrip(Stage& ui) {
+  Help& help = ui.useHelp;
+  return help.SaferRight.look(Look::card)
+      .at(1, 1)
+      .width(560)
+      .hide()
+      .add({
+          help.SaferTxt.stretch(),
+          ui.closeButton("Close", "×", [&help] { help.SaferRight.hide(); }).width(touchSize),
+      });
+}
+
+Control& startPanel(Stage& ui) {
+  Main& main = ui.useMain;
+  return main.StartPanel.look(Look::backdrop)
+      .modal()
+      .padding(40)
+      .spacing(24)
+      .add({
+          ui.spacer(),
+          ui.image("title").height(400),
+          ui.text("Kelvoran").look(Look::banner).align(Align::centre),
+          ui.text("从一只史莱姆开始的魔王霸业").align(Align::centre),
+          main.buttonNewGame.setText("新游戏").look(Look::primary).size(400, 88).onAction([&main] { main.NewGame(); }),
+          main.buttonContinue.setText("继续游戏").look(Look::primary).size(400, 88).onAction([&main] {
+            main.ContinueGame();
+          }),
+          main.SaveMSG.look(Look::caption).align(Align::centre),
+          ui.spacer(),
+      });
+}
+
+}  // namespace
+
+void layOutMainScreen(Stage& ui) {
+  Main& main = ui.useMain;
+  ui.root.add({
+      ui.panel({ui.header.height(headerHeight), resourcePanel(ui), main.SBottom.stretch().padding(8).add(tabBar(main))})
+          .look(Look::backdrop)
+          .padding(0)
+          .spacing(0),
+      ui.dialogs,
+      ui.tutorial,
+      helpPanel(ui),
+      startPanel(ui),
+      ui.popUps,
+  });
+  ui.notices.add(saferStrip(ui));
+  ui.popUps.add({
+      ui.timed(main.LvUpImage, 0.5F).setPicture("flash").at(0, 0).size(120, 120),
+      ui.timed(ui.useHelp.NoEnoughImg, 1).setPicture("marker").at(0.5F, 0.4F).size(160, 160),
+  });
+}
+
+}  // namespace kelvoran

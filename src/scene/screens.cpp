@@ -1,0 +1,11 @@
+#include "scene/screens.h"
+
+namespace kelvoran {
+
+void layOutScreens(Stage& ui) {
+  layOutMainScreen(ui);
+  // The first tab is the one that is open at the start.
+  layOutProduction(ui);
+}
+
+}  // namespace kelvoran

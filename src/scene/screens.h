@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kelvoran {
+
+class Stage;
+
+/// Lays out the whole scene and binds its controls to their handlers.
+void layOutScreens(Stage& ui);
+
+// Each screen, from its own file.
+void layOutMainScreen(Stage& ui);
+void layOutProduction(Stage& ui);
+
+}  // namespace kelvoran

@@ -1,0 +1,110 @@
+#include "scene/stage.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/main_controller.h"
+#include "help/help.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr int smallDialogWidth = 640;
+constexpr int lowerDialogHeight = 660;
+
+}  // namespace
+
+Stage::Stage(const Links& links) : Links(links) {}
+
+Control& Stage::make(Kind kind, Children children) { return owned_.emplace_back(kind).add(children); }
+
+Control& Stage::button(std::string name, std::string_view label, Action action) {
+  return make(Kind::button).named(std::move(name)).setText(label).onAction(std::move(action));
+}
+
+Control& Stage::helpButton(const std::string& topic) {
+  return helpButton(topic, [this, topic] { useHelp.SwitchHelp(topic); });
+}
+
+Control& Stage::helpButton(std::string topic, Action action) {
+  return button(std::move(topic), "?", std::move(action)).look(Look::quiet).width(touchSize);
+}
+
+Control& Stage::stepButton(std::string_view item, int step, Action action) {
+  return button(cat(item, step < 0 ? "" : "+", step), step < 0 ? "−" : "+", std::move(action)).width(touchSize);
+}
+
+Control& Stage::itemRow(Control& button, Children trailing) {
+  return row({button.stretch()}).add(trailing).shownWith(button);
+}
+
+Control& Stage::opener(std::string_view label, Control& dialog) {
+  return button(cat("Open", dialog.name()), label, [&dialog] { dialog.show(); });
+}
+
+Control& Stage::tab(Control& select, Control& menu, Children content) {
+  const bool first = tabs_.empty();
+  tabs_.push_back({&select, &menu});
+  select.setOn(first).onAction([this, &menu] { openTab(menu); });
+  useMain.SBottom.add(menu.add(content).stretch().setVisible(first));
+  return menu;
+}
+
+void Stage::openTab(const Control& menu) {
+  for (const Tab& tab : tabs_) {
+    tab.select->setOn(tab.menu == &menu);
+    tab.menu->hide();
+  }
+  std::ranges::find(tabs_, &menu, &Tab::menu)->menu->show();
+}
+
+Control& Stage::dialog(Control& panel, const DialogStyle& style, Children content) {
+  Control& close = closeButton(
+      std::string(style.closeName), style.confirm ? "取消" : "关闭",
+      style.onClose ? style.onClose : [&panel] { panel.hide(); });
+  Control& titleRow = row({text(style.title).look(Look::title).stretch()});
+  panel.hide().look(Look::sheet).add(titleRow).add(content);
+  if (style.confirm) {
+    panel.add(row({close.stretch(), style.confirm->look(Look::primary).stretch()}));
+  } else {
+    titleRow.add(close.width(120));
+  }
+
+  if (style.size == DialogSize::small) panel.at(0.5F, 0.62F).width(smallDialogWidth);
+  if (style.size == DialogSize::lower) panel.at(0.5F, 1).size(canvasWidth, lowerDialogHeight);
+
+  Control& layer = stack({panel}).shownWith(panel);
+  if (style.modal) layer.look(Look::scrim).modal();
+  dialogs.add(layer.onShow([&layer] { layer.raise(); }));
+  return panel;
+}
+
+Control& Stage::closeButton(std::string name, std::string_view label, Action action) {
+  Control& close = button(std::move(name), label, std::move(action)).look(Look::quiet);
+  closeButtons_.push_back(&close);
+  return close;
+}
+
+Control& Stage::timed(Control& control, float seconds) {
+  timers_.push_back({.control = &control, .duration = seconds});
+  return control.hide();
+}
+
+void Stage::update(float seconds) {
+  for (Timer& timer : timers_) {
+    Control& control = *timer.control;
+    if (!control.visible()) continue;
+    if (std::exchange(timer.timesShown, control.timesShown()) != control.timesShown()) timer.elapsed = 0;
+    timer.elapsed += seconds;
+    if (timer.elapsed >= timer.duration) control.hide();
+  }
+}
+
+void Stage::escape() {
+  const std::vector<Control*> reachable = reachableControls(root);
+  const auto front =
+      std::find_first_of(reachable.rbegin(), reachable.rend(), closeButtons_.begin(), closeButtons_.end());
+  if (front != reachable.rend()) (*front)->tap();
+}
+
+}  // namespace kelvoran

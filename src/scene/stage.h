@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/controller.h"
+#include "platform/control.h"
+
+namespace kelvoran {
+
+enum class DialogSize : std::uint8_t {
+  small,  ///< centred, as high as its content
+  lower,  ///< over the tabs, leaving the resources and the help panel in sight
+  full,
+};
+
+struct DialogStyle {
+  std::string_view title;
+  DialogSize size = DialogSize::lower;
+  bool modal = false;
+  /// The button that confirms, which stands at the foot beside the one that closes.
+  Control* confirm = nullptr;
+  /// The closing button's name and action, where closing is a handler of its own. That handler hides the dialog.
+  std::string_view closeName = "Close";
+  Action onClose = {};
+};
+
+/// What the screens are laid out with. It owns the controls that no controller needs to know, and does what no
+/// controller does: it switches tabs, opens and closes dialogs and takes pop-ups away.
+class Stage : public Links {
+ public:
+  explicit Stage(const Links& links);
+
+  // Plain controls
+  Control& make(Kind kind, Children children = {});
+  Control& panel(Children children = {}) { return make(Kind::panel, children); }
+  Control& row(Children children = {}) { return make(Kind::row, children); }
+  Control& stack(Children children = {}) { return make(Kind::stack, children); }
+  Control& grid(int columns, Children children = {}) { return make(Kind::grid, children).columns(columns); }
+  /// Scrolls, and takes the height that is left.
+  Control& list(Children children = {}) { return make(Kind::list, children).stretch(); }
+  Control& card(Children children = {}) { return panel(children).look(Look::card); }
+  Control& spacer() { return panel().stretch(); }
+  Control& text(std::string_view text) { return make(Kind::text).setText(text); }
+  Control& heading(std::string_view words) { return text(words).look(Look::heading); }
+  Control& caption(std::string_view words) { return text(words).look(Look::caption); }
+  Control& image(std::string_view picture) { return make(Kind::image).setPicture(picture); }
+  Control& button(std::string name, std::string_view label, Action action);
+
+  // The game's own patterns
+  /// The square "?" that opens a topic, and bears its name.
+  Control& helpButton(const std::string& topic);
+  /// The same, where the topic is opened through a screen's own handler.
+  Control& helpButton(std::string topic, Action action);
+  /// The square "NAME-1" or "NAME+1".
+  Control& stepButton(std::string_view item, int step, Action action);
+  /// An item's button and what stands at its right. The row is hidden whenever the button is.
+  Control& itemRow(Control& button, Children trailing);
+  /// A button that opens a dialog, named "Open" and the dialog's name.
+  Control& opener(std::string_view label, Control& dialog);
+
+  /// Makes `menu` the panel that the tab button `select` opens.
+  Control& tab(Control& select, Control& menu, Children content);
+  /// Frames `panel` as a dialog, closed until someone shows it. Bind its refresh with `onShow`.
+  Control& dialog(Control& panel, const DialogStyle& style, Children content);
+  /// A button that Escape works too.
+  Control& closeButton(std::string name, std::string_view label, Action action);
+  /// Hidden now, and hidden again `seconds` after each time it is shown.
+  Control& timed(Control& control, float seconds);
+
+  void update(float seconds);
+  void escape();
+
+  Stack root{"Scene"};
+  Row header;     ///< the ticker and the gear
+  Stack meadow;   ///< behind the resource rows
+  List counters;  ///< the resource rows
+  Stack notices;  ///< in front of the resource rows
+  Stack dialogs;
+  Stack tutorial;  ///< in front of the dialogs
+  Stack popUps;    ///< in front of everything; they take no taps
+
+ private:
+  struct Tab {
+    Control* select;
+    Control* menu;
+  };
+
+  struct Timer {
+    Control* control;
+    float duration;
+    float elapsed = 0;
+    int timesShown = 0;
+  };
+
+  void openTab(const Control& menu);
+
+  std::deque<Control> owned_;
+  std::vector<Tab> tabs_;
+  std::vector<Timer> timers_;
+  std::vector<const Control*> closeButtons_;
+};
+
+}  // namespace kelvoran

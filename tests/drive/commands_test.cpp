@@ -1,0 +1,35 @@
+#include "drive/commands.h"
+
+#include <gmock/gmock.h>
+
+namespace kelvoran {
+namespace {
+
+TEST(Driver, AnswersEachLineAndReadsOnAfterAFailure) {
+  constexpr const char* failure = R"({"error":)";
+  const std::pair<const char*, const char*> script[] = {
+      {"screen", R"(["buttonNewGame"])"},
+      {"tap MainSelect", failure},
+      {"tap buttonNewGame", "true"},
+      {"show StartPanel/buttonNewGame", R"({"text":"新游戏","visible":false,"scheme":0})"},
+      {"press Close", R"({"error":"several controls are named Close:)"},
+      {"set Politics3[1] 4", "true"},
+      {"set Politics3 [1,true]", failure},
+      {"get Politics3", "[-1,4]"},
+      {"set Politics3[2] 4", failure},
+      {"set mana 2147483648", failure},
+      {"set DateYMD \"a b\"", "true"},
+      {"get DateYMD", "\"a b\""},
+      {"set GameVer 3.62", "true"},
+      {"get GameVer", "3.62"},
+      {"get Main.chakraLimit", "1000"},
+      {"get *", R"({"mana":0,"power":0,)"},
+      {"wait soon", failure},
+      {"dance", failure},
+  };
+  Player player;
+  for (const auto& [line, answer] : script) EXPECT_THAT(runCommand(player, line), testing::StartsWith(answer)) << line;
+}
+
+}  // namespace
+}  // namespace kelvoran

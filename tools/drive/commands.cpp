@@ -1,0 +1,215 @@
+#include "drive/commands.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <utility>
+
+#include "core/main_controller.h"
+#include "core/state/fields.h"
+
+namespace kelvoran {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view blanks = " \t\r";
+  const std::size_t first = text.find_first_not_of(blanks);
+  return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(blanks) + 1 - first);
+}
+
+/// Takes the first word off the text.
+std::string_view takeWord(std::string_view& text) {
+  const std::string_view word = text.substr(0, text.find(' '));
+  text = trimmed(text.substr(word.size()));
+  return word;
+}
+
+/// Takes the first JSON value off the text; a quoted one may hold blanks.
+Json takeJson(std::string_view& text) {
+  if (!text.starts_with('"')) return Json::parse(takeWord(text));
+  std::istringstream stream{std::string(text)};
+  Json value;
+  stream >> value;
+  text = trimmed(text.substr(static_cast<std::size_t>(stream.tellg())));
+  return value;
+}
+
+template <class Number>
+Number parseNumber(std::string_view text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) throw PlayError(cat("not a number: ", text));
+  return value;
+}
+
+double parseSeconds(std::string_view text) {
+  constexpr double millennium = 3.2e10;
+  const auto seconds = parseNumber<double>(text);
+  if (std::isnan(seconds) || std::abs(seconds) > millennium) throw PlayError(cat("too long a time: ", text));
+  return seconds;
+}
+
+/// A field of the record, or one element of it: `Politics3[1]`.
+struct FieldPath {
+  explicit FieldPath(std::string_view path) : field(findField(path.substr(0, path.find('[')))) {
+    if (!field) throw PlayError(cat("no such field: ", path));
+    const std::string_view subscript = path.substr(field->key.size());
+    if (subscript.empty()) return;
+    index = subscript.ends_with(']') ? parseNumber<int>(subscript.substr(1, subscript.size() - 2)) : -1;
+    if (index < 0 || index >= field->length) throw PlayError(cat("no such element: ", path));
+  }
+
+  bool wholeArray() const { return field->length > 0 && index < 0; }
+
+  const Field* field;
+  int index = -1;
+};
+
+template <class Value>
+Json toJson(const Value& value) {
+  return value;
+}
+
+/// Widened as it reads, so that 3.62 is not 3.619999885559082.
+Json toJson(float value) {
+  std::array<char, 32> digits{};
+  return parseNumber<double>({digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr});
+}
+
+template <class Value>
+Value fromJson(const Json& json) {
+  if constexpr (std::signed_integral<Value>) {
+    const bool fits = json.is_number_unsigned()
+                          ? std::in_range<Value>(json.get<std::uint64_t>())
+                          : json.is_number_integer() && std::in_range<Value>(json.get<std::int64_t>());
+    if (!fits) throw PlayError(cat("does not fit the field: ", json.dump()));
+  }
+  return json.get<Value>();
+}
+
+Json readElement(const GameDate& g, const Field& field, int index) {
+  return std::visit([](const auto* value) { return toJson(*value); }, field.element(g, index));
+}
+
+Json readField(const GameDate& g, const Field& field) {
+  if (field.length == 0) return readElement(g, field, 0);
+  Json elements = Json::array();
+  for (int index = 0; index < field.length; ++index) elements.push_back(readElement(g, field, index));
+  return elements;
+}
+
+int readFigure(const Economy& economy, std::string_view name) {
+  if (name == "AllBuff") return economy.AllBuff;
+  if (name == "BuffLimit") return economy.BuffLimit;
+  for (const auto& [ending, figures] : {std::pair{"Limit", &economy.Limit},
+                                        {"LimitPlus", &economy.LimitPlus},
+                                        {"Plus", &economy.Plus},
+                                        {"Buff", &economy.Buff},
+                                        {"BuffR", &economy.BuffR}}) {
+    for (const Resource resource : all<Resource>()) {
+      if (name == cat(keyOf(resource), ending)) return (*figures)[resource];
+    }
+  }
+  throw PlayError(cat("no such field: Main.", name));
+}
+
+Json get(Player& player, std::string_view name) {
+  constexpr std::string_view ofMain = "Main.";
+  if (name.starts_with(ofMain)) return readFigure(player.links().useMain.economy, name.substr(ofMain.size()));
+  if (name == "*") {
+    Json record;
+    for (const Field& field : fields()) record[field.key] = readField(player.record(), field);
+    return record;
+  }
+  const FieldPath path(name);
+  return path.index < 0 ? readField(player.record(), *path.field)
+                        : readElement(player.record(), *path.field, path.index);
+}
+
+void set(Player& player, std::string_view arguments) {
+  const FieldPath path(takeWord(arguments));
+  const Json value = Json::parse(arguments);
+  GameDate changed = player.record();
+  const auto write = [&](int index, const Json& json) {
+    std::visit([&]<class Value>(Value* slot) { *slot = fromJson<Value>(json); }, path.field->element(changed, index));
+  };
+  if (!path.wholeArray()) {
+    write(std::max(path.index, 0), value);
+  } else if (value.is_array() && std::cmp_less_equal(value.size(), path.field->length)) {
+    for (int index = 0; const Json& element : value) write(index++, element);
+  } else {
+    throw PlayError(cat(path.field->key, " is an array of ", path.field->length));
+  }
+  player.record() = changed;
+}
+
+void enter(Player& player, std::string_view arguments) {
+  const Json value = takeJson(arguments);
+  if (player.find(arguments).kind() == Kind::input) {
+    player.enter(value.is_string() ? value.get<std::string>() : value.dump(), arguments);
+  } else {
+    player.enter(value.is_boolean() ? static_cast<float>(value.get<bool>()) : value.get<float>(), arguments);
+  }
+}
+
+/// A row or a panel reads as the first text in it.
+const std::string& textOf(const Control& control) {
+  const bool speaksForItself = control.kind() == Kind::button || control.children().empty();
+  return speaksForItself ? control.text() : textOf(*control.children().front());
+}
+
+Json show(Player& player, std::string_view name) {
+  const Control& control = player.find(name);
+  return {{"text", textOf(control)}, {"visible", control.shown()}, {"scheme", number(control.scheme())}};
+}
+
+void act(Player& player, std::string_view command, std::string_view rest, const Camera& camera) {
+  const std::map<std::string_view, Action> actions{
+      {"set", [&] { set(player, rest); }},
+      {"tap", [&] { player.tap(rest); }},
+      {"press", [&] { player.press(rest); }},
+      {"hold",
+       [&] {
+         const double seconds = parseSeconds(takeWord(rest));
+         player.hold(seconds, rest);
+       }},
+      {"enter", [&] { enter(player, rest); }},
+      {"tick", [&] { player.tick(); }},
+      {"refresh", [&] { player.refresh(); }},
+      {"wait", [&] { player.wait(parseSeconds(rest)); }},
+      {"away", [&] { player.away(parseSeconds(rest)); }},
+      {"relaunch", [&] { player.relaunch(parseSeconds(rest)); }},
+      {"shot", [&] { camera(player.game(), rest); }},
+  };
+  const auto action = actions.find(command);
+  if (action == actions.end()) throw PlayError(cat("no such command: ", command));
+  action->second();
+}
+
+Json answer(Player& player, std::string_view line, const Camera& camera) {
+  const std::string_view command = takeWord(line);
+  if (command == "get") return get(player, line);
+  if (command == "show") return show(player, line);
+  if (command == "screen") return player.screen();
+  if (command == "clipboard") return player.device.clipboard;
+  act(player, command, line, camera);
+  return true;
+}
+
+}  // namespace
+
+std::string runCommand(Player& player, std::string_view line, const Camera& camera) {
+  Json result;
+  try {
+    result = answer(player, trimmed(line), camera);
+  } catch (const std::exception& failure) {
+    result = {{"error", failure.what()}};
+  }
+  return result.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace kelvoran

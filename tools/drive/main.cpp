@@ -1,0 +1,46 @@
+#include <iostream>
+#include <span>
+#include <string>
+
+#include "drive/commands.h"
+
+namespace kelvoran {
+namespace {
+
+PlayerOptions parseOptions(std::span<char*> arguments) {
+  PlayerOptions options;
+  for (; !arguments.empty(); arguments = arguments.subspan(2)) {
+    const std::string_view option = arguments.size() < 2 ? "" : arguments[0];
+    if (option == "--data") {
+      options.dataFolder = arguments[1];
+    } else if (option == "--seed") {
+      options.seed = static_cast<std::uint32_t>(std::stoll(arguments[1]));
+    } else {
+      throw PlayError("usage: kelvoran-drive [--data DIR] [--seed N]");
+    }
+  }
+  return options;
+}
+
+void play(const PlayerOptions& options) {
+  Player player(options);
+  for (std::string line; std::getline(std::cin, line);) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    std::cout << runCommand(player, line) << '\n' << std::flush;
+    for (const std::string& entry : player.device.logLines) std::cerr << entry << '\n';
+    player.device.logLines.clear();
+  }
+}
+
+}  // namespace
+}  // namespace kelvoran
+
+int main(int argc, char** argv) {
+  try {
+    kelvoran::play(kelvoran::parseOptions({argv + 1, argv + argc}));
+    return 0;
+  } catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return 2;
+  }
+}

@@ -1,0 +1,121 @@
+#include "drive/player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/main_controller.h"
+#include "drive/names.h"
+#include "help/help.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr int framesPerSecond = 60;
+
+DiskFiles diskAt(const Path& folder) { return {folder, folder / "shared"}; }
+
+bool contains(const std::vector<Control*>& controls, const Control* control) {
+  return std::ranges::find(controls, control) != controls.end();
+}
+
+}  // namespace
+
+Player::Player(const PlayerOptions& options)
+    : disk_(diskAt(options.dataFolder.empty() ? temporaryFolder_.emplace().path() : options.dataFolder)),
+      random_(seededRandom(options.seed)),
+      platform_{.clock = clock, .files = options.files ? *options.files : disk_, .random = *random_, .device = device},
+      game_(std::make_unique<Game>(platform_)) {}
+
+void Player::tap(std::string_view name) {
+  Control& control = find(name);
+  if (!contains(reachableControls(game_->root()), &control)) throw PlayError(cat("cannot be tapped now: ", name));
+  control.tap();
+  game_->settle();
+}
+
+void Player::press(std::string_view name) {
+  Control& control = find(name);
+  if (!control.takesInput()) throw PlayError(cat("has no action: ", name));
+  control.tap();
+  game_->settle();
+}
+
+void Player::hold(double seconds, std::string_view name) {
+  Control& control = find(name);
+  control.pointer(true);
+  wait(seconds);
+  control.pointer(false);
+  control.tap();
+  game_->settle();
+}
+
+void Player::enter(std::string_view text, std::string_view name) {
+  findField(name, true).enter(text);
+  game_->settle();
+}
+
+void Player::enter(float value, std::string_view name) {
+  findField(name, false).enter(value);
+  game_->settle();
+}
+
+Control& Player::findField(std::string_view name, bool takesText) {
+  Control& control = find(name);
+  const Kind kind = control.kind();
+  if (takesText ? kind != Kind::input : kind != Kind::slider && kind != Kind::dropdown && kind != Kind::toggle) {
+    throw PlayError(cat("takes no ", takesText ? "text: " : "number: ", name));
+  }
+  return control;
+}
+
+Control& Player::find(std::string_view name) {
+  const std::vector<Control*> named = controlsNamed(allControls(game_->root()), name);
+  if (named.empty()) throw PlayError(cat("no such control: ", name));
+  if (named.size() == 1) return *named.front();
+
+  const std::vector<Control*> reachable = controlsNamed(reachableControls(game_->root()), name);
+  if (reachable.size() == 1) return *reachable.front();
+
+  std::string choices = cat("several controls are named ", name, ":");
+  for (const Control* control : named) choices += cat(" ", distinctName(*control, named));
+  throw PlayError(choices);
+}
+
+bool Player::canTap(std::string_view name) { return contains(reachableControls(game_->root()), &find(name)); }
+
+std::string Player::message() {
+  const Help& help = links().useHelp;
+  return when(help.helpPanel.visible(), help.helpPanelTxt.text());
+}
+
+std::vector<std::string> Player::screen() {
+  const std::vector<Control*> reachable = reachableControls(game_->root());
+  std::vector<std::string> names;
+  names.reserve(reachable.size());
+  for (const Control* control : reachable) names.push_back(distinctName(*control, reachable));
+  return names;
+}
+
+void Player::tick() { links().useMain.tick(); }
+
+void Player::refresh() { links().useMain.refresh(); }
+
+void Player::wait(double seconds) {
+  for (auto frames = std::llround(seconds * framesPerSecond); frames > 0; --frames) {
+    clock.advance(1.0 / framesPerSecond);
+    game_->frame(1.0F / framesPerSecond);
+  }
+}
+
+void Player::away(double seconds) {
+  clock.advance(seconds);
+  game_->resume();
+}
+
+void Player::relaunch(double seconds) {
+  game_.reset();
+  clock.advance(seconds);
+  game_ = std::make_unique<Game>(platform_);
+}
+
+}  // namespace kelvoran

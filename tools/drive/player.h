@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drive/simulation.h"
+#include "platform/random.h"
+#include "scene/game.h"
+
+namespace kelvoran {
+
+/// The player was asked for something that cannot be done.
+class PlayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct PlayerOptions {
+  /// Empty: a temporary folder.
+  Path dataFolder = {};
+  std::uint32_t seed = 1;
+  /// Stands in for the disk, where a test needs one that fails.
+  Files* files = nullptr;
+};
+
+/// Plays the real game, scene and all, on a simulated clock. It starts as at launch, on the start panel.
+class Player {
+ public:
+  explicit Player(const PlayerOptions& options = {});
+
+  /// As a player would: the control must be shown and behind nothing modal.
+  void tap(std::string_view name);
+  /// Fires the control wherever it is.
+  void press(std::string_view name);
+  void hold(double seconds, std::string_view name);
+  void enter(std::string_view text, std::string_view name);
+  void enter(float value, std::string_view name);
+
+  /// The control of this name; of several, the one that can be tapped now.
+  Control& find(std::string_view name);
+  bool canTap(std::string_view name);
+  bool sees(std::string_view name) { return find(name).shown(); }
+  const std::string& text(std::string_view name) { return find(name).text(); }
+  Scheme scheme(std::string_view name) { return find(name).scheme(); }
+  /// The help panel's text; empty while it is closed.
+  std::string message();
+  /// The names of all that can be tapped now.
+  std::vector<std::string> screen();
+
+  void tick();
+  void refresh();
+  void wait(double seconds);
+  void away(double seconds);
+  /// Ends the app without warning, moves the clock and launches again on the same folder.
+  void relaunch(double seconds);
+
+  Game& game() { return *game_; }
+  GameDate& record() { return game_->record(); }
+  const Links& links() const { return game_->links(); }
+  Files& files() const { return platform_.files; }
+
+  SimulatedClock clock;
+  SimulatedDevice device;
+
+ private:
+  Control& findField(std::string_view name, bool takesText);
+
+  std::optional<TemporaryFolder> temporaryFolder_;
+  DiskFiles disk_;
+  std::unique_ptr<Random> random_;
+  Platform platform_;
+  std::unique_ptr<Game> game_;
+};
+
+}  // namespace kelvoran

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "desktop/digest.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/files.h"
+
+namespace kelvoran {
+
+/// A clock that moves only when it is told to, from 2026-01-15 12:00:00.
+class SimulatedClock final : public Clock {
+ public:
+  LocalTime now() const override { return now_; }
+  void advance(double seconds) { now_.ticks += std::llround(seconds * LocalTime::ticksPerSecond); }
+
+ private:
+  LocalTime now_ = LocalTime::of(std::chrono::year{2026} / 1 / 15, std::chrono::hours{12});
+};
+
+/// Remembers what the game asks of the device.
+struct SimulatedDevice final : Device {
+  void copyToClipboard(std::string_view text) override { clipboard = text; }
+  std::string md5(std::string_view bytes) const override { return md5Hex(bytes); }
+  void keepScreenAwake(bool awake) override { screenAwake = awake; }
+  void quit() override { hasQuit = true; }
+  void log(std::string_view line) override { logLines.emplace_back(line); }
+
+  std::string clipboard;
+  bool screenAwake = false;
+  bool hasQuit = false;
+  std::vector<std::string> logLines;
+};
+
+/// A new, empty folder that goes with this object.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const Path& path() const { return path_; }
+
+ private:
+  Path path_;
+};
+
+}  // namespace kelvoran

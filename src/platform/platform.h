@@ -2,10 +2,12 @@
 
 namespace kelvoran {
 
+class Audio;
 class Clock;
 class Device;
 class Files;
 class Random;
+class Web;
 
 /// Everything that the game needs of the world outside. The services outlive the game.
 struct Platform {
@@ -13,6 +15,8 @@ struct Platform {
   Files& files;
   Random& random;
   Device& device;
+  Web& web;
+  Audio& audio;
 };
 
 }  // namespace kelvoran

@@ -4,6 +4,11 @@ namespace kelvoran {
 
 void layOutScreens(Stage& ui) {
   layOutMainScreen(ui);
+  layOutNews(ui);
+  layOutMeadow(ui);
+  layOutAdverts(ui);
+  layOutStory(ui);
+  layOutTutorial(ui);
   // The first tab is the one that is open at the start.
   layOutProduction(ui);
 }

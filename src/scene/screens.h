@@ -9,6 +9,11 @@ void layOutScreens(Stage& ui);
 
 // Each screen, from its own file.
 void layOutMainScreen(Stage& ui);
+void layOutNews(Stage& ui);
+void layOutMeadow(Stage& ui);
+void layOutAdverts(Stage& ui);
+void layOutStory(Stage& ui);
+void layOutTutorial(Stage& ui);
 void layOutProduction(Stage& ui);
 
 }  // namespace kelvoran

@@ -23,7 +23,12 @@ bool contains(const std::vector<Control*>& controls, const Control* control) {
 Player::Player(const PlayerOptions& options)
     : disk_(diskAt(options.dataFolder.empty() ? temporaryFolder_.emplace().path() : options.dataFolder)),
       random_(seededRandom(options.seed)),
-      platform_{.clock = clock, .files = options.files ? *options.files : disk_, .random = *random_, .device = device},
+      platform_{.clock = clock,
+                .files = options.files ? *options.files : disk_,
+                .random = *random_,
+                .device = device,
+                .web = web,
+                .audio = audio},
       game_(std::make_unique<Game>(platform_)) {}
 
 void Player::tap(std::string_view name) {

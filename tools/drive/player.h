@@ -66,6 +66,8 @@ class Player {
 
   SimulatedClock clock;
   SimulatedDevice device;
+  SimulatedWeb web;
+  SimulatedAudio audio;
 
  private:
   Control& findField(std::string_view name, bool takesText);

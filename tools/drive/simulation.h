@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "desktop/digest.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/web.h"
 
 namespace kelvoran {
 
@@ -33,6 +37,26 @@ struct SimulatedDevice final : Device {
   bool screenAwake = false;
   bool hasQuit = false;
   std::vector<std::string> logLines;
+};
+
+/// Answers at once, and fails unless it has been given the page.
+struct SimulatedWeb final : Web {
+  void get(std::string_view path, Receiver receiver) override {
+    const auto page = pages.find(path);
+    receiver(page == pages.end() ? Answer() : page->second);
+  }
+  void cancelAll() override {}
+
+  std::map<std::string, std::string, std::less<>> pages;
+};
+
+/// Remembers what the game would have it play.
+struct SimulatedAudio final : Audio {
+  void play(int /*tune*/, float seconds) override { tuneLengths.push_back(seconds); }
+  void setVolume(float decibels) override { volume = decibels; }
+
+  std::vector<float> tuneLengths;
+  float volume = silence;
 };
 
 /// A new, empty folder that goes with this object.

@@ -1,0 +1,84 @@
+#include "interface/net.h"
+
+#include <algorithm>
+
+#include "core/state/game_date.h"
+#include "platform/device.h"
+#include "platform/parse.h"
+#include "platform/platform.h"
+#include "platform/web.h"
+#include "settings.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr std::string_view newsNumberPath = "/vesk/gonggao.php?type=id";
+constexpr std::string_view newsTextPath = "/vesk/gonggao.php?type=txt";
+constexpr std::string_view timePath = "/vesk/time.php";
+
+constexpr std::string_view networkError = "网络错误";
+constexpr int mostTimeTries = 5;
+
+/// Whether the answer is a failure, which is then logged.
+bool failed(const Web::Answer& answer, Device& device) {
+  if (!answer) device.log(networkError);
+  return !answer;
+}
+
+}  // namespace
+
+Net::~Net() { platform.web.cancelAll(); }
+
+void Net::begin() {
+  Do公告();
+  时间初始化();
+  GetVer();
+}
+
+void Net::Do公告() {
+  platform.web.get(newsNumberPath, [this](const Web::Answer& answer) {
+    if (failed(answer, platform.device)) return;
+    if (const std::optional<int> id = parseInt(*answer)) {
+      NewsID = *id;
+      showIfUnread();
+    }
+  });
+}
+
+void Net::showIfUnread() {
+  platform.web.get(newsTextPath, [this](const Web::Answer& answer) {
+    if (failed(answer, platform.device) || gameDate.NewsRead >= NewsID) return;
+    NewsTxt.setText(*answer);
+    NewsWindow.show();
+  });
+}
+
+void Net::DoShowNews() {
+  NewsTxt.setText("正在获取公告…");
+  NewsWindow.show();
+  platform.web.get(newsTextPath,
+                   [this](const Web::Answer& answer) { NewsTxt.setText(answer ? *answer : networkError); });
+}
+
+void Net::NoShow() {
+  // The number may never have arrived.
+  gameDate.NewsRead = std::max(gameDate.NewsRead, NewsID);
+  NewsWindow.hide();
+}
+
+void Net::时间初始化() {
+  if (NetTime != 0 || TimeTry >= mostTimeTries) return;
+  ++TimeTry;
+  platform.web.get(timePath, [this](const Web::Answer& answer) {
+    if (failed(answer, platform.device)) {
+      StartNetTime.write("获取网络时间失败，重试次数", TimeTry);
+    } else if (const std::optional<int> time = parseInt(*answer)) {
+      NetTime = *time;
+      StartNetTime.setText("获取网络时间成功");
+    }
+  });
+}
+
+void Net::GetVer() { NowVer.write("当前版本：", settings::version); }
+
+}  // namespace kelvoran

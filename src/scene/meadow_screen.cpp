@@ -1,0 +1,15 @@
+#include "interface/anime.h"
+#include "interface/say_ani.h"
+#include "scene/screens.h"
+#include "scene/stage.h"
+
+namespace kelvoran {
+
+void layOutMeadow(Stage& ui) {
+  Anime& anime = ui.useAnime;
+  for (Walker& walker : anime.walkers) anime.AnimeDiv.add(walker.sprite);
+  ui.meadow.add(anime.AnimeDiv);
+  ui.notices.add(ui.timed(ui.useSayAni.bubble, 5).look(Look::bubble).fontSize(20).width(340).at(0, 1));
+}
+
+}  // namespace kelvoran

@@ -29,6 +29,27 @@ Stream open(const Path& file, const char* mode) {
 
 }  // namespace
 
+Path temporaryFor(const Path& file) { return file.string() + ".tmp"; }
+
+bool replaceFile(Files& files, const Path& file, std::string_view bytes) {
+  const Path temporary = temporaryFor(file);
+  const auto succeeds = [](const auto& step) {
+    try {
+      step();
+      return true;
+    } catch (const std::system_error&) {
+      return false;
+    }
+  };
+  const bool replaced = succeeds([&] {
+    files.createFolder(file.parent_path());
+    files.write(temporary, bytes);
+    files.move(temporary, file);
+  });
+  if (!replaced) succeeds([&] { files.remove(temporary); });
+  return replaced;
+}
+
 DiskFiles::DiskFiles(Path dataFolder, Path sharedFolder)
     : dataFolder_(std::move(dataFolder)), sharedFolder_(std::move(sharedFolder)) {}
 
@@ -50,7 +71,8 @@ std::string DiskFiles::read(const Path& file) const {
 
 std::vector<Path> DiskFiles::list(const Path& folder) const {
   std::vector<Path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+  if (std::filesystem::is_symlink(folder)) return files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     if (std::filesystem::is_regular_file(entry.symlink_status())) files.push_back(entry.path());
   }
   return files;

@@ -22,7 +22,7 @@ class Files {
   /// Never throws.
   virtual bool exists(const Path& path) const = 0;
   virtual std::string read(const Path& file) const = 0;
-  /// The regular files directly in a folder, links left out.
+  /// The regular files in a folder and in all below it. Links are neither listed nor followed.
   virtual std::vector<Path> list(const Path& folder) const = 0;
 
   virtual void createFolder(const Path& folder) = 0;
@@ -33,6 +33,12 @@ class Files {
   /// A file that is not there is no failure.
   virtual void remove(const Path& file) = 0;
 };
+
+/// Where a file is written before it takes its place.
+Path temporaryFor(const Path& file);
+
+/// Writes a file, and its folder if need be. False where that failed, which leaves any earlier file as it was.
+bool replaceFile(Files& files, const Path& file, std::string_view bytes);
 
 class DiskFiles : public Files {
  public:

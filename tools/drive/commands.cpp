@@ -9,17 +9,12 @@
 
 #include "core/main_controller.h"
 #include "core/state/fields.h"
+#include "platform/strings.h"
 
 namespace kelvoran {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string_view trimmed(std::string_view text) {
-  constexpr std::string_view blanks = " \t\r";
-  const std::size_t first = text.find_first_not_of(blanks);
-  return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(blanks) + 1 - first);
-}
 
 /// Takes the first word off the text.
 std::string_view takeWord(std::string_view& text) {

@@ -2,6 +2,7 @@
 #include <span>
 #include <string>
 
+#include "desktop/screenshots.h"
 #include "drive/commands.h"
 
 namespace kelvoran {
@@ -24,9 +25,11 @@ PlayerOptions parseOptions(std::span<char*> arguments) {
 
 void play(const PlayerOptions& options) {
   Player player(options);
+  Screenshots screenshots;
+  const Camera camera = [&](Game& game, const Path& file) { screenshots.take(game.root(), file); };
   for (std::string line; std::getline(std::cin, line);) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    std::cout << runCommand(player, line) << '\n' << std::flush;
+    std::cout << runCommand(player, line, camera) << '\n' << std::flush;
     for (const std::string& entry : player.device.logLines) std::cerr << entry << '\n';
     player.device.logLines.clear();
   }

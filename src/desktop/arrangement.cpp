@@ -1,0 +1,311 @@
+#include "desktop/arrangement.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "desktop/pictures.h"
+
+namespace kelvoran {
+namespace {
+
+using Lengths = std::vector<qreal>;
+using Slots = std::vector<View::Slot>;
+
+constexpr qreal markRoom = theme::markSize + theme::markGap;
+
+qreal sum(const Lengths& lengths) { return std::accumulate(lengths.begin(), lengths.end(), 0.0); }
+
+qreal spacingOf(const View& view) { return view.hints().spacing.value_or(theme::spacing); }
+
+qreal gaps(const View& view, std::size_t count) {
+  return count > 1 ? spacingOf(view) * static_cast<qreal>(count - 1) : 0;
+}
+
+qreal widthWithin(const View& view, qreal room) {
+  return view.hints().width > 0 ? std::min<qreal>(view.hints().width, room) : room;
+}
+
+qreal widestChild(View& view) {
+  qreal widest = 0;
+  for (View* child : view.children()) widest = std::max(widest, child->naturalWidth());
+  return widest;
+}
+
+qreal childrenSideBySide(View& view) {
+  qreal width = gaps(view, view.children().size());
+  for (View* child : view.children()) width += child->naturalWidth();
+  return width;
+}
+
+/// Takes `excess` from the longest of the lengths that may yield, so that short ones stay whole.
+void squeeze(Lengths& lengths, const std::vector<bool>& yields, qreal excess) {
+  Lengths sorted;
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    if (yields[i]) sorted.push_back(lengths[i]);
+  }
+  std::ranges::sort(sorted);
+  qreal room = std::max(0.0, sum(sorted) - excess);
+  qreal limit = room;
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    limit = room / static_cast<qreal>(sorted.size() - i);
+    if (sorted[i] > limit) break;
+    room -= sorted[i];
+  }
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    if (yields[i]) lengths[i] = std::min(lengths[i], limit);
+  }
+}
+
+void shareOut(Lengths& lengths, const std::vector<View*>& children, qreal spare) {
+  int shares = 0;
+  for (const View* child : children) shares += child->hints().stretch;
+  if (shares == 0) return;
+  for (std::size_t i = 0; i < lengths.size(); ++i) lengths[i] += spare * children[i]->hints().stretch / shares;
+}
+
+qreal offsetOf(Align align, qreal spare) {
+  return align == Align::centre ? spare / 2 : align == Align::right ? spare : 0;
+}
+
+/// Gives every slot from `first` on the height of its line, or centres in it one that has a height of its own.
+void fillLine(Slots& slots, std::size_t first, qreal top, qreal height) {
+  for (std::size_t i = first; i < slots.size(); ++i) {
+    QRectF& box = slots[i].box;
+    if (slots[i].view->hints().height == 0) box.setHeight(height);
+    box.moveTop(top + (height - box.height()) / 2);
+  }
+}
+
+// Each arrangement lays the children out from the origin: within `height` if there is one, else as high as they need.
+
+Slots arrangeRow(View& view, qreal width, std::optional<qreal> height, Align align) {
+  const std::vector<View*>& children = view.children();
+  Lengths widths;
+  std::vector<bool> yields;
+  qreal reserved = 0;
+  for (View* child : children) {
+    const bool stretches = child->hints().stretch > 0;
+    widths.push_back(stretches ? child->hints().width : child->naturalWidth());
+    yields.push_back(child->hints().width == 0);
+    if (stretches) reserved += std::min(child->naturalWidth(), width / static_cast<qreal>(children.size() + 1));
+  }
+  const qreal room = width - gaps(view, children.size());
+  if (sum(widths) + reserved > room) squeeze(widths, yields, sum(widths) + reserved - room);
+  shareOut(widths, children, std::max(0.0, room - sum(widths)));
+
+  Slots slots;
+  qreal left = offsetOf(align, std::max(0.0, room - sum(widths)));
+  qreal tallest = 0;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    slots.push_back({children[i], {left, 0, widths[i], children[i]->heightFor(widths[i])}});
+    tallest = std::max(tallest, slots.back().box.height());
+    left += widths[i] + spacingOf(view);
+  }
+  fillLine(slots, 0, 0, height.value_or(tallest));
+  return slots;
+}
+
+bool holdsList(View& view) {
+  if (view.control().kind() == Kind::list) return true;
+  return view.hints().height == 0 &&
+         std::ranges::any_of(view.children(), [](View* child) { return holdsList(*child); });
+}
+
+Slots arrangeColumn(View& view, qreal width, std::optional<qreal> height) {
+  const std::vector<View*>& children = view.children();
+  Lengths heights;
+  for (View* child : children) {
+    const bool stretches = height && child->hints().stretch > 0;
+    heights.push_back(stretches ? child->hints().height : child->heightFor(widthWithin(*child, width)));
+  }
+  if (height) {
+    const qreal spare = *height - gaps(view, children.size()) - sum(heights);
+    if (spare < 0) {
+      std::vector<bool> scrolls;
+      for (View* child : children) scrolls.push_back(holdsList(*child));
+      squeeze(heights, scrolls, -spare);
+    } else {
+      shareOut(heights, children, spare);
+    }
+  }
+
+  Slots slots;
+  qreal top = 0;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const qreal childWidth = widthWithin(*children[i], width);
+    slots.push_back({children[i], {(width - childWidth) / 2, top, childWidth, heights[i]}});
+    top += heights[i] + spacingOf(view);
+  }
+  return slots;
+}
+
+std::size_t columnsOf(const View& view) { return static_cast<std::size_t>(std::max(1, view.hints().columns)); }
+
+Slots arrangeGrid(View& view, qreal width) {
+  const std::vector<View*>& children = view.children();
+  const std::size_t columns = columnsOf(view);
+  const qreal cell = (width - gaps(view, columns)) / static_cast<qreal>(columns);
+  Slots slots;
+  qreal top = 0;
+  for (std::size_t first = 0; first < children.size(); first += columns) {
+    qreal left = 0;
+    qreal tallest = 0;
+    for (std::size_t i = first; i < std::min(first + columns, children.size()); ++i) {
+      const qreal childWidth = widthWithin(*children[i], cell);
+      slots.push_back(
+          {children[i], {left + (cell - childWidth) / 2, 0, childWidth, children[i]->heightFor(childWidth)}});
+      tallest = std::max(tallest, slots.back().box.height());
+      left += cell + spacingOf(view);
+    }
+    fillLine(slots, first, top, tallest);
+    top += tallest + spacingOf(view);
+  }
+  return slots;
+}
+
+Slots arrangeStack(View& view, qreal width, std::optional<qreal> height) {
+  Slots slots;
+  for (View* child : view.children()) {
+    const Layout& hints = child->hints();
+    const bool floats = hints.place || child->control().target();
+    QSizeF size(floats ? std::min(child->naturalWidth(), width) : widthWithin(*child, width), 0);
+    const bool fills = height && !floats && hints.height == 0;
+    size.setHeight(fills ? *height : child->heightFor(size.width()));
+    if (height) size.setHeight(std::min(size.height(), *height));
+    const Place place = hints.place.value_or(Place{0.5F, 0.5F});
+    const qreal top = height ? (*height - size.height()) * place.y : 0;
+    slots.push_back({child, {QPointF((width - size.width()) * place.x, top), size}});
+  }
+  return slots;
+}
+
+/// What a button's children take from its text, which keeps at least a third.
+qreal trailingWidth(View& button, qreal width) {
+  if (button.children().empty()) return 0;
+  if (button.control().text().empty()) return width;
+  return std::min(childrenSideBySide(button), std::max(width * 2 / 3 - button.text().width(), width / 2));
+}
+
+Slots arrangeContent(View& view, qreal width, std::optional<qreal> height) {
+  switch (view.control().kind()) {
+    case Kind::panel: return arrangeColumn(view, width, height);
+    case Kind::list: return arrangeColumn(view, width, std::nullopt);
+    case Kind::row: return arrangeRow(view, width, height, view.hints().align);
+    case Kind::grid: return arrangeGrid(view, width);
+    case Kind::button: {
+      const qreal trailing = trailingWidth(view, width);
+      Slots slots = arrangeRow(view, trailing, height, Align::right);
+      for (View::Slot& slot : slots) slot.box.translate(width - trailing, 0);
+      return slots;
+    }
+    default: return arrangeStack(view, width, height);
+  }
+}
+
+qreal widestOption(const Control& dropdown) {
+  qreal widest = 0;
+  for (const std::string& option : dropdown.options()) {
+    widest = std::max(widest, TextBlock(parseMarkup(option), theme::typeOf(dropdown)).width());
+  }
+  return widest;
+}
+
+qreal contentWidth(View& view) {
+  const Control& control = view.control();
+  switch (control.kind()) {
+    case Kind::panel:
+    case Kind::list:
+    case Kind::stack: return widestChild(view);
+    case Kind::row: return childrenSideBySide(view);
+    case Kind::grid: return widestChild(view) * static_cast<qreal>(columnsOf(view)) + gaps(view, columnsOf(view));
+    case Kind::button:
+      return view.text().width() + (view.children().empty() ? 0 : spacingOf(view) + childrenSideBySide(view));
+    case Kind::toggle: return markRoom + view.text().width();
+    case Kind::dropdown: return markRoom + widestOption(control);
+    case Kind::slider:
+    case Kind::input:
+    case Kind::marquee: return theme::fieldWidth;
+    case Kind::bar: return std::max(theme::fieldWidth, view.text().width());
+    case Kind::text: return view.text().width();
+    case Kind::image: {
+      const QSizeF size = pictureSize(control.picture());
+      return view.hints().height > 0 && !size.isEmpty() ? size.width() * view.hints().height / size.height()
+                                                        : size.width();
+    }
+  }
+  return 0;
+}
+
+qreal ownHeight(View& view, qreal width) {
+  const Control& control = view.control();
+  const qreal line = theme::typeOf(control).size * theme::lineHeight;
+  switch (control.kind()) {
+    case Kind::button:
+    case Kind::toggle:
+    case Kind::dropdown:
+    case Kind::bar:
+    case Kind::text: return view.text().heightFor(textBox(view, {width, 0}).width());
+    case Kind::input: return line * view.hints().lines;
+    case Kind::marquee: return line;
+    case Kind::image: {
+      const QSizeF size = pictureSize(control.picture());
+      if (size.isEmpty()) return 0;
+      return size.height() * (view.hints().width > 0 ? width : std::min(width, size.width())) / size.width();
+    }
+    default: return 0;
+  }
+}
+
+qreal leastSide(const Control& control) {
+  switch (control.kind()) {
+    case Kind::button:
+    case Kind::toggle:
+    case Kind::slider:
+    case Kind::dropdown:
+    case Kind::input: return touchSize;
+    case Kind::bar: return theme::barHeight;
+    default: return 0;
+  }
+}
+
+QRectF contentBox(const View& view, QSizeF size) {
+  return QRectF({}, size).marginsRemoved(theme::paddingOf(view.control()));
+}
+
+}  // namespace
+
+qreal measureWidth(View& view) {
+  const QMarginsF padding = theme::paddingOf(view.control());
+  return std::max(contentWidth(view) + padding.left() + padding.right(), leastSide(view.control()));
+}
+
+qreal measureHeight(View& view, qreal width) {
+  qreal height = ownHeight(view, width);
+  for (const View::Slot& slot : arrangeContent(view, contentBox(view, {width, 0}).width(), std::nullopt)) {
+    height = std::max(height, slot.box.bottom());
+  }
+  const QMarginsF padding = theme::paddingOf(view.control());
+  return std::max(height + padding.top() + padding.bottom(), leastSide(view.control()));
+}
+
+std::vector<View::Slot> arrangeChildren(View& view, QSizeF size) {
+  const QRectF content = contentBox(view, size);
+  Slots slots = arrangeContent(view, content.width(), content.height());
+  for (View::Slot& slot : slots) slot.box.translate(content.topLeft());
+  return slots;
+}
+
+QRectF textBox(View& view, QSizeF size) {
+  const QRectF content = contentBox(view, size);
+  switch (view.control().kind()) {
+    case Kind::toggle: return content.adjusted(markRoom, 0, 0, 0);
+    case Kind::dropdown: return content.adjusted(0, 0, -markRoom, 0);
+    case Kind::button: {
+      const qreal trailing = trailingWidth(view, content.width());
+      return content.adjusted(0, 0, trailing > 0 ? -trailing - spacingOf(view) : 0, 0);
+    }
+    default: return content;
+  }
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,155 @@
+#include "desktop/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelvoran {
+namespace {
+
+/// A window too wide for a canvas of this height gets margins at its sides.
+constexpr qreal leastHeight = 1'120;
+constexpr qreal flashSeconds = 0.5;
+constexpr qreal flashRise = 28;
+constexpr qreal shortestThumb = 40;
+constexpr qreal thumbInset = 6;
+
+QRect wholePixels(const QRectF& box) { return {box.topLeft().toPoint(), box.size().toSize()}; }
+
+}  // namespace
+
+Canvas::Canvas(QQuickItem& parent) { setParentItem(&parent); }
+
+void Canvas::setRoot(Control* root) {
+  sprites_.clear();
+  placements_.clear();
+  flashes_.clear();
+  attended_ = edited_ = nullptr;
+  root_.reset();
+  if (root) root_ = std::make_unique<View>(*root);
+}
+
+void Canvas::setAttention(const View* view, Attention attention) {
+  if (attended_ == view && attention_ == attention) return;
+  attended_ = view;
+  attention_ = attention;
+  invalidate();
+}
+
+void Canvas::setEdited(const View* input) {
+  edited_ = input;
+  invalidate();
+}
+
+qreal Canvas::unit() const { return std::max(0.01, std::min(width() / canvasWidth, height() / leastHeight)); }
+
+QSizeF Canvas::extent() const { return {canvasWidth, height() / unit()}; }
+
+QPointF Canvas::origin() const { return {std::round((width() - canvasWidth * unit()) / 2), 0}; }
+
+void Canvas::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  invalidate();
+}
+
+void Canvas::redraw() {
+  if (!root_ || !(root_->takeChanges() || stale_)) return;
+  stale_ = false;
+  depth_ = 0;
+  placements_.clear();
+  unclaimed_.swap(sprites_);
+  const QRectF whole({}, extent());
+  place(*root_, whole, whole, 1);
+  unclaimed_.clear();
+}
+
+bool Canvas::animate(qreal seconds) {
+  bool running = false;
+  for (auto& [view, flash] : flashes_) {
+    if (flash.age >= flashSeconds) continue;
+    flash.age += seconds;
+    running = stale_ = true;
+  }
+  return running;
+}
+
+const Canvas::Placement* Canvas::placementOf(const Control& control) const {
+  const auto found =
+      std::ranges::find_if(placements_, [&](const Placement& placed) { return &placed.view->control() == &control; });
+  return found == placements_.end() ? nullptr : &*found;
+}
+
+bool Canvas::isBehindModal(const Placement& placed) const {
+  return std::any_of(&placed + 1, placements_.data() + placements_.size(),
+                     [](const Placement& inFront) { return inFront.view->control().isModal(); });
+}
+
+void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opacity) {
+  const QRectF visible = box & clip;
+  if (visible.isEmpty()) return;
+  const Control& control = view.control();
+  placements_.push_back({.view = &view, .box = box, .visible = visible});
+  if (hasFace(control)) {
+    const Attention attention = &view == edited_     ? Attention::edited
+                                : &view == attended_ ? attention_
+                                                     : Attention::none;
+    showSprite({&view, false}, {.view = &view, .revision = view.revision(), .attention = attention}, box, clip,
+               opacity);
+  }
+
+  const bool clips = control.kind() == Kind::list || control.kind() == Kind::stack;
+  // Rows slide under the rim of a list's surface, not over it.
+  const qreal rim = control.kind() == Kind::list && hasFace(control) ? theme::paddingOf(control).top() / 2 : 0;
+  const QRectF innerClip = clips ? box.adjusted(0, rim, 0, -rim) & clip : clip;
+  for (const auto& [child, slot] : view.arrange(box.size())) {
+    if (child->control().target()) {
+      placeFlash(*child, slot.size(), opacity);
+    } else {
+      place(*child, slot.translated(box.left(), box.top() - view.scrolled()), innerClip, opacity);
+    }
+  }
+  if (view.overflow() > 0) placeThumb(view, box, clip, opacity);
+}
+
+void Canvas::placeFlash(View& view, QSizeF size, qreal opacity) {
+  Flash& flash = flashes_[&view];
+  if (flash.timesShown != view.control().timesShown()) flash = {.timesShown = view.control().timesShown()};
+  const Placement* target = placementOf(*view.control().target());
+  if (!target || flash.age >= flashSeconds) return;
+  const qreal progress = flash.age / flashSeconds;
+  QRectF box({}, size);
+  box.moveCenter(target->box.center() - QPointF(0, flashRise * progress));
+  place(view, box, {{}, extent()}, opacity * (1 - progress * progress));
+}
+
+void Canvas::placeThumb(View& list, const QRectF& box, const QRectF& clip, qreal opacity) {
+  const qreal track = box.height() - 2 * thumbInset;
+  const qreal length = std::max(shortestThumb, track * box.height() / (box.height() + list.overflow()));
+  // It runs in the list's own padding if there is room, else just outside.
+  const bool padded = theme::paddingOf(list.control()).right() > theme::scrollThumbWidth;
+  const qreal right = std::min(box.right() + (padded ? 0 : theme::spacing), clip.right()) - 2;
+  const QRectF thumb(right - theme::scrollThumbWidth,
+                     box.top() + thumbInset + (track - length) * list.scrolled() / list.overflow(),
+                     theme::scrollThumbWidth, length);
+  showSprite({&list, true}, {}, thumb, clip, opacity);
+}
+
+void Canvas::showSprite(SpriteKey key, Sprite::Content content, const QRectF& box, const QRectF& clip, qreal opacity) {
+  const QRect pixels = wholePixels(toPixels(box));
+  // Rounded up, so that the last column of a soft edge is not lost.
+  const QRect covered(pixels.topLeft(), QRectF({}, box.size() * unit()).toAlignedRect().size());
+  content.part = (covered & wholePixels(toPixels(clip))).translated(-pixels.topLeft());
+  if (content.part.isEmpty()) return;
+  content.scale = unit();
+  content.size = box.size();
+
+  auto kept = unclaimed_.extract(key);
+  Sprite& sprite =
+      kept ? *sprites_.insert(std::move(kept)).position->second : *(sprites_[key] = std::make_unique<Sprite>(*this));
+  // Depths only ever rise, so that one sprite coming or going does not restack all the others.
+  if (sprite.z() <= depth_) sprite.setZ(depth_ + 1);
+  depth_ = sprite.z();
+  sprite.setOpacity(opacity);
+  sprite.show(content, pixels.topLeft());
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QQuickItem>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "desktop/sprite.h"
+#include "desktop/view.h"
+
+namespace kelvoran {
+
+/// Draws a control tree, scaled to fit its own size, with one sprite for each control that is on screen.
+class Canvas final : public QQuickItem {
+ public:
+  /// A view on screen, in canvas units.
+  struct Placement {
+    View* view;
+    QRectF box;
+    QRectF visible;
+  };
+
+  explicit Canvas(QQuickItem& parent);
+
+  /// The controls may die before the canvas does, if it is given others before it next draws.
+  void setRoot(Control* root);
+  void setAttention(const View* view, Attention attention);
+  void setEdited(const View* input);
+  /// Asks for a `redraw` although no control has changed.
+  void invalidate() { stale_ = true; }
+  /// Brings the sprites up to date with the controls.
+  void redraw();
+  /// Moves its own animations on, and tells whether any is running.
+  bool animate(qreal seconds);
+
+  /// From back to front.
+  const std::vector<Placement>& placements() const { return placements_; }
+  const Placement* placementOf(const Control& control) const;
+  bool isBehindModal(const Placement& placed) const;
+
+  /// Pixels to a canvas unit.
+  qreal unit() const;
+  QSizeF extent() const;
+  QPointF toUnits(QPointF pixels) const { return (pixels - origin()) / unit(); }
+  QRectF toPixels(const QRectF& units) const { return {origin() + units.topLeft() * unit(), units.size() * unit()}; }
+
+ private:
+  /// The view, and whether this is its scroll thumb.
+  using SpriteKey = std::pair<const View*, bool>;
+  struct Flash {
+    int timesShown = -1;
+    qreal age = 0;
+  };
+
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  QPointF origin() const;
+  void place(View& view, const QRectF& box, const QRectF& clip, qreal opacity);
+  void placeFlash(View& view, QSizeF size, qreal opacity);
+  void placeThumb(View& list, const QRectF& box, const QRectF& clip, qreal opacity);
+  void showSprite(SpriteKey key, Sprite::Content content, const QRectF& box, const QRectF& clip, qreal opacity);
+
+  std::unique_ptr<View> root_;
+  std::vector<Placement> placements_;
+  std::map<SpriteKey, std::unique_ptr<Sprite>> sprites_;
+  std::map<SpriteKey, std::unique_ptr<Sprite>> unclaimed_;
+  std::map<const View*, Flash> flashes_;
+  const View* attended_ = nullptr;
+  const View* edited_ = nullptr;
+  Attention attention_ = Attention::none;
+  qreal depth_ = 0;
+  bool stale_ = true;
+};
+
+}  // namespace kelvoran

@@ -1,0 +1,103 @@
+#include "desktop/editor.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <algorithm>
+
+#include "desktop/arrangement.h"
+
+namespace kelvoran {
+
+Editor::Editor(Canvas& canvas) : canvas_(canvas) {}
+
+Editor::~Editor() = default;
+
+void Editor::load() {
+  engine_ = std::make_unique<QQmlEngine>();
+  QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/Editor.qml")));
+  item_.reset(qobject_cast<QQuickItem*>(component.create()));
+  if (!item_) {
+    qWarning("%s", qPrintable(component.errorString()));
+    return;
+  }
+  item_->setParentItem(canvas_.parentItem());
+  item_->stackAfter(&canvas_);
+  item_->setProperty("selection", theme::accent);
+  item_->setProperty("selectedInk", theme::onAccent);
+  connect(item_.get(), SIGNAL(edited()), SLOT(passTextOn()));
+  connect(item_.get(), SIGNAL(finished()), SLOT(end()));
+}
+
+void Editor::begin(View& input) {
+  if (input_ == &input) return;
+  end();
+  if (!item_) load();
+  if (!item_) return;
+  text_ = input.control().text();
+  item_->setProperty("text", QString::fromStdString(text_));
+  item_->setProperty("multiline", input.hints().lines > 1);
+  item_->setProperty("ink", theme::inkOf(input.control()));
+  item_->setVisible(true);
+  input_ = &input;
+  canvas_.setEdited(input_);
+  follow();
+  QMetaObject::invokeMethod(item_.get(), "begin");
+}
+
+void Editor::end() {
+  if (!input_) return;
+  input_ = nullptr;
+  canvas_.setEdited(nullptr);
+  QMetaObject::invokeMethod(item_.get(), "end");
+  item_->setVisible(false);
+}
+
+void Editor::follow() {
+  if (!input_) return;
+  const Control& control = input_->control();
+  const Canvas::Placement* placed = canvas_.placementOf(control);
+  if (!placed || canvas_.isBehindModal(*placed)) {
+    end();
+    return;
+  }
+  const QRectF area = textBox(*input_, placed->box.size()).translated(placed->box.topLeft());
+  const QRectF onScreen = canvas_.toPixels(area & placed->visible);
+  item_->setPosition(onScreen.topLeft());
+  item_->setSize(onScreen.size());
+  item_->setProperty("area", canvas_.toPixels(area).translated(-onScreen.topLeft()));
+  item_->setProperty("font", theme::font(std::max(1, qRound(theme::typeOf(control).size * canvas_.unit())), false));
+  if (control.text() != text_) {
+    text_ = control.text();
+    const QSignalBlocker setFromCode(item_.get());
+    item_->setProperty("text", QString::fromStdString(text_));
+  }
+}
+
+void Editor::passTextOn() {
+  if (!input_) return;
+  std::string text = item_->property("text").toString().toStdString();
+  if (text == text_) return;
+  text_ = std::move(text);
+  input_->control().enter(text_);
+}
+
+void Editor::placeCursor(QPointF point) { callAt("placeCursor", point); }
+
+void Editor::selectTo(QPointF point) { callAt("selectTo", point); }
+
+void Editor::callAt(const char* function, QPointF point) {
+  if (!input_) return;
+  const QPointF local = point - item_->position();
+  QMetaObject::invokeMethod(item_.get(), function, Q_ARG(double, local.x()), Q_ARG(double, local.y()));
+}
+
+std::vector<Menu::Entry> Editor::menuEntries() {
+  const auto call = [this](const char* function) {
+    return [this, function] {
+      if (input_) QMetaObject::invokeMethod(item_.get(), function);
+    };
+  };
+  return {{"粘贴", call("paste")}, {"复制", call("copy")}, {"全选", call("selectAll")}, {"清空", call("clear")}};
+}
+
+}  // namespace kelvoran

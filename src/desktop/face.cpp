@@ -1,0 +1,173 @@
+#include "desktop/face.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <array>
+
+#include "desktop/arrangement.h"
+#include "desktop/pictures.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr qreal edgeWidth = 1.5;
+constexpr qreal strokeWidth = 4;
+
+void fillRounded(QPainter& painter, const QRectF& box, qreal radius, const QBrush& brush) {
+  if (radius == 0) {
+    painter.fillRect(box.adjusted(-1, -1, 1, 1), brush);
+    return;
+  }
+  radius = std::min({radius, box.width() / 2, box.height() / 2});
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(brush);
+  painter.drawRoundedRect(box, radius, radius);
+}
+
+void outline(QPainter& painter, const QRectF& box, qreal radius, const QColor& colour, qreal width) {
+  const qreal inset = width / 2;
+  radius = std::min({radius, box.width() / 2, box.height() / 2}) - inset;
+  painter.setPen(QPen(colour, width));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), radius, radius);
+}
+
+void paintSurface(QPainter& painter, const QRectF& box, const theme::Surface& surface) {
+  if (surface.lip > 0) fillRounded(painter, box, surface.radius, theme::shadeOf(surface.bottom));
+  QLinearGradient gradient(box.topLeft(), box.bottomLeft());
+  gradient.setStops({{0, surface.top}, {1, surface.bottom}});
+  fillRounded(painter, box.adjusted(0, 0, 0, -surface.lip), surface.radius,
+              surface.top == surface.bottom ? QBrush(surface.top) : QBrush(gradient));
+  if (surface.edge.alpha() > 0) outline(painter, box, surface.radius, surface.edge, edgeWidth);
+}
+
+/// A tick or an arrow: three points, in shares of the mark's box.
+void paintStroke(QPainter& painter, const QRectF& mark, std::array<QPointF, 3> points, const QColor& colour) {
+  for (QPointF& point : points) point = mark.topLeft() + point * mark.width();
+  painter.setPen(QPen(colour, strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+}
+
+QRectF markAt(qreal left, const QRectF& content) {
+  return {left, content.center().y() - theme::markSize / 2, theme::markSize, theme::markSize};
+}
+
+void paintToggle(QPainter& painter, const Control& toggle, const QRectF& content) {
+  const QRectF mark =
+      markAt(toggle.text().empty() ? content.center().x() - theme::markSize / 2 : content.left(), content);
+  paintSurface(painter, mark, toggle.isOn() ? theme::lit() : theme::well(theme::isOnDark(toggle)));
+  if (toggle.isOn()) paintStroke(painter, mark, {{{0.26, 0.52}, {0.44, 0.7}, {0.75, 0.32}}}, theme::onAccent);
+}
+
+/// From 0 to 1, whatever the game has worked out.
+qreal share(qreal value) { return value > 0 ? std::min(value, 1.0) : 0; }
+
+void paintSlider(QPainter& painter, const Control& slider, const QRectF& content) {
+  const auto [low, high] = slider.range();
+  const qreal travelled = high > low ? share((slider.value() - low) / (high - low)) : 0;
+  const QRectF knob = markAt(content.left() + (content.width() - theme::markSize) * travelled, content);
+  QRectF track(content.left(), content.center().y() - theme::trackHeight / 2, content.width(), theme::trackHeight);
+  paintSurface(painter, track, theme::well(theme::isOnDark(slider)));
+  track.setRight(knob.center().x());
+  paintSurface(painter, track, theme::lit());
+  paintSurface(painter, knob, theme::knob());
+}
+
+void paintBar(QPainter& painter, const Control& bar, const QRectF& box) {
+  painter.save();
+  painter.setClipRect(QRectF(0, 0, box.width() * share(bar.value()), box.height()), Qt::IntersectClip);
+  paintSurface(painter, box, theme::barFill(bar.scheme()));
+  painter.restore();
+}
+
+void paintPicture(QPainter& painter, const Control& image, const QRectF& content) {
+  const QSizeF natural = pictureSize(image.picture());
+  if (natural.isEmpty()) return;
+  // A picture that stands for a whole background covers it; any other shows whole.
+  const bool covers = image.layout().look == Look::backdrop;
+  QRectF box({}, natural.scaled(content.size(), covers ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
+  box.moveCenter(content.center());
+  const QSize pixels = painter.deviceTransform().mapRect(box).size().toSize();
+  const QPixmap pixmap = renderPicture(image.picture(), pixels, image.scheme());
+  painter.save();
+  if (image.layout().mirrored) painter.setTransform({-1, 0, 0, 1, 2 * box.center().x(), 0}, true);
+  painter.drawPixmap(box, pixmap, pixmap.rect());
+  painter.restore();
+}
+
+void paintMarquee(QPainter& painter, View& view, QRectF content) {
+  const qreal width = view.text().width();
+  content.moveLeft(content.right() - (content.width() + width) * share(view.control().value()));
+  content.setWidth(width);
+  view.text().draw(painter, content, view.control());
+}
+
+void paintFieldText(QPainter& painter, View& view, QRectF content) {
+  painter.setClipRect(content, Qt::IntersectClip);
+  if (view.hints().lines > 1) {
+    content.setHeight(view.text().heightFor(content.width()));
+  } else {
+    content.setWidth(std::max(content.width(), view.text().width()));
+  }
+  view.text().draw(painter, content, view.control());
+}
+
+void paintAttention(QPainter& painter, const QRectF& box, const theme::Surface& surface, Attention attention) {
+  switch (attention) {
+    case Attention::none: break;
+    case Attention::hovered: fillRounded(painter, box, surface.radius, theme::hoverVeil); break;
+    case Attention::pressed: fillRounded(painter, box, surface.radius, theme::pressVeil); break;
+    case Attention::edited: outline(painter, box, surface.radius, theme::accent, 2 * edgeWidth); break;
+  }
+}
+
+}  // namespace
+
+bool hasFace(const Control& control) {
+  if (control.layout().look == Look::invisible) return false;
+  switch (control.kind()) {
+    case Kind::panel:
+    case Kind::row:
+    case Kind::grid:
+    case Kind::list:
+    case Kind::stack: return theme::surfaceOf(control).has_value();
+    default: return true;
+  }
+}
+
+void paintFace(QPainter& painter, View& view, QSizeF size, Attention attention) {
+  const Control& control = view.control();
+  const QRectF box({}, size);
+  const QRectF content = box.marginsRemoved(theme::paddingOf(control));
+
+  if (const auto surface = theme::surfaceOf(control)) {
+    paintSurface(painter, box, *surface);
+    paintAttention(painter, box, *surface, attention);
+  }
+  switch (control.kind()) {
+    case Kind::image: paintPicture(painter, control, content); return;
+    case Kind::slider: paintSlider(painter, control, content); return;
+    case Kind::marquee: paintMarquee(painter, view, content); return;
+    case Kind::input:
+      if (attention != Attention::edited) paintFieldText(painter, view, content);
+      return;
+    case Kind::toggle: paintToggle(painter, control, content); break;
+    case Kind::bar: paintBar(painter, control, box); break;
+    case Kind::dropdown:
+      paintStroke(painter, markAt(content.right() - theme::markSize, content),
+                  {{{0.25, 0.38}, {0.5, 0.63}, {0.75, 0.38}}}, theme::accent);
+      break;
+    case Kind::button:
+      if (control.text().empty()) paintPicture(painter, control, content);
+      break;
+    case Kind::text: break;
+    default: return;
+  }
+  view.text().draw(painter, textBox(view, size), control);
+}
+
+void paintScrollThumb(QPainter& painter, QSizeF size) {
+  fillRounded(painter, {{}, size}, size.width() / 2, theme::scrollThumb);
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,61 @@
+#include "desktop/frame_loop.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "desktop/window.h"
+#include "platform/clock.h"
+#include "scene/game.h"
+
+namespace kelvoran {
+namespace {
+
+using Seconds = std::chrono::duration<float>;
+
+constexpr std::chrono::nanoseconds frameLength{1'000'000'000 / 60};
+constexpr Seconds longestStall{10};
+/// The steady clock stands still while the system sleeps, so the wall clock gains on it.
+constexpr Seconds shortestSleep{1};
+
+}  // namespace
+
+FrameLoop::FrameLoop(Game& game, Window& window, const Clock& clock)
+    : game_(game),
+      window_(window),
+      clock_(clock),
+      lastFrame_(std::chrono::steady_clock::now()),
+      due_(lastFrame_),
+      lastTicks_(clock.now().ticks) {
+  window.setRoot(game.root());
+  game.onReload([this] { window_.setRoot(game_.root()); });
+  window.onEscape([this] { game_.escape(); });
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.callOnTimeout([this] { runFrame(); });
+  timer_.start(0);
+}
+
+FrameLoop::~FrameLoop() {
+  game_.onReload({});
+  window_.onEscape({});
+}
+
+void FrameLoop::runFrame() {
+  const Instant now = std::chrono::steady_clock::now();
+  const std::int64_t ticks = clock_.now().ticks;
+  Seconds elapsed = now - std::exchange(lastFrame_, now);
+  const Seconds onTheWall{static_cast<float>(ticks - std::exchange(lastTicks_, ticks)) / LocalTime::ticksPerSecond};
+
+  game_.settle();
+  if (elapsed > longestStall || onTheWall - elapsed > shortestSleep) {
+    game_.resume();
+    elapsed = frameLength;
+  }
+  game_.frame(elapsed.count());
+  window_.advance(elapsed.count());
+
+  const Instant done = std::chrono::steady_clock::now();
+  due_ = std::max(due_ + frameLength, done);
+  timer_.start(std::chrono::round<std::chrono::milliseconds>(due_ - done));
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPointF>
+
+#include "desktop/canvas.h"
+
+namespace kelvoran {
+
+/// What a pointer meets at a point of the canvas.
+struct Hit {
+  View* target = nullptr;  ///< takes the tap
+  View* list = nullptr;    ///< the innermost list there that has something to scroll
+};
+
+Hit hitAt(const Canvas& canvas, QPointF point);
+
+/// The innermost list with something to scroll that is `view` or holds it.
+View* scrollerAround(View* view);
+
+}  // namespace kelvoran

@@ -1,0 +1,106 @@
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <algorithm>
+#include <array>
+#include <iostream>
+
+#include "desktop/frame_loop.h"
+#include "desktop/services.h"
+#include "desktop/window.h"
+#include "platform/random.h"
+#include "scene/game.h"
+#include "settings.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr QSize phoneSize{canvasWidth, 1'280};
+constexpr qreal shareOfScreen = 0.9;
+constexpr QSize refusalSize{420, 650};
+constexpr std::chrono::seconds refusalTime{8};
+
+bool hasDisplay() {
+  return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                             [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+}
+
+/// Says why the game does not start, in the terminal and in a window that closes by itself.
+int refuse(std::string_view reason) {
+  std::cerr << reason << '\n';
+  Stack root;
+  Panel card;
+  Text message;
+  Button close;
+  close.setText("知道了").look(Look::primary).onAction(&QCoreApplication::quit);
+  card.look(Look::card).at(0.5F, 0.5F).width(640).padding(32).spacing(32);
+  root.look(Look::backdrop).add(card.add({message.setText(reason).fontSize(32), close}));
+
+  Window window;
+  window.setRoot(root);
+  window.onEscape(&QCoreApplication::quit);
+  window.resize(refusalSize);
+  window.show();
+  QTimer::singleShot(refusalTime, &QCoreApplication::quit);
+  QGuiApplication::exec();
+  return 1;
+}
+
+int play(DiskFiles& files) {
+  SystemClock clock;
+  DesktopDevice device;
+  const auto random = seededRandom(QRandomGenerator::system()->generate());
+  Game game({.clock = clock, .files = files, .random = *random, .device = device});
+
+  Window window;
+  const FrameLoop loop(game, window, clock);
+  window.resize(
+      phoneSize.scaled(phoneSize.boundedTo(window.screen()->availableSize() * shareOfScreen), Qt::KeepAspectRatio));
+  window.show();
+  return QGuiApplication::exec();
+}
+
+int launch() {
+  QCommandLineParser parser;
+  const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Keep the save in <folder>."),
+                                QStringLiteral("folder"));
+  parser.addOption(data);
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.process(QCoreApplication::arguments());
+
+  const Path folder =
+      parser.isSet(data) ? std::filesystem::absolute(parser.value(data).toStdString()) : usualDataFolder();
+  // A folder that cannot be made or locked is no reason not to play: the game itself tells when saving fails.
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  QLockFile lock(QString::fromStdString(folder / "kelvoran.lock"));
+  lock.setStaleLockTime(0);
+  if (!lock.tryLock() && lock.error() == QLockFile::LockFailedError) {
+    return refuse("游戏已经在运行了。同时打开两个会互相覆盖存档，请回到已经打开的窗口。");
+  }
+
+  DiskFiles files(folder, documentsFolder());
+  return play(files);
+}
+
+}  // namespace
+}  // namespace kelvoran
+
+int main(int argc, char** argv) {
+  using namespace kelvoran;
+  if (!hasDisplay()) {
+    std::cerr << "没有可用的显示器，请在图形桌面中启动游戏。\n"
+                 "There is no display to open the game on (DISPLAY is not set). Start it from a graphical desktop.\n";
+    return 1;
+  }
+  const QGuiApplication application(argc, argv);
+  QGuiApplication::setApplicationName(QStringLiteral("kelvoran"));
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Kelvoran"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("kelvoran"));
+  QGuiApplication::setApplicationVersion(QString::fromStdString(std::string(settings::version)));
+  prepareWindows();
+  return launch();
+}

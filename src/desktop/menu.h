@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QRectF>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/canvas.h"
+
+namespace kelvoran {
+
+/// The window's own pop-up, for a dropdown's options and for pasting. It is a small control tree on a canvas of its
+/// own.
+class Menu {
+ public:
+  struct Entry {
+    std::string text;
+    Action action;
+    bool current = false;
+  };
+
+  explicit Menu(QQuickItem& parent) : canvas_(parent) {}
+
+  /// Opens below `anchor`, or above it where there is more room.
+  void open(std::vector<Entry> entries, const QRectF& anchor);
+  void close();
+  bool isOpen() const { return controls_ && controls_->outside.visible(); }
+  Canvas& canvas() { return canvas_; }
+
+ private:
+  struct Controls {
+    Stack root;
+    Stack outside;
+    List choices;
+    std::deque<Button> buttons;
+  };
+
+  std::unique_ptr<Controls> controls_;
+  Canvas canvas_;
+};
+
+}  // namespace kelvoran

@@ -1,0 +1,141 @@
+#include "desktop/text_block.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+namespace kelvoran {
+namespace {
+
+constexpr char16_t emojiSelector = 0xfe0f;
+constexpr qreal emojiWidth = 1.25;
+/// From the middle of a line down to its baseline, in type sizes.
+constexpr qreal baselineDrop = 0.37;
+constexpr qreal leastShrink = 0.6;
+constexpr qreal shrinkStep = 0.05;
+/// Forgives the rounding of a box to whole pixels.
+constexpr qreal slack = 0.01;
+
+/// In type sizes.
+qreal widthOf(char32_t character, bool bold) {
+  if (character >= U'一' && character <= U'鿿') return 1;
+  constexpr int referenceSize = 100;
+  thread_local std::unordered_map<char32_t, qreal> known;
+  const auto [entry, isNew] = known.try_emplace(character * 2 + (bold ? 1 : 0));
+  if (isNew) {
+    const QFontMetricsF metrics(theme::font(referenceSize, bold));
+    entry->second = metrics.horizontalAdvance(QString::fromUcs4(&character, 1)) / referenceSize;
+  }
+  return entry->second;
+}
+
+bool isEmoji(char32_t character) {
+  constexpr std::u32string_view older = U"⌛⏳☔☕⚓⚔⚖⚗⚛⚡⛏⛩⛪⛰⛲⛵⛺⛽✅✨❌❓❗⭐";
+  return (character >= 0x1f000 && character <= 0x1faff) || older.find(character) != std::u32string_view::npos;
+}
+
+}  // namespace
+
+TextBlock::TextBlock(const std::vector<Span>& spans, const theme::Type& type) : type_(type) {
+  for (const Span& span : spans) {
+    const int size = type.size * span.percent / 100;
+    const std::u32string codes = QString::fromStdString(span.text).remove(u'\r').replace(u'\t', u' ').toStdU32String();
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+      const char32_t code = codes[i];
+      if (code == emojiSelector) continue;
+      const bool emoji = isEmoji(code) || codes[i + 1] == emojiSelector;
+      qreal width = code == U'\n' ? 0 : size * (emoji ? emojiWidth : widthOf(code, type.bold));
+      for (const char16_t unit : QChar::fromUcs4(code)) {
+        text_ += QChar(unit);
+        characters_.push_back({.width = std::exchange(width, 0), .size = size, .ink = span.ink, .emoji = emoji});
+      }
+    }
+  }
+  for (qsizetype begin = 0; begin < text_.size();) {
+    const qsizetype lineBreak = text_.indexOf(u'\n', begin);
+    const qsizetype end = lineBreak < 0 ? text_.size() : lineBreak;
+    width_ = std::max(width_, measure(begin, end).width);
+    begin = end + 1;
+  }
+}
+
+TextBlock::Line TextBlock::measure(qsizetype begin, qsizetype end) const {
+  Line line{.begin = begin, .end = end, .size = begin == end ? type_.size : 0};
+  for (qsizetype i = begin; i < end; ++i) {
+    line.width += at(i).width;
+    line.size = std::max(line.size, at(i).size);
+  }
+  return line;
+}
+
+std::vector<TextBlock::Line> TextBlock::wrap(qreal width) const {
+  std::vector<Line> lines;
+  QTextBoundaryFinder breaks;
+  if (width_ > width + slack) breaks = QTextBoundaryFinder(QTextBoundaryFinder::Line, text_);
+  for (qsizetype begin = 0; begin < text_.size();) {
+    qsizetype end = begin;
+    for (qreal used = 0; end < text_.size() && text_[end] != u'\n'; ++end) {
+      used += at(end).width;
+      if (used > width + slack && end > begin && at(end).width > 0 && text_[end] != u' ') break;
+    }
+    const bool overflows = end < text_.size() && text_[end] != u'\n';
+    if (overflows) {
+      breaks.setPosition(end);
+      if (!breaks.isAtBoundary() && breaks.toPreviousBoundary() > begin) end = breaks.position();
+    }
+    const qsizetype next = overflows ? end : end + 1;
+    while (overflows && end > begin && text_[end - 1] == u' ') --end;
+    lines.push_back(measure(begin, end));
+    begin = next;
+  }
+  return lines;
+}
+
+qreal TextBlock::heightFor(qreal width) const {
+  qreal height = 0;
+  for (const Line& line : wrap(width)) height += line.size * theme::lineHeight;
+  return height;
+}
+
+void TextBlock::draw(QPainter& painter, const QRectF& box, const Control& owner) const {
+  // The blank above the first line and below the last may stick out.
+  const qreal room = box.height() + type_.size * (theme::lineHeight - 1);
+  qreal shrink = 1;
+  while (shrink > leastShrink && heightFor(box.width() / shrink) * shrink > room) shrink -= shrinkStep;
+  const QSizeF size = box.size() / shrink;
+
+  painter.save();
+  painter.translate(box.topLeft());
+  painter.scale(shrink, shrink);
+  const QRectF onScreen = painter.clipBoundingRect();
+  const qreal height = heightFor(size.width());
+  qreal top = height * shrink > room ? 0 : (size.height() - height) / 2;
+  for (const Line& line : wrap(size.width())) {
+    const qreal bottom = top + line.size * theme::lineHeight;
+    if (bottom > onScreen.top() && top < onScreen.bottom()) {
+      const qreal spare = size.width() - line.width;
+      const qreal left = type_.align == Align::centre ? spare / 2 : type_.align == Align::right ? spare : 0;
+      drawLine(painter, line, {left, (top + bottom) / 2 + line.size * baselineDrop}, owner);
+    }
+    top = bottom;
+  }
+  painter.restore();
+}
+
+void TextBlock::drawLine(QPainter& painter, const Line& line, QPointF baseline, const Control& owner) const {
+  for (qsizetype begin = line.begin, end = begin; begin < line.end; begin = end) {
+    const Character& first = at(begin);
+    while (end < line.end && at(end).ink == first.ink && at(end).size == first.size && at(end).emoji == first.emoji) {
+      ++end;
+    }
+    painter.setFont(first.emoji ? theme::emojiFont(first.size) : theme::font(first.size, type_.bold));
+    painter.setPen(theme::inkOf(owner, first.ink));
+    painter.drawText(baseline, text_.mid(begin, end - begin));
+    baseline.rx() += measure(begin, end).width;
+  }
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,192 @@
+#include "desktop/theme.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kelvoran::theme {
+namespace {
+
+constexpr QColor rgb(int hex, int alpha = 0xff) { return {hex >> 16, hex >> 8 & 0xff, hex & 0xff, alpha}; }
+
+struct Shades {
+  QColor onLight;
+  QColor onDark;
+};
+
+/// In the order of `Ink`.
+constexpr std::array<Shades, 8> inks{{
+    {rgb(0x281e45), rgb(0xf5f0ff)},
+    {rgb(0x1a4fd0), rgb(0x93c9ff)},
+    {rgb(0xbd1735), rgb(0xff9aa5)},
+    {rgb(0x0f7138), rgb(0x90e8ab)},
+    {rgb(0x6c6584), rgb(0xb9aed6)},
+    {rgb(0x8a6500), rgb(0xffe38f)},
+    {rgb(0xb34c00), rgb(0xffbb80)},
+    {rgb(0x6436cf), rgb(0xd2bcff)},
+}};
+constexpr Shades headline{rgb(0x5330b0), rgb(0xffdf9e)};
+constexpr Shades secondary{rgb(0x5d5479), rgb(0xcbc0e8)};
+
+/// In the order of `Scheme`.
+constexpr std::array<QColor, 7> schemes{
+    rgb(0xfbf9ff), rgb(0xf9adb2), rgb(0xa9e6b4), rgb(0xfdf0b0), rgb(0xbfbdc9), rgb(0xcac8d4, 0x96), rgb(0xa6dcfa),
+};
+
+QColor colourOf(Scheme scheme) { return schemes.at(static_cast<std::size_t>(scheme)); }
+
+Surface flat(const QColor& colour, const QColor& edge, qreal radius, bool dark = false) {
+  return {.top = colour, .bottom = colour, .edge = edge, .radius = radius, .dark = dark};
+}
+
+Surface raised(const QColor& colour, bool dark = false) {
+  return {.top = colour, .bottom = colour.darker(104), .edge = rgb(0x3a2670, 0x30), .lip = 4, .dark = dark};
+}
+
+bool liesOnDark(const Control& control) { return !control.parent() || isOnDark(*control.parent()); }
+
+/// A scheme other than white tells the player something, so it goes before the look.
+Surface buttonSurface(const Control& button) {
+  const Look look = button.layout().look;
+  if (look == Look::tab && button.isOn()) return raised(rgb(0xffdf9e));
+  if (button.scheme() == Scheme::faded) return flat(colourOf(Scheme::faded), Qt::transparent, 14);
+  if (button.scheme() != Scheme::white) return raised(colourOf(button.scheme()));
+  if (look == Look::primary) return raised(accent.lighter(106), true);
+  if (look != Look::quiet && look != Look::tab) return raised(colourOf(Scheme::white));
+  return liesOnDark(button) ? flat(rgb(0xcdb8ff, 0x2c), rgb(0xcdb8ff, 0x38), 14, true)
+                            : flat(rgb(0x7c55e6, 0x20), rgb(0x7c55e6, 0x38), 14);
+}
+
+std::optional<Surface> surfaceOfKind(const Control& control) {
+  switch (control.kind()) {
+    case Kind::button:
+    case Kind::dropdown: return buttonSurface(control);
+    case Kind::input: return flat(rgb(0xffffff), rgb(0xb3a3dd), 12);
+    case Kind::bar: return flat(rgb(0xe3dcf3), rgb(0x3a2670, 0x30), 10);
+    default: return std::nullopt;
+  }
+}
+
+QMarginsF margins(qreal across, qreal down) { return {across, down, across, down}; }
+
+QMarginsF usualPadding(const Control& control) {
+  const Layout& layout = control.layout();
+  const bool narrow = layout.width > 0 && layout.width < 2 * touchSize;
+  switch (control.kind()) {
+    case Kind::button: return margins(narrow || layout.look == Look::tab ? 4 : 16, 8);
+    case Kind::dropdown:
+    case Kind::input: return margins(16, 12);
+    case Kind::bar: return margins(10, 2);
+    default: break;
+  }
+  switch (layout.look) {
+    case Look::card:
+    case Look::sheet: return margins(16, 16);
+    case Look::glass: return margins(12, 8);
+    case Look::notice: return margins(24, 14);
+    case Look::bubble: return margins(18, 12);
+    default: return {};
+  }
+}
+
+Type usualType(const Control& control) {
+  const bool centred = control.kind() == Kind::bar || (control.kind() == Kind::button && control.children().empty());
+  const Align align = centred ? Align::centre : Align::left;
+  switch (control.layout().look) {
+    case Look::banner: return {.size = 72, .bold = true, .align = Align::centre};
+    case Look::title: return {.size = 32, .bold = true, .align = Align::centre};
+    case Look::heading: return {.size = 27, .bold = true, .align = align};
+    case Look::caption: return {.size = 22, .align = align};
+    case Look::notice: return {.bold = true, .align = Align::centre};
+    case Look::bubble: return {.size = 23, .align = align};
+    case Look::primary: return {.size = 28, .bold = true, .align = align};
+    case Look::tab: return {.bold = true, .align = align};
+    default:
+      return {.size = control.kind() == Kind::bar || control.kind() == Kind::marquee ? 22 : bodySize, .align = align};
+  }
+}
+
+}  // namespace
+
+std::optional<Surface> surfaceOf(const Control& control) {
+  const Look look = control.layout().look;
+  if (look == Look::invisible) return std::nullopt;
+  if (control.kind() == Kind::button && look != Look::bubble && look != Look::notice) return buttonSurface(control);
+  const bool tinted = control.scheme() != Scheme::white && control.kind() != Kind::image;
+  switch (look) {
+    case Look::card: return flat(tinted ? colourOf(control.scheme()) : rgb(0xf1ecfb), rgb(0x3a2670, 0x24), 18);
+    case Look::glass: return flat(rgb(0xf6f1ff, 0xd0), rgb(0xffffff, 0x50), 12);
+    case Look::sheet:
+      return Surface{.top = rgb(0x40307a), .bottom = rgb(0x2e2259), .edge = rgb(0x8a72d0), .radius = 24, .dark = true};
+    case Look::backdrop: return Surface{.top = rgb(0x382a69), .bottom = rgb(0x221943), .radius = 0, .dark = true};
+    case Look::scrim: return flat(rgb(0x0e0a1d, 0xb8), Qt::transparent, 0, true);
+    case Look::notice:
+      return Surface{.top = rgb(0xfff2c6), .bottom = rgb(0xffdf9e), .edge = rgb(0xd9a441), .radius = 20};
+    case Look::bubble: return flat(rgb(0xffffff), rgb(0x9d86dd), 22);
+    default: return surfaceOfKind(control);
+  }
+}
+
+bool isOnDark(const Control& control) {
+  const auto surface = surfaceOf(control);
+  return surface ? surface->dark : liesOnDark(control);
+}
+
+QMarginsF paddingOf(const Control& control) {
+  const auto& padding = control.layout().padding;
+  return padding ? margins(*padding, *padding) : usualPadding(control);
+}
+
+Type typeOf(const Control& control) {
+  Type type = usualType(control);
+  if (control.layout().fontSize > 0) type.size = control.layout().fontSize;
+  if (control.layout().align != Align::automatic) type.align = control.layout().align;
+  return type;
+}
+
+QColor inkOf(const Control& control, Ink ink) {
+  Shades shades = inks.at(static_cast<std::size_t>(ink));
+  if (ink == Ink::automatic && control.kind() != Kind::button) {
+    const Look look = control.layout().look;
+    if (look == Look::banner || look == Look::title || look == Look::heading) shades = headline;
+    if (look == Look::caption) shades = secondary;
+  }
+  return isOnDark(control) ? shades.onDark : shades.onLight;
+}
+
+Surface well(bool onDark) {
+  return onDark ? flat(rgb(0x140e2b, 0x80), rgb(0xa893e0), 9) : flat(rgb(0xffffff), rgb(0x9d8bcf), 9);
+}
+
+Surface lit() { return flat(accent.lighter(110), accent.lighter(130), 9); }
+
+Surface knob() { return flat(onAccent, accent, markSize / 2); }
+
+Surface barFill(Scheme scheme) {
+  const QColor colour = scheme == Scheme::white ? rgb(0xbba2fa) : colourOf(scheme);
+  return {.top = colour, .bottom = colour.darker(112), .radius = 10};
+}
+
+QColor shadeOf(const QColor& colour) {
+  return {colour.red() * 80 / 100, colour.green() * 77 / 100, colour.blue() * 87 / 100};
+}
+
+QColor tintOf(Scheme scheme) { return scheme == Scheme::white ? QColor(Qt::white) : colourOf(scheme); }
+
+QFont font(int size, bool bold) {
+  QFont font(QStringLiteral("Noto Sans CJK SC"));
+  font.setPixelSize(size);
+  font.setBold(bold);
+  // Without hinting and kerning a text is as wide as the sum of its characters, at every scale.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setKerning(false);
+  font.setStyleStrategy(QFont::NoSubpixelAntialias);
+  return font;
+}
+
+QFont emojiFont(int size) {
+  QFont font(QStringLiteral("Noto Color Emoji"));
+  font.setPixelSize(size);
+  return font;
+}
+
+}  // namespace kelvoran::theme

@@ -1,0 +1,142 @@
+#include "desktop/view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "desktop/arrangement.h"
+
+namespace kelvoran {
+namespace {
+
+/// More of an input's text than this never shows, and a pasted save is far longer.
+constexpr std::size_t longestPreview = 2'000;
+
+std::vector<Span> spansOf(const Control& control) {
+  if (control.kind() == Kind::input) {
+    if (control.text().empty()) return {{.text = control.hint(), .ink = Ink::grey}};
+    return {{.text = control.text().substr(0, longestPreview)}};
+  }
+  if (control.kind() == Kind::dropdown) {
+    const bool chosen = control.value() >= 0 && control.value() < static_cast<float>(control.options().size());
+    return parseMarkup(chosen ? control.options()[static_cast<std::size_t>(control.value())] : control.text());
+  }
+  if (control.kind() == Kind::marquee) {
+    std::string line = control.text();
+    std::ranges::replace(line, '\n', ' ');
+    return parseMarkup(line);
+  }
+  return parseMarkup(control.text());
+}
+
+}  // namespace
+
+View::View(Control& control, View* parent) : control_(&control), parent_(parent), hints_(control.layout()) {
+  control.observe(this);
+}
+
+View::~View() {
+  if (control_) control_->observe(nullptr);
+}
+
+const std::vector<View*>& View::children() {
+  if (children_) return *children_;
+  std::vector<View*>& visible = children_.emplace();
+  for (Control* child : control_->children()) {
+    if (!child->observer()) owned_.push_back(std::make_unique<View>(*child, this));
+    if (child->visible()) visible.push_back(static_cast<View*>(child->observer()));
+  }
+  return visible;
+}
+
+const TextBlock& View::text() { return text_ ? *text_ : text_.emplace(spansOf(*control_), theme::typeOf(*control_)); }
+
+qreal View::naturalWidth() {
+  if (hints_.width > 0) return hints_.width;
+  if (!naturalWidth_) naturalWidth_ = std::ceil(measureWidth(*this));
+  return *naturalWidth_;
+}
+
+qreal View::heightFor(qreal width) {
+  if (hints_.height > 0) return hints_.height;
+  if (!measured_ || measured_->width() != width) measured_ = QSizeF(width, std::ceil(measureHeight(*this, width)));
+  return measured_->height();
+}
+
+const std::vector<View::Slot>& View::arrange(QSizeF size) {
+  if (arrangedFor_ == size) return slots_;
+  arrangedFor_ = size;
+  slots_ = arrangeChildren(*this, size);
+  if (control_->kind() == Kind::list) {
+    const qreal content = slots_.empty() ? 0 : slots_.back().box.bottom() + theme::paddingOf(*control_).bottom();
+    overflow_ = content > size.height() + 1 ? content - size.height() : 0;
+    scrolled_ = std::min(scrolled_, overflow_);
+  }
+  return slots_;
+}
+
+bool View::scrollBy(qreal distance) {
+  const qreal before = std::exchange(scrolled_, std::clamp(scrolled_ + distance, 0.0, overflow_));
+  return scrolled_ != before;
+}
+
+bool View::takeChanges() { return std::exchange(changed_, false); }
+
+void View::changed(Control& control, Change change) {
+  switch (change) {
+    case Change::visibility:
+      if (parent_) {
+        parent_->children_.reset();
+        parent_->forgetMeasures();
+      }
+      break;
+    case Change::children: children_.reset(); [[fallthrough]];
+    case Change::text:
+    case Change::picture:
+      text_.reset();
+      forgetMeasures();
+      break;
+    case Change::value:
+      if (control.kind() == Kind::dropdown) {
+        text_.reset();
+        forgetMeasures();
+      }
+      [[fallthrough]];
+    case Change::scheme: repaintWithChildren(); break;
+    case Change::layout: layoutChanged(); break;
+  }
+  View* root = this;
+  while (root->parent_) root = root->parent_;
+  root->changed_ = true;
+}
+
+void View::destroyed(Control& /*control*/) { control_ = nullptr; }
+
+void View::layoutChanged() {
+  // Whatever merely walks about keeps its measures and its face.
+  if (hints_.place && control_->layout().place) hints_.place = control_->layout().place;
+  if (hints_ == control_->layout()) {
+    if (parent_) parent_->arrangedFor_.reset();
+    return;
+  }
+  hints_ = control_->layout();
+  text_.reset();
+  forgetMeasures();
+  repaintWithChildren();
+}
+
+void View::forgetMeasures() {
+  ++revision_;
+  for (View* view = this; view; view = view->parent_) {
+    view->naturalWidth_.reset();
+    view->measured_.reset();
+    view->arrangedFor_.reset();
+  }
+}
+
+void View::repaintWithChildren() {
+  ++revision_;
+  for (const auto& child : owned_) child->repaintWithChildren();
+}
+
+}  // namespace kelvoran

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QRectF>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "desktop/text_block.h"
+#include "platform/control.h"
+
+namespace kelvoran {
+
+/// What the window remembers of a control: its measures, where its children lie and how far it is scrolled. Views are
+/// made only for controls whose parent has been shown, and a change only marks what must be worked out again.
+class View final : public ControlObserver {
+ public:
+  /// A visible child and its box, from the parent's corner and before scrolling.
+  struct Slot {
+    View* view;
+    QRectF box;
+  };
+
+  explicit View(Control& control, View* parent = nullptr);
+  ~View() override;
+  View(const View&) = delete;
+  View& operator=(const View&) = delete;
+
+  Control& control() const { return *control_; }
+  const Layout& hints() const { return hints_; }
+  View* parent() const { return parent_; }
+  /// The visible ones.
+  const std::vector<View*>& children();
+  const TextBlock& text();
+
+  qreal naturalWidth();
+  qreal heightFor(qreal width);
+  const std::vector<Slot>& arrange(QSizeF size);
+
+  /// Moves a list's content up by `distance`, as far as it goes, and tells whether it moved.
+  bool scrollBy(qreal distance);
+  qreal scrolled() const { return scrolled_; }
+  /// How much of a list's content does not fit.
+  qreal overflow() const { return overflow_; }
+
+  /// Goes up whenever the control's own face must be painted again.
+  int revision() const { return revision_; }
+  /// Whether anything in the tree has changed since this was last asked of its root.
+  bool takeChanges();
+
+ private:
+  void changed(Control& control, Change change) override;
+  void destroyed(Control& control) override;
+  void layoutChanged();
+  void forgetMeasures();
+  void repaintWithChildren();
+
+  Control* control_;
+  View* parent_;
+  Layout hints_;
+  std::vector<std::unique_ptr<View>> owned_;
+  std::optional<std::vector<View*>> children_;
+  std::optional<TextBlock> text_;
+  std::optional<qreal> naturalWidth_;
+  std::optional<QSizeF> measured_;
+  std::optional<QSizeF> arrangedFor_;
+  std::vector<Slot> slots_;
+  qreal scrolled_ = 0;
+  qreal overflow_ = 0;
+  int revision_ = 0;
+  bool changed_ = true;
+};
+
+}  // namespace kelvoran

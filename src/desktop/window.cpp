@@ -1,0 +1,94 @@
+#include "desktop/window.h"
+
+#include <QIcon>
+#include <QPixmapCache>
+
+#include "desktop/pictures.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr QSize smallestWindow{300, 480};
+constexpr QSize iconSize{128, 128};
+constexpr int pictureCacheKilobytes = 4'096;
+/// While the player does nothing, every other frame is enough for what walks and drifts.
+constexpr qreal idleRedrawSeconds = 0.028;
+
+}  // namespace
+
+void prepareWindows() {
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+  QPixmapCache::setCacheLimit(pictureCacheKilobytes);
+}
+
+Window::Window() : scene_(*contentItem()), menu_(*contentItem()), editor_(scene_), pointer_(scene_, menu_, editor_) {
+  setColor(theme::night);
+  setMinimumSize(smallestWindow);
+  setIcon(renderPicture("icon", iconSize));
+}
+
+Window::~Window() {
+  // The controls may be gone, so losing the pointer or the keyboard must not reach them.
+  pointer_.forget();
+  editor_.end();
+}
+
+void Window::setRoot(Control& root) {
+  pointer_.forget();
+  editor_.end();
+  menu_.close();
+  scene_.setRoot(&root);
+}
+
+void Window::advance(qreal seconds) {
+  const bool handled = pointer_.animate(seconds);
+  const bool flashing = scene_.animate(seconds);
+  sinceRedraw_ += seconds;
+  if (isExposed() && (handled || flashing || sinceRedraw_ >= idleRedrawSeconds)) redraw();
+}
+
+QRectF Window::boxOf(const Control& control) {
+  redraw();
+  const Canvas::Placement* placed = scene_.placementOf(control);
+  return placed ? scene_.toPixels(placed->visible) : QRectF();
+}
+
+QImage Window::picture() {
+  fitCanvas();
+  return grabWindow();
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) {
+    QQuickWindow::keyPressEvent(event);
+  } else if (menu_.isOpen()) {
+    pointer_.forget();
+    menu_.close();
+  } else if (editor_.input()) {
+    editor_.end();
+  } else if (onEscape_ && !event->isAutoRepeat()) {
+    onEscape_();
+  }
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+  QQuickWindow::resizeEvent(event);
+  fitCanvas();
+}
+
+void Window::fitCanvas() {
+  scene_.setSize(size());
+  menu_.canvas().setSize(size());
+  pointer_.setSize(size());
+  redraw();
+}
+
+void Window::redraw() {
+  sinceRedraw_ = 0;
+  scene_.redraw();
+  menu_.canvas().redraw();
+  editor_.follow();
+}
+
+}  // namespace kelvoran

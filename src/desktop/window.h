@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QQuickWindow>
+
+#include "desktop/canvas.h"
+#include "desktop/editor.h"
+#include "desktop/menu.h"
+#include "desktop/pointer.h"
+
+namespace kelvoran {
+
+/// Shows any control tree and lets the player work it. It knows nothing of the game.
+class Window final : public QQuickWindow {
+ public:
+  Window();
+  ~Window() override;
+
+  /// The controls shown before may be gone already.
+  void setRoot(Control& root);
+  /// Runs when Escape is pressed and the window has nothing of its own to close.
+  void onEscape(Action action) { onEscape_ = std::move(action); }
+  /// Draws what has changed, `seconds` after it was last asked to.
+  void advance(qreal seconds);
+
+  /// Where a control is in the window, in pixels; empty if none of it is on screen.
+  QRectF boxOf(const Control& control);
+  QImage picture();
+
+ private:
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void fitCanvas();
+  void redraw();
+
+  Canvas scene_;
+  Menu menu_;
+  Editor editor_;
+  Pointer pointer_;
+  Action onEscape_;
+  qreal sinceRedraw_ = 0;
+};
+
+/// Chooses software rendering. Call it before the first window is made.
+void prepareWindows();
+
+}  // namespace kelvoran

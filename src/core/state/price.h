@@ -38,7 +38,7 @@ class Price {
   int amountOf(Currency currency) const;
 
  private:
-  std::array<Cost, 5> costs_{};
+  std::array<Cost, 8> costs_{};
   std::size_t size_ = 0;
 };
 

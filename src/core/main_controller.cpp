@@ -1,5 +1,6 @@
 #include "core/main_controller.h"
 
+#include "core/buildings/buildings.h"
 #include "core/state/game_date.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -45,7 +46,7 @@ void Main::ScreenSleep() { platform.device.keepScreenAwake(gameDate.Set11); }
 
 void Main::tick() {}
 
-void Main::refresh() {}
+void Main::refresh() { useBuildings.BuildCheck(); }
 
 void Main::LvUpAnime(const Control& target) {
   if (!Leave && target.shown()) LvUpImage.hide().placeOver(target).show();

@@ -1,0 +1,200 @@
+#include "desktop/window.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTest>
+#include <deque>
+
+#include "desktop/frame_loop.h"
+#include "drive/player.h"
+#include "help/help.h"
+
+namespace kelvoran {
+namespace {
+
+/// A window at half size, off screen, and a player's hands on it.
+struct Desk {
+  Desk() {
+    window.resize(360, 640);
+    window.setRoot(root);
+    window.show();
+    window.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+  }
+
+  Control& make(Kind kind, Children children = {}) { return controls.emplace_back(kind).add(children); }
+  Control& counter(Kind kind, int& taps) {
+    return make(kind).onAction([&taps] { ++taps; });
+  }
+  QPoint centreOf(const Control& control) { return window.boxOf(control).center().toPoint(); }
+  void click(QPoint point) { QTest::mouseClick(&window, Qt::LeftButton, {}, point); }
+  void click(const Control& control) { click(centreOf(control)); }
+  void drag(QPoint from, QPoint by) {
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step) QTest::mouseMove(&window, from + by * step / 4);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, from + by);
+  }
+  void wait(int frames) {
+    for (int frame = 0; frame < frames; ++frame) window.advance(1.0 / 60);
+  }
+
+  Stack root;
+  std::deque<Control> controls;
+  Window window;
+};
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ public:
+  static void initMain() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+
+ private Q_SLOTS:
+  void initTestCase() { prepareWindows(); }
+  void init() { QTest::failOnWarning(QRegularExpression("^(?!QStandardPaths)")); }
+
+  void aClickOnNewGameLeadsToTheMainScreenAndAReloadBack() {
+    Player player;
+    player.record().TeachNum = 99;
+    Desk desk;
+    const FrameLoop loop(player.game(), desk.window, player.clock);
+    const QImage startPanel = desk.window.picture();
+
+    desk.click(player.find("buttonNewGame"));
+    QVERIFY(!player.sees("StartPanel"));
+    QVERIFY(!desk.window.boxOf(player.find("manaGrid")).isEmpty());
+    QVERIFY(desk.window.picture() != startPanel);
+
+    player.links().useHelp.GetHelp("你好");
+    QTest::keyClick(&desk.window, Qt::Key_Escape);
+    QVERIFY(!player.sees("helpPanel"));
+
+    QTest::mousePress(&desk.window, Qt::LeftButton, {}, desk.centreOf(player.find("manaGrid")));
+    player.links().session.ReLoad();
+    QTRY_VERIFY(!player.links().session.reloadDue);
+    QTest::mouseRelease(&desk.window, Qt::LeftButton);
+    QCOMPARE(desk.window.boxOf(player.game().root()), QRectF(0, 0, 360, 640));
+  }
+
+  void rowsShareTheirRoomGrowWithTheirTextAndCloseGaps() {
+    Desk desk;
+    Control& item = desk.make(Kind::button).setText("史莱姆").stretch();
+    Control& help = desk.make(Kind::button).width(touchSize);
+    Control& first = desk.make(Kind::row, {item, help}).spacing(16);
+    Control& second = desk.make(Kind::button);
+    desk.root.add(desk.make(Kind::panel, {first, second}).spacing(0));
+    QCOMPARE(desk.window.boxOf(item), QRectF(0, 0, 320, 32));
+    QCOMPARE(desk.window.boxOf(help), QRectF(328, 0, 32, 32));
+
+    item.setText("一\n二\n三");
+    QVERIFY(desk.window.boxOf(second).top() > 50);
+    first.hide();
+    QCOMPARE(desk.window.boxOf(second).top(), 0);
+
+    desk.window.resize(1'000, 560);
+    QTRY_COMPARE(desk.window.boxOf(second), QRectF(320, 0, 360, 32));
+  }
+
+  void onlySurfacesAndModalsKeepATapFromWhatIsBehind() {
+    Desk desk;
+    int taps = 0;
+    Control& cover = desk.make(Kind::panel);
+    Control& dialog = desk.make(Kind::panel).size(10, 10).at(0, 0).modal().hide();
+    desk.root.add({desk.counter(Kind::button, taps), cover, dialog});
+    for (const auto& [look, passes] : {std::pair{Look::plain, 1}, {Look::notice, 1}, {Look::card, 0}, {Look::scrim, 0}}) {
+      taps = 0;
+      desk.click(cover.look(look));
+      QCOMPARE(taps, passes);
+    }
+    cover.hide();
+    dialog.show();
+    desk.click(desk.root);
+    QCOMPARE(taps, 0);
+  }
+
+  void aLongListTakesTapsYetScrollsWithoutTapping() {
+    Desk desk;
+    int taps = 0;
+    Control& list = desk.counter(Kind::list, taps);
+    for (int row = 0; row < 600; ++row) list.add(desk.make(Kind::text).setText("魔力").look(Look::glass));
+    const Control& top = *list.children().front();
+    desk.root.add(list);
+    desk.click(top);
+    QCOMPARE(taps, 1);
+    QVERIFY(desk.window.boxOf(*list.children().back()).isEmpty());
+
+    desk.drag({100, 400}, {0, -200});
+    QVERIFY(desk.window.boxOf(top).isEmpty());
+    QCOMPARE(taps, 1);
+    desk.root.rewind();
+    QVERIFY(!desk.window.boxOf(top).isEmpty());
+  }
+
+  void aHeldButtonHearsWhenThePointerLiftsLeavesOrItHides() {
+    Desk desk;
+    int taps = 0;
+    bool held = false;
+    Control& button = desk.counter(Kind::button, taps).at(0, 0).onPointer([&](bool down) { held = down; });
+    desk.root.add(button);
+    const QPoint on = desk.centreOf(button);
+    const std::vector<Action> endings{
+        [&] { QTest::mouseRelease(&desk.window, Qt::LeftButton, {}, on); },
+        [&] { QTest::mouseMove(&desk.window, {200, 200}); },
+        [&] { button.hide(); },
+    };
+    for (const Action& end : endings) {
+      QTest::mousePress(&desk.window, Qt::LeftButton, {}, on);
+      QVERIFY(held);
+      end();
+      desk.wait(3);
+      QVERIFY(!held);
+      QTest::mouseRelease(&desk.window, Qt::LeftButton, {}, on);
+      QCOMPARE(taps, 1);
+    }
+  }
+
+  void slidersAndDropdownsReportWhatThePlayerChose() {
+    Desk desk;
+    int changes = 0;
+    Control& slider = desk.make(Kind::slider).setRange(-80, 0).setValue(-40);
+    Control& dropdown = desk.counter(Kind::dropdown, changes).setOptions({"甲", "乙"});
+    desk.root.add(desk.make(Kind::panel, {slider, dropdown}));
+    desk.drag(desk.centreOf(slider), {-179, 0});
+    QCOMPARE(slider.value(), -80);
+
+    desk.click(dropdown);
+    desk.click(desk.centreOf(dropdown) + QPoint(0, 75));
+    QCOMPARE(dropdown.value(), 1);
+    QCOMPARE(changes, 1);
+  }
+
+  void anInputTakesChineseAndAWholePastedSave() {
+    Desk desk;
+    Control& input = desk.make(Kind::input).lines(3);
+    desk.root.add(desk.make(Kind::panel, {input}));
+    desk.click(input);
+    QInputMethodEvent typed;
+    typed.setCommitString("魔王");
+    QCoreApplication::sendEvent(desk.window.focusObject(), &typed);
+    QCOMPARE(input.text(), "魔王");
+
+    input.setText("");
+    const QString save = QString("{\"mana\":1,<b>").repeated(4'000);
+    QGuiApplication::clipboard()->setText(save);
+    const QPoint finger = desk.centreOf(input);
+    QTest::mousePress(&desk.window, Qt::LeftButton, {}, finger);
+    desk.wait(60);
+    QTest::mouseRelease(&desk.window, Qt::LeftButton, {}, finger);
+    desk.click(finger + QPoint(40, 24));
+    QVERIFY(input.text() == save.toStdString());
+  }
+};
+
+}  // namespace kelvoran
+
+QTEST_MAIN(kelvoran::WindowTest)
+
+#include "window_test.moc"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "desktop/arrangement.h"
@@ -70,8 +71,8 @@ const std::vector<View::Slot>& View::arrange(QSizeF size) {
   if (control_->kind() == Kind::list) {
     const qreal content = slots_.empty() ? 0 : slots_.back().box.bottom() + theme::paddingOf(*control_).bottom();
     overflow_ = content > size.height() + 1 ? content - size.height() : 0;
-    scrolled_ = std::min(scrolled_, overflow_);
   }
+  scrolled_ = std::min(scrolled_, overflow_);
   return slots_;
 }
 
@@ -104,6 +105,11 @@ void View::changed(Control& control, Change change) {
       [[fallthrough]];
     case Change::scheme: repaintWithChildren(); break;
     case Change::layout: layoutChanged(); break;
+    case Change::toTop: rewind(); break;
+    case Change::toEnd:
+      scrolled_ = std::numeric_limits<qreal>::max();
+      arrangedFor_.reset();
+      break;
   }
   View* root = this;
   while (root->parent_) root = root->parent_;
@@ -132,6 +138,11 @@ void View::forgetMeasures() {
     view->measured_.reset();
     view->arrangedFor_.reset();
   }
+}
+
+void View::rewind() {
+  scrolled_ = 0;
+  for (const auto& child : owned_) child->rewind();
 }
 
 void View::repaintWithChildren() {

@@ -52,6 +52,7 @@ class View final : public ControlObserver {
   void destroyed(Control& control) override;
   void layoutChanged();
   void forgetMeasures();
+  void rewind();
   void repaintWithChildren();
 
   Control* control_;

@@ -33,7 +33,7 @@ Help::Help(const Links& links) : Controller(links) {
 }
 
 void Help::GetHelp(std::string_view helpText) {
-  helpPanel.show();
+  helpPanel.show().rewind();
   helpPanelTxt.setText(helpText);
   Help2Clear();
 }

@@ -40,7 +40,7 @@ using Children = std::initializer_list<std::reference_wrapper<Control>>;
 /// Whoever draws a control. Calls arrive in the middle of the game's handlers, so it must not call back into the game.
 class ControlObserver {
  public:
-  enum class Change : std::uint8_t { visibility, text, scheme, value, picture, layout, children };
+  enum class Change : std::uint8_t { visibility, text, scheme, value, picture, layout, children, toTop, toEnd };
 
   virtual ~ControlObserver() = default;
   virtual void changed(Control& control, Change change) = 0;
@@ -140,6 +140,10 @@ class Control {
   /// It is drawn centred on `target`, wherever that is in the tree.
   Control& placeOver(const Control& target);
   const Control* target() const { return target_; }
+  /// Scrolls every list in it back to the top.
+  Control& rewind() { return notify(Change::toTop); }
+  /// Scrolls a list to its last child.
+  Control& scrollToEnd() { return notify(Change::toEnd); }
 
   // What the player does to it. Setting a control from code fires nothing.
   /// Runs on a tap, or after the player has changed a toggle, slider, dropdown or input. Any kind may have one.

@@ -6,9 +6,12 @@
 #include <QTest>
 #include <deque>
 
+// The meta-object compiler cannot read the Chinese names of the game's items.
+#ifndef Q_MOC_RUN
 #include "desktop/frame_loop.h"
 #include "drive/player.h"
 #include "help/help.h"
+#endif
 
 namespace kelvoran {
 namespace {
@@ -104,7 +107,8 @@ class WindowTest : public QObject {
     Control& cover = desk.make(Kind::panel);
     Control& dialog = desk.make(Kind::panel).size(10, 10).at(0, 0).modal().hide();
     desk.root.add({desk.counter(Kind::button, taps), cover, dialog});
-    for (const auto& [look, passes] : {std::pair{Look::plain, 1}, {Look::notice, 1}, {Look::card, 0}, {Look::scrim, 0}}) {
+    for (const auto& [look, passes] :
+         {std::pair{Look::plain, 1}, {Look::notice, 1}, {Look::card, 0}, {Look::scrim, 0}}) {
       taps = 0;
       desk.click(cover.look(look));
       QCOMPARE(taps, passes);
@@ -129,6 +133,8 @@ class WindowTest : public QObject {
     desk.drag({100, 400}, {0, -200});
     QVERIFY(desk.window.boxOf(top).isEmpty());
     QCOMPARE(taps, 1);
+    list.scrollToEnd();
+    QVERIFY(!desk.window.boxOf(*list.children().back()).isEmpty());
     desk.root.rewind();
     QVERIFY(!desk.window.boxOf(top).isEmpty());
   }

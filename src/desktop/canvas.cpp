@@ -7,7 +7,7 @@ namespace kelvoran {
 namespace {
 
 /// A window too wide for a canvas of this height gets margins at its sides.
-constexpr qreal leastHeight = 1'120;
+constexpr qreal leastHeight = 1'200;
 constexpr qreal flashSeconds = 0.5;
 constexpr qreal flashRise = 28;
 constexpr qreal shortestThumb = 40;

@@ -11,7 +11,7 @@ namespace kelvoran {
 namespace {
 
 constexpr char16_t emojiSelector = 0xfe0f;
-constexpr qreal emojiWidth = 1.25;
+constexpr qreal emojiWidth = 1.1;
 /// From the middle of a line down to its baseline, in type sizes.
 constexpr qreal baselineDrop = 0.37;
 constexpr qreal leastShrink = 0.6;
@@ -33,7 +33,7 @@ qreal widthOf(char32_t character, bool bold) {
 }
 
 bool isEmoji(char32_t character) {
-  constexpr std::u32string_view older = U"⌛⏳☔☕⚓⚔⚖⚗⚛⚡⛏⛩⛪⛰⛲⛵⛺⛽✅✨❌❓❗⭐";
+  constexpr std::u32string_view older = U"⌛⏩⏳☔☕⚓⚔⚖⚗⚛⚡⛏⛩⛪⛰⛲⛵⛺⛽✅✨❌❓❗⭐";
   return (character >= 0x1f000 && character <= 0x1faff) || older.find(character) != std::u32string_view::npos;
 }
 

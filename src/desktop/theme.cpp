@@ -29,7 +29,7 @@ constexpr Shades secondary{rgb(0x5d5479), rgb(0xcbc0e8)};
 
 /// In the order of `Scheme`.
 constexpr std::array<QColor, 7> schemes{
-    rgb(0xfbf9ff), rgb(0xf9adb2), rgb(0xa9e6b4), rgb(0xfdf0b0), rgb(0xbfbdc9), rgb(0xcac8d4, 0x96), rgb(0xa6dcfa),
+    rgb(0xfbf9ff), rgb(0xf9adb2), rgb(0xa9e6b4), rgb(0xfdf0b0), rgb(0xbfbdc9), rgb(0xd2d0dc, 0xa0), rgb(0xa6dcfa),
 };
 
 QColor colourOf(Scheme scheme) { return schemes.at(static_cast<std::size_t>(scheme)); }
@@ -72,7 +72,7 @@ QMarginsF usualPadding(const Control& control) {
   const Layout& layout = control.layout();
   const bool narrow = layout.width > 0 && layout.width < 2 * touchSize;
   switch (control.kind()) {
-    case Kind::button: return margins(narrow || layout.look == Look::tab ? 4 : 16, 8);
+    case Kind::button: return margins(narrow ? 4 : layout.look == Look::tab ? 10 : 16, 8);
     case Kind::dropdown:
     case Kind::input: return margins(16, 12);
     case Kind::bar: return margins(10, 2);
@@ -114,11 +114,11 @@ std::optional<Surface> surfaceOf(const Control& control) {
   const bool tinted = control.scheme() != Scheme::white && control.kind() != Kind::image;
   switch (look) {
     case Look::card: return flat(tinted ? colourOf(control.scheme()) : rgb(0xf1ecfb), rgb(0x3a2670, 0x24), 18);
-    case Look::glass: return flat(rgb(0xf6f1ff, 0xd0), rgb(0xffffff, 0x50), 12);
+    case Look::glass: return flat(rgb(0xf3eaff, 0xdc), rgb(0xffffff, 0x60), 12);
     case Look::sheet:
       return Surface{.top = rgb(0x40307a), .bottom = rgb(0x2e2259), .edge = rgb(0x8a72d0), .radius = 24, .dark = true};
-    case Look::backdrop: return Surface{.top = rgb(0x382a69), .bottom = rgb(0x221943), .radius = 0, .dark = true};
-    case Look::scrim: return flat(rgb(0x0e0a1d, 0xb8), Qt::transparent, 0, true);
+    case Look::backdrop: return flat(rgb(0x241845), Qt::transparent, 0, true);
+    case Look::scrim: return flat(rgb(0x0e0a1d, 0x9c), Qt::transparent, 0, true);
     case Look::notice:
       return Surface{.top = rgb(0xfff2c6), .bottom = rgb(0xffdf9e), .edge = rgb(0xd9a441), .radius = 20};
     case Look::bubble: return flat(rgb(0xffffff), rgb(0x9d86dd), 22);

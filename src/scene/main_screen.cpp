@@ -6,17 +6,17 @@
 namespace kelvoran {
 namespace {
 
-constexpr int headerHeight = 40;
-constexpr int upperHalfHeight = 580;
+constexpr int margin = 12;
 
 Control& counterRow(Counter& counter, std::string_view icon) {
   return counter.Grid.look(Look::glass)
-      .spacing(4)
+      .height(42)
+      .spacing(6)
       .add({
-          counter.label.fontSize(19),
-          counter.icon.setText(icon).fontSize(19),
-          counter.Num.fontSize(19).align(Align::right).stretch(),
-          counter.NumPlus.fontSize(16).look(Look::caption),
+          counter.icon.setText(icon).fontSize(20),
+          counter.label.look(Look::heading).fontSize(20),
+          counter.Num.fontSize(21).align(Align::right).stretch(),
+          counter.NumPlus.look(Look::caption).fontSize(18).align(Align::right).width(84),
       });
 }
 
@@ -25,42 +25,43 @@ Control& resourcePanel(Stage& ui) {
   const auto of = [&](Resource resource, std::string_view icon) -> Control& {
     return counterRow(main.counters[resource], icon);
   };
-  ui.counters.padding(8).add(ui.grid(2,
-                                     {
-                                         of(mana, "🔮"),
-                                         of(power, "⚔️"),
-                                         of(food, "🍖"),
-                                         of(wood, "🪵"),
-                                         of(stone, "🪨"),
-                                         of(science, "🧪"),
-                                         of(iron, "🔩"),
-                                         of(gold, "💰"),
-                                         of(masi, "🔷"),
-                                         of(culture, "🎭"),
-                                         of(kr, "💳"),
-                                         of(soul, "👻"),
-                                         of(productivity, "🔨"),
-                                         of(faith, "🙏"),
-                                         of(crystal, "💎"),
-                                         of(carbon, "🛢️"),
-                                         of(radiation, "☢️"),
-                                         of(honor, "🏅"),
-                                         of(photon, "✨"),
-                                         of(philosophy, "📜"),
-                                         of(chakra, "🌀"),
-                                         counterRow(main.ElectricPower, "⚡"),
-                                         counterRow(main.Calculate, "💻"),
-                                         counterRow(main.CapitalismPower, "⏩"),
-                                     })
-                                 .spacing(4));
-  return main.STop.height(upperHalfHeight).add({ui.meadow.add(ui.image("meadow")), ui.counters, ui.notices});
+  ui.counters.padding(margin).add(ui.grid(2,
+                                          {
+                                              of(mana, "🔮"),
+                                              of(power, "⚔️"),
+                                              of(food, "🍖"),
+                                              of(wood, "🪵"),
+                                              of(stone, "🪨"),
+                                              of(science, "🧪"),
+                                              of(iron, "🔩"),
+                                              of(gold, "💰"),
+                                              of(masi, "🔷"),
+                                              of(culture, "🎭"),
+                                              of(kr, "💳"),
+                                              of(soul, "👻"),
+                                              of(productivity, "🔨"),
+                                              of(faith, "🙏"),
+                                              of(crystal, "💎"),
+                                              of(carbon, "🛢️"),
+                                              of(radiation, "☢️"),
+                                              of(honor, "🏅"),
+                                              of(photon, "✨"),
+                                              of(philosophy, "📜"),
+                                              of(chakra, "🌀"),
+                                              counterRow(main.ElectricPower, "⚡"),
+                                              counterRow(main.Calculate, "💻"),
+                                              counterRow(main.CapitalismPower, "⏩"),
+                                          })
+                                      .spacing(4));
+  return main.STop.height(upperHalfHeight)
+      .add({ui.meadow.add(ui.image("meadow").look(Look::backdrop)), ui.counters, ui.notices});
 }
 
 Control& tabBar(Main& main) {
   const auto tab = [](Button& select, std::string_view label) -> Control& {
     return select.setText(label).alsoNamed(std::string(label)).look(Look::tab).hide();
   };
-  return main.WhichMenu.columns(6).spacing(4).hide().add({
+  return main.WhichMenu.columns(6).spacing(6).hide().add({
       tab(main.MainSelect, "生产").show(),
       tab(main.ScienceSelect, "科学"),
       tab(main.TacticsSelect, "军事"),
@@ -78,17 +79,19 @@ Control& tabBar(Main& main) {
 
 Control& helpPanel(Stage& ui) {
   Help& help = ui.useHelp;
-  for (Button& link : help.LinkButton) help.LinkPanel.add(link.look(Look::quiet));
+  for (Button& link : help.LinkButton) help.LinkPanel.add(link.look(Look::quiet).fontSize(22).padding(4));
   Control& close = ui.closeButton("Close", "关闭", [&help] { help.helpPanel.hide(); });
-  return help.helpPanel.look(Look::card)
+  return help.helpPanel.look(Look::sheet)
+      .padding(margin)
       .at(0.5F, 0)
       .size(canvasWidth, headerHeight + upperHalfHeight)
       .hide()
       .add({
-          ui.row({help.HelpImg.size(112, 112), help.helpPanelTxt2.look(Look::caption).stretch(),
-                  close.size(120, touchSize)}),
-          ui.list({help.helpPanelTxt}),
-          help.LinkPanel.columns(2),
+          ui.list({help.helpPanelTxt.fontSize(25)}).look(Look::card),
+          help.LinkPanel.columns(4),
+          ui.row({help.HelpImg.size(96, 96), help.helpPanelTxt2.look(Look::caption).stretch(),
+                  close.size(120, touchSize)})
+              .spacing(margin),
       });
 }
 
@@ -108,19 +111,18 @@ Control& startPanel(Stage& ui) {
   Main& main = ui.useMain;
   return main.StartPanel.look(Look::backdrop)
       .modal()
-      .padding(40)
       .spacing(24)
       .add({
           ui.spacer(),
-          ui.image("title").height(400),
+          ui.image("title").look(Look::backdrop).height(560),
           ui.text("Kelvoran").look(Look::banner).align(Align::centre),
-          ui.text("从一只史莱姆开始的魔王霸业").align(Align::centre),
+          ui.text("从一只史莱姆开始的魔王霸业").look(Look::caption).fontSize(28).align(Align::centre).height(72),
           main.buttonNewGame.setText("新游戏").look(Look::primary).size(400, 88).onAction([&main] { main.NewGame(); }),
           main.buttonContinue.setText("继续游戏").look(Look::primary).size(400, 88).onAction([&main] {
             main.ContinueGame();
           }),
-          main.SaveMSG.look(Look::caption).align(Align::centre),
-          ui.spacer(),
+          main.SaveMSG.look(Look::caption).align(Align::centre).width(640),
+          ui.spacer().stretch(3),
       });
 }
 
@@ -129,7 +131,8 @@ Control& startPanel(Stage& ui) {
 void layOutMainScreen(Stage& ui) {
   Main& main = ui.useMain;
   ui.root.add({
-      ui.panel({ui.header.height(headerHeight), resourcePanel(ui), main.SBottom.stretch().padding(8).add(tabBar(main))})
+      ui.panel({ui.header.height(headerHeight), resourcePanel(ui),
+                main.SBottom.stretch().padding(margin).spacing(margin).add(tabBar(main))})
           .look(Look::backdrop)
           .padding(0)
           .spacing(0),

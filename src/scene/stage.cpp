@@ -10,7 +10,6 @@ namespace kelvoran {
 namespace {
 
 constexpr int smallDialogWidth = 640;
-constexpr int lowerDialogHeight = 660;
 
 }  // namespace
 
@@ -62,7 +61,8 @@ Control& Stage::dialog(Control& panel, const DialogStyle& style, Children conten
   Control& close = closeButton(
       std::string(style.closeName), style.confirm ? "取消" : "关闭",
       style.onClose ? style.onClose : [&panel] { panel.hide(); });
-  Control& titleRow = row({text(style.title).look(Look::title).stretch()});
+  Control& titleRow =
+      row({text(style.title).look(Look::title).align(style.confirm ? Align::centre : Align::left).stretch()});
   panel.hide().look(Look::sheet).add(titleRow).add(content);
   if (style.confirm) {
     panel.add(row({close.stretch(), style.confirm->look(Look::primary).stretch()}));
@@ -71,12 +71,14 @@ Control& Stage::dialog(Control& panel, const DialogStyle& style, Children conten
   }
 
   if (style.size == DialogSize::small) panel.at(0.5F, 0.62F).width(smallDialogWidth);
-  if (style.size == DialogSize::lower) panel.at(0.5F, 1).size(canvasWidth, lowerDialogHeight);
-
-  Control& layer = stack({panel}).shownWith(panel);
+  Control& layer = (style.size == DialogSize::lower ? belowUpperHalf(panel) : stack({panel})).shownWith(panel);
   if (style.modal) layer.look(Look::scrim).modal();
   dialogs.add(layer.onShow([&layer] { layer.raise(); }));
   return panel;
+}
+
+Control& Stage::belowUpperHalf(Control& content) {
+  return panel({panel().height(headerHeight + upperHalfHeight), content.stretch()}).spacing(0);
 }
 
 Control& Stage::closeButton(std::string name, std::string_view label, Action action) {

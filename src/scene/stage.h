@@ -11,6 +11,9 @@
 
 namespace kelvoran {
 
+inline constexpr int headerHeight = 40;
+inline constexpr int upperHalfHeight = 580;
+
 enum class DialogSize : std::uint8_t {
   small,  ///< centred, as high as its content
   lower,  ///< over the tabs, leaving the resources and the help panel in sight
@@ -97,6 +100,7 @@ class Stage : public Links {
   };
 
   void openTab(const Control& menu);
+  Control& belowUpperHalf(Control& content);
 
   std::deque<Control> owned_;
   std::vector<Tab> tabs_;

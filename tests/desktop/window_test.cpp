@@ -97,7 +97,7 @@ class WindowTest : public QObject {
     first.hide();
     QCOMPARE(desk.window.boxOf(second).top(), 0);
 
-    desk.window.resize(1'000, 560);
+    desk.window.resize(1'000, 600);
     QTRY_COMPARE(desk.window.boxOf(second), QRectF(320, 0, 360, 32));
   }
 

@@ -8,6 +8,8 @@
 #include <iostream>
 
 #include "desktop/frame_loop.h"
+#include "desktop/http_web.h"
+#include "desktop/music/music_player.h"
 #include "desktop/services.h"
 #include "desktop/window.h"
 #include "platform/random.h"
@@ -51,8 +53,10 @@ int refuse(std::string_view reason) {
 int play(DiskFiles& files) {
   SystemClock clock;
   DesktopDevice device;
+  HttpWeb web(settings::webHost);
+  MusicPlayer music;
   const auto random = seededRandom(QRandomGenerator::system()->generate());
-  Game game({.clock = clock, .files = files, .random = *random, .device = device});
+  Game game({.clock = clock, .files = files, .random = *random, .device = device, .web = web, .audio = music});
 
   Window window;
   const FrameLoop loop(game, window, clock);

@@ -4,6 +4,7 @@
 
 #include "core/state/game_date.h"
 #include "core/state/numbers.h"
+#include "governance/parliament_rules.h"
 #include "platform/text.h"
 
 namespace kelvoran {
@@ -48,10 +49,7 @@ void grantBoost(GameDate& g) {
   gain(g.CapitalismTimes, 1);
   gain(g.RoundCapitalismTimes, 1);
   gain(g.ADDayTime, 1);
-  if (g.doneToday(DailyTask::watchAdvert) == 0 && g.timebug == 0) {
-    g.doneToday(DailyTask::watchAdvert) = 1;
-    gain(g.seatsEarned(DailyTask::watchAdvert), 1);
-  }
+  completeDailyTask(g, DailyTask::watchAdvert);
 }
 
 bool heroNeedsAdvert(const GameDate& g) {

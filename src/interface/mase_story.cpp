@@ -24,6 +24,7 @@ void MaseStory::StoryAppear() {
   Line& line = lines[tempTurn];
   line.EV.setText(life_->events[tempTurn]);
   line.Grid.show();
+  Father.scrollToEnd();
   ++tempTurn;
   NextButton.setVisible(tempTurn < life_->events.size());
 }

@@ -10,7 +10,9 @@ void layOutRewardPanel(Stage& ui) {
   ADbuff& ads = ui.useADbuff;
   RewardVideoAd& agent = ui.useRewardVideoAd;
   const auto takeReward = [&ads] { ads.GetAdRewardVIP(); };
-  ads.CatchHeroToggle.alsoNamed("Toggle3").setText("额外效果改为史诗进度").stretch().onAction([&ads] { ads.Set3(); });
+  ads.CatchHeroToggle.alsoNamed("Toggle3").alsoNamed("Set3").setText("额外效果改为史诗进度").stretch().onAction([&ads] {
+    ads.Set3();
+  });
   ui.dialog(ads.ADpanel, {.title = "额外奖励", .size = DialogSize::small},
             {
                 ui.card({ads.MSGKill.fontSize(22)}),
@@ -18,10 +20,12 @@ void layOutRewardPanel(Stage& ui) {
                 ads.ADCDTxt.align(Align::centre),
                 ads.ADGroup.add({
                     agent.MSG.look(Look::caption).align(Align::centre),
-                    ads.ADOK.setText("观看广告").look(Look::primary).onAction([&agent] { agent.showVideo(); }),
+                    ads.ADOK.alsoNamed("showVideo").setText("观看广告").look(Look::primary).onAction([&agent] {
+                      agent.showVideo();
+                    }),
                     ads.ADOK_Over30.setText("直接发动").look(Look::primary).onAction(takeReward),
                 }),
-                ads.NOAD.setText("不看广告，直接领取").onAction(takeReward),
+                ads.NOAD.alsoNamed("GetAdRewardVIP").setText("不看广告，直接领取").onAction(takeReward),
             })
       .width(560);
 }
@@ -45,7 +49,9 @@ void layOutAdverts(Stage& ui) {
   ADbuff& ads = ui.useADbuff;
   ui.notices.add({
       ads.ADStart.at(0, 0),
-      ads.HeroIcon.setPicture("hero").size(120, 120).at(1, 0.5F).onAction([&ads] { ads.ClickKillHero(); }),
+      ads.HeroIcon.alsoNamed("ClickKillHero").setPicture("hero").size(120, 120).at(1, 0.5F).onAction([&ads] {
+        ads.ClickKillHero();
+      }),
   });
   layOutRewardPanel(ui);
   layOutConsent(ui);

@@ -1,0 +1,51 @@
+#include "interface/net.h"
+
+#include "support/play.h"
+
+namespace kelvoran {
+namespace {
+
+class News : public testing::Test {
+ protected:
+  void startWith(const char* number, int lastRead) {
+    player.web.pages = {{"/vesk/gonggao.php?type=id", number},
+                        {"/vesk/gonggao.php?type=txt", "新版本"},
+                        {"/vesk/time.php", "1768478400"}};
+    player.relaunch(0);
+    player.record().NewsRead = lastRead;
+    player.tap("buttonNewGame");
+  }
+
+  Player player;
+};
+
+TEST_F(News, OpensByItselfUntilItIsDismissed) {
+  startWith(" +8\r\n", 7);
+  EXPECT_EQ(player.text("NewsTxt"), "新版本");
+  EXPECT_EQ(player.text("StartNetTime"), "获取网络时间成功");
+  player.tap("NoShow");
+  EXPECT_EQ(player.record().NewsRead, 8);
+  EXPECT_FALSE(player.sees("NewsWindow"));
+}
+
+TEST_F(News, StaysClosedForANumberThatIsOldOrNone) {
+  for (const char* number : {"7", "-8", "", "8.0", "+-8", "8 9", "<html>", "4294967304"}) {
+    startWith(number, 7);
+    EXPECT_FALSE(player.sees("NewsWindow")) << number;
+  }
+}
+
+TEST_F(News, WithoutAServerSaysSoOnDemandAndForgetsNothing) {
+  player.record().NewsRead = 7;
+  player.tap("buttonNewGame");
+  EXPECT_FALSE(player.sees("NewsWindow"));
+  EXPECT_EQ(player.text("StartNetTime"), "获取网络时间失败，重试次数1");
+
+  player.links().useNet.DoShowNews();
+  EXPECT_EQ(player.text("NewsTxt"), "网络错误");
+  player.tap("NoShow");
+  EXPECT_EQ(player.record().NewsRead, 7);
+}
+
+}  // namespace
+}  // namespace kelvoran

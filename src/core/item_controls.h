@@ -12,6 +12,9 @@ struct LevelButton {
   Text label;
 };
 
+/// The answer to a level-up by hand during the challenge 懒癌.
+inline constexpr std::string_view slothRefusal = "由于挑战组件.懒癌的效果，只能通过自主建设升级";
+
 inline Scheme priceScheme(bool affordable) { return affordable ? Scheme::white : Scheme::red; }
 
 inline Scheme switchScheme(bool on) { return on ? Scheme::green : Scheme::grey; }

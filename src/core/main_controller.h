@@ -36,6 +36,8 @@ class Main : public Controller {
 
   /// Replays the level-up flash on a control.
   void LvUpAnime(const Control& target);
+  /// The same, but on the button of the control's tab while that is closed.
+  void LvUpAnime(const Control& target, const Control& tab) { LvUpAnime(target.shown() ? target : tab); }
   /// The player has used a level-up control: automatic level-ups wait for five seconds.
   void holdAutomation() { LvUpTime = 0; }
   bool automationAllowed() const;

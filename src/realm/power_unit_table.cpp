@@ -4,7 +4,7 @@ namespace kelvoran {
 namespace {
 
 // clang-format off
-constexpr PowerUnitRow rows[] = {
+constexpr PowerUnitRow rows[powerUnitCount] = {
     {.id = Plant::人力发电,
      .tiers = {{{.cap = 10, .first = 10'000, .step = 10'000,
                  .shares = {{food, 1}}, .shortage = "食物不足"},

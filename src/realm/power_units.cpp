@@ -32,10 +32,13 @@ PowerOffer offerIn(const GameDate& g, const PowerUnitRow& row, std::size_t place
 
 }  // namespace
 
-std::size_t placeOf(PowerUnit unit) {
-  if (const auto* plant = std::get_if<Plant>(&unit)) return number(*plant) - 1;
-  return all<Plant>().size() + number(std::get<Consumer>(unit)) - 1;
+std::size_t placeOf(PowerUnit unit) { return (isPlant(unit) ? 0 : all<Plant>().size()) + number(unit) - 1; }
+
+int number(PowerUnit unit) {
+  return std::visit([](auto item) { return number(item); }, unit);
 }
+
+bool isPlant(PowerUnit unit) { return std::holds_alternative<Plant>(unit); }
 
 std::string_view nameOf(PowerUnit unit) {
   return std::visit([](auto item) { return nameOf(item); }, unit);

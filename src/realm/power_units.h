@@ -14,6 +14,8 @@ namespace kelvoran {
 
 using PowerUnit = std::variant<Plant, Consumer>;
 
+inline constexpr std::size_t powerUnitCount = 35;
+
 /// The cap of a tier that only its price limits.
 inline constexpr int uncapped = maxInt;
 
@@ -41,6 +43,9 @@ struct PowerUnitRow {
 std::span<const PowerUnitRow> powerUnits();
 /// Its place in `powerUnits`.
 std::size_t placeOf(PowerUnit unit);
+/// Its number among the plants, or among the consumers.
+int number(PowerUnit unit);
+bool isPlant(PowerUnit unit);
 std::string_view nameOf(PowerUnit unit);
 /// Research renames two of the plants on screen.
 std::string_view shownName(const GameDate& g, PowerUnit unit);

@@ -11,6 +11,10 @@ void layOutScreens(Stage& ui) {
   layOutTutorial(ui);
   // The first tab is the one that is open at the start.
   layOutProduction(ui);
+  layOutEngineering(ui);
+  layOutPower(ui);
+  layOutTemples(ui);
+  layOutEpic(ui);
 }
 
 }  // namespace kelvoran

@@ -15,5 +15,9 @@ void layOutAdverts(Stage& ui);
 void layOutStory(Stage& ui);
 void layOutTutorial(Stage& ui);
 void layOutProduction(Stage& ui);
+void layOutEngineering(Stage& ui);
+void layOutPower(Stage& ui);
+void layOutTemples(Stage& ui);
+void layOutEpic(Stage& ui);
 
 }  // namespace kelvoran

@@ -57,7 +57,7 @@ void Buildings::BuildCheck() {
 void Buildings::SwitchBuild(Building building) {
   useMain.holdAutomation();
   if (gameDate.under(Trial::懒癌) && gameDate.done(Tech::魔王城夺还)) {
-    useHelp.GetHelp("由于挑战组件.懒癌的效果，只能通过自主建设升级");
+    useHelp.GetHelp(slothRefusal);
     return;
   }
   levelUp(building);

@@ -1,12 +1,23 @@
 #include "core/main_controller.h"
 
+#include <utility>
+
 #include "core/buildings/buildings.h"
 #include "core/state/game_date.h"
+#include "help/help.h"
+#include "interface/ad_buff.h"
+#include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 
 namespace kelvoran {
 namespace {
+
+/// Seconds that automatic level-ups wait after the player's own.
+constexpr float automationDelay = 5;
+
+constexpr std::string_view powerLabel = "电力";
+constexpr std::string_view calculationLabel = "演算力";
 
 void setUp(Counter& counter, std::string_view key, std::string_view label) {
   counter.Grid.named(cat(key, "Grid")).hide();
@@ -16,43 +27,96 @@ void setUp(Counter& counter, std::string_view key, std::string_view label) {
   counter.icon.hide();
 }
 
+void showIcon(Counter& counter, std::string_view label, bool icon) {
+  counter.label.setText(icon ? "" : label).setVisible(!icon);
+  counter.icon.setVisible(icon);
+}
+
+/// The share of demons who took longer to launch the game, in per cent.
+int launchRank(float seconds) {
+  constexpr std::pair<float, int> ranks[] = {{2, 99}, {3, 90}, {5, 60}, {8, 30}, {10, 10}};
+  for (const auto& [within, rank] : ranks) {
+    if (seconds <= within) return rank;
+  }
+  return 1;
+}
+
 }  // namespace
 
 Main::Main(const Links& links) : Controller(links) {
   for (const Resource resource : all<Resource>()) setUp(counters[resource], keyOf(resource), nameOf(resource));
-  setUp(ElectricPower, "ElectricPower", "电力");
-  setUp(Calculate, "Calculate", "演算力");
+  setUp(ElectricPower, "ElectricPower", powerLabel);
+  setUp(Calculate, "Calculate", calculationLabel);
   setUp(CapitalismPower, "CapitalismPower", "加速");
   for (const Resource resource : {mana, power, food}) counters[resource].Grid.show();
 }
 
 void Main::start() {
   ScreenSleep();
+  StartTime = tenthsOfSecond();
   SaveCheck();
 }
 
 void Main::update(float seconds) {
   SaveCheck();
+  const bool tickDue = clock.TimeCheck(seconds);
   LvUpTime += seconds;
+  gathering.update(seconds);
+  if (tickDue) tick();
+  storage.DateCheck();
+  if (BuildCheckTime.testThenAdd(seconds)) refresh();
 }
 
-void Main::resume() {}
+void Main::resume() {
+  if (useADbuff.ADend) useADbuff.广告结束UI操作();
+  catchUp.LeaveTime();
+}
 
 void Main::NewGame() { closeStartPanel(); }
 
-void Main::ContinueGame() { closeStartPanel(); }
+void Main::ContinueGame() {
+  catchUp.LeaveTime();
+  refresh();
+  LoadTimeCheck();
+  closeStartPanel();
+}
 
 void Main::ScreenSleep() { platform.device.keepScreenAwake(gameDate.Set11); }
 
-void Main::tick() {}
+void Main::Work996Change() { gameDate.Work996 = gameDate.Work996 == 0 ? 1 : 0; }
 
-void Main::refresh() { useBuildings.BuildCheck(); }
+void Main::DateIconAppear() {
+  switch (gameDate.Set10) {
+    case 0: IconAppear = !IconAppear; break;
+    case 1: IconAppear = false; break;
+    case 2: IconAppear = true; break;
+    default: return;
+  }
+  for (const Resource resource : all<Resource>()) showIcon(counters[resource], nameOf(resource), IconAppear);
+  showIcon(ElectricPower, powerLabel, IconAppear);
+  showIcon(Calculate, calculationLabel, IconAppear);
+}
+
+void Main::tick() {
+  production.Grow(0);
+  production.Grow2(0);
+  if (gameDate.done(Tech::科技革命) || gameDate.SExpLv[Skill::四天王出阵] > 0) production.Grow3(1);
+}
+
+void Main::refresh() {
+  storage.DateLimit();
+  production.ElectricCheck();
+  production.CalculateCheck();
+  useBuildings.BuildCheck();
+}
 
 void Main::LvUpAnime(const Control& target) {
   if (!Leave && target.shown()) LvUpImage.hide().placeOver(target).show();
 }
 
-bool Main::automationAllowed() const { return LvUpTime >= 5 && gameDate.timebug == 0; }
+void Main::releaseAutomation() { LvUpTime = automationDelay + 1; }
+
+bool Main::automationAllowed() const { return LvUpTime >= automationDelay && gameDate.timebug == 0; }
 
 void Main::SaveCheck() {
   if (!StartPanel.visible()) return;
@@ -66,5 +130,13 @@ void Main::closeStartPanel() {
   StartPanel.hide();
   onBegin();
 }
+
+void Main::LoadTimeCheck() {
+  if (gameDate.Safer <= 0) return;
+  const float seconds = static_cast<float>(tenthsOfSecond() - StartTime) / 10;
+  useHelp.GetSafer(cat("您开游戏花了", seconds, "秒，超过了", launchRank(seconds), "%的魔族"));
+}
+
+std::int64_t Main::tenthsOfSecond() const { return platform.clock.now().ticks / (LocalTime::ticksPerSecond / 10); }
 
 }  // namespace kelvoran

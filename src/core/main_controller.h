@@ -1,7 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/controller.h"
+#include "core/economy/catch_up.h"
 #include "core/economy/economy.h"
+#include "core/economy/game_clock.h"
+#include "core/economy/gathering.h"
+#include "core/economy/production.h"
+#include "core/economy/storage.h"
+#include "core/interval.h"
 #include "platform/control.h"
 
 namespace kelvoran {
@@ -28,6 +36,9 @@ class Main : public Controller {
   void NewGame();
   void ContinueGame();
   void ScreenSleep();
+  void Work996Change();
+  /// Switches the resource rows between labels and icons, as the settings ask.
+  void DateIconAppear();
 
   /// One production tick.
   void tick();
@@ -40,9 +51,17 @@ class Main : public Controller {
   void LvUpAnime(const Control& target, const Control& tab) { LvUpAnime(target.shown() ? target : tab); }
   /// The player has used a level-up control: automatic level-ups wait for five seconds.
   void holdAutomation() { LvUpTime = 0; }
+  /// They need not wait any longer.
+  void releaseAutomation();
   bool automationAllowed() const;
 
   Economy economy;
+  GameClock clock{*this};
+  Production production{*this};
+  Storage storage{*this};
+  Gathering gathering{*this};
+  CatchUp catchUp{*this};
+
   /// Seconds since the player last used a level-up control.
   float LvUpTime = 0;
   /// Time away is being replayed: nothing is drawn, and incomes and caps stay as they are.
@@ -82,6 +101,14 @@ class Main : public Controller {
  private:
   void SaveCheck();
   void closeStartPanel();
+  /// The security suite rates how long the launch took.
+  void LoadTimeCheck();
+  std::int64_t tenthsOfSecond() const;
+
+  Interval BuildCheckTime{0.5F};
+  /// In tenths of a second.
+  std::int64_t StartTime = 0;
+  bool IconAppear = false;
 };
 
 }  // namespace kelvoran

@@ -27,6 +27,10 @@ void addActions(Stage& ui, Control& list) {
     buildings.MaxHideChange();
   });
   buildings.buttonCapitalismPower.alsoNamed("use资本主义之力").onAction([&ui] { ui.useADbuff.use资本主义之力(); });
+  buildings.bottonMadant.alsoNamed("玛丹特").alsoNamed("Check玛丹特").onAction([&ui] {
+    ui.useMain.gathering.MadantPanel.show();
+  });
+  buildings.ButtonWork996On.onAction([&ui] { ui.useMain.Work996Change(); });
   list.add({
       explained(ui, buildings.bottonMadant.setText("玛丹特"), "玛丹特"),
       explained(ui, buildings.buttonCapitalismPower.setText("资本主义之力"), "资本主义之力"),
@@ -48,6 +52,7 @@ void addBuildings(Stage& ui, Control& list) {
 
 void layOutProduction(Stage& ui) {
   Control& list = ui.list();
+  list.add(explained(ui, ui.button("积蓄力量", "积蓄力量", [&ui] { ui.useMain.gathering.积蓄力量(); }), "积蓄力量"));
   addTamings(ui, list);
   addActions(ui, list);
   addBuildings(ui, list);

@@ -4,6 +4,8 @@ namespace kelvoran {
 
 void layOutScreens(Stage& ui) {
   layOutMainScreen(ui);
+  layOutEconomy(ui);
+  layOutSituation(ui);
   layOutNews(ui);
   layOutMeadow(ui);
   layOutAdverts(ui);

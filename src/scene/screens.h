@@ -19,5 +19,7 @@ void layOutEngineering(Stage& ui);
 void layOutPower(Stage& ui);
 void layOutTemples(Stage& ui);
 void layOutEpic(Stage& ui);
+void layOutEconomy(Stage& ui);
+void layOutSituation(Stage& ui);
 
 }  // namespace kelvoran

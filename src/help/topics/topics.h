@@ -13,5 +13,6 @@ std::span<const Topic> allTopics();
 const Topic* findTopic(std::string_view name);
 
 // Each family of topics, from its own file.
+Topics firstScreenTopics();
 
 }  // namespace kelvoran

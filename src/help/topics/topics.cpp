@@ -10,6 +10,7 @@ namespace {
 
 const std::initializer_list<Topics (*)()> families = {
     // One a line, in any order.
+    buildingTopics,
     firstScreenTopics,
 };
 

@@ -13,6 +13,7 @@ std::span<const Topic> allTopics();
 const Topic* findTopic(std::string_view name);
 
 // Each family of topics, from its own file.
+Topics buildingTopics();
 Topics firstScreenTopics();
 
 }  // namespace kelvoran

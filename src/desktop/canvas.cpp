@@ -83,6 +83,13 @@ bool Canvas::isBehindModal(const Placement& placed) const {
                      [](const Placement& inFront) { return inFront.view->control().isModal(); });
 }
 
+bool Canvas::isCovered(const Placement& placed) const {
+  return std::any_of(&placed + 1, placements_.data() + placements_.size(), [&](const Placement& inFront) {
+    const Look look = inFront.view->hints().look;
+    return (look == Look::sheet || look == Look::backdrop) && inFront.visible.contains(placed.box.center());
+  });
+}
+
 void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opacity) {
   const QRectF visible = box & clip;
   if (visible.isEmpty()) return;
@@ -114,7 +121,7 @@ void Canvas::placeFlash(View& view, QSizeF size, qreal opacity) {
   Flash& flash = flashes_[&view];
   if (flash.timesShown != view.control().timesShown()) flash = {.timesShown = view.control().timesShown()};
   const Placement* target = placementOf(*view.control().target());
-  if (!target || flash.age >= flashSeconds) return;
+  if (!target || flash.age >= flashSeconds || isCovered(*target)) return;
   const qreal progress = flash.age / flashSeconds;
   QRectF box({}, size);
   box.moveCenter(target->box.center() - QPointF(0, flashRise * progress));

@@ -55,6 +55,7 @@ class Canvas final : public QQuickItem {
 
   void geometryChange(const QRectF& now, const QRectF& before) override;
   QPointF origin() const;
+  bool isCovered(const Placement& placed) const;
   void place(View& view, const QRectF& box, const QRectF& clip, qreal opacity);
   void placeFlash(View& view, QSizeF size, qreal opacity);
   void placeThumb(View& list, const QRectF& box, const QRectF& clip, qreal opacity);

@@ -3,8 +3,7 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <algorithm>
-#include <array>
+#include <cstdlib>
 #include <iostream>
 
 #include "desktop/frame_loop.h"
@@ -24,9 +23,12 @@ constexpr qreal shareOfScreen = 0.9;
 constexpr QSize refusalSize{420, 650};
 constexpr std::chrono::seconds refusalTime{8};
 
-bool hasDisplay() {
-  return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
-                             [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+/// Stands in for Qt's messages while it starts. Without a display it would talk of plug-ins, and abort.
+void explainMissingDisplay(QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*message*/) {
+  if (type != QtFatalMsg) return;
+  std::cerr << "没有可用的显示器，请在图形桌面中启动游戏。\n"
+               "There is no display to open the game on. Start it from a graphical desktop.\n";
+  std::_Exit(1);
 }
 
 /// Says why the game does not start, in the terminal and in a window that closes by itself.
@@ -95,12 +97,9 @@ int launch() {
 
 int main(int argc, char** argv) {
   using namespace kelvoran;
-  if (!hasDisplay()) {
-    std::cerr << "没有可用的显示器，请在图形桌面中启动游戏。\n"
-                 "There is no display to open the game on (DISPLAY is not set). Start it from a graphical desktop.\n";
-    return 1;
-  }
+  qInstallMessageHandler(explainMissingDisplay);
   const QGuiApplication application(argc, argv);
+  qInstallMessageHandler(nullptr);
   QGuiApplication::setApplicationName(QStringLiteral("kelvoran"));
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Kelvoran"));
   QGuiApplication::setDesktopFileName(QStringLiteral("kelvoran"));

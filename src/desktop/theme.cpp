@@ -99,7 +99,7 @@ Type usualType(const Control& control) {
     case Look::notice: return {.bold = true, .align = Align::centre};
     case Look::bubble: return {.size = 23, .align = align};
     case Look::primary: return {.size = 28, .bold = true, .align = align};
-    case Look::tab: return {.bold = true, .align = align};
+    case Look::tab: return {.bold = true, .align = Align::centre};
     default:
       return {.size = control.kind() == Kind::bar || control.kind() == Kind::marquee ? 22 : bodySize, .align = align};
   }

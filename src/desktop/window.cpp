@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QPixmapCache>
+#include <QThreadPool>
 
 #include "desktop/pictures.h"
 
@@ -19,6 +20,8 @@ constexpr qreal idleRedrawSeconds = 0.028;
 void prepareWindows() {
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+  // Qt shares even small fills out among threads, and waking them costs more than the painting.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   QPixmapCache::setCacheLimit(pictureCacheKilobytes);
 }
 

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/buildings/buildings.h"
+#include "core/save/migration.h"
+#include "core/save/save.h"
 #include "core/state/game_date.h"
 #include "help/help.h"
 #include "interface/ad_buff.h"
@@ -65,6 +67,7 @@ void Main::update(float seconds) {
   if (tickDue) tick();
   storage.DateCheck();
   if (BuildCheckTime.testThenAdd(seconds)) refresh();
+  AutoSave(seconds);
 }
 
 void Main::resume() {
@@ -75,9 +78,18 @@ void Main::resume() {
 void Main::NewGame() { closeStartPanel(); }
 
 void Main::ContinueGame() {
-  catchUp.LeaveTime();
-  refresh();
+  useSave.LoadGameNew();
+  takeUpLoadedGame();
   LoadTimeCheck();
+  closeStartPanel();
+}
+
+void Main::ContinueGame2() {
+  if (!useSave.loadOldBackup()) {
+    OldBackupMSG.setText("存档校验失败");
+    return;
+  }
+  takeUpLoadedGame();
   closeStartPanel();
 }
 
@@ -120,10 +132,27 @@ bool Main::automationAllowed() const { return LvUpTime >= automationDelay && gam
 
 void Main::SaveCheck() {
   if (!StartPanel.visible()) return;
-  const bool saved = false;
+  const bool saved = useSave.SaveExists();
   buttonContinue.setVisible(saved);
   buttonNewGame.setVisible(!saved);
+  OpenOldBackup.setVisible(useSave.folder.holdsOldBackup());
   SaveMSG.setText(saved ? "没有新游戏按钮不是BUG，是怕你误点" : "");
+}
+
+void Main::AutoSave(float seconds) {
+  // Until the bat is tamed there is nothing worth keeping.
+  if (AutoSaveTime >= 5 && gameDate.BatLevel >= 0) {
+    useSave.SaveGameNew();
+    AutoSaveTime = 0;
+    DateIconAppear();
+  }
+  AutoSaveTime += seconds;
+}
+
+void Main::takeUpLoadedGame() {
+  catchUp.LeaveTime();
+  refresh();
+  if (const std::string notice = EXPReturn(gameDate); !notice.empty()) useHelp.GetHelp(notice);
 }
 
 void Main::closeStartPanel() {

@@ -35,6 +35,8 @@ class Main : public Controller {
 
   void NewGame();
   void ContinueGame();
+  /// Continues from the backup of the old save format, which then takes the place of the current save.
+  void ContinueGame2();
   void ScreenSleep();
   void Work996Change();
   /// Switches the resource rows between labels and icons, as the settings ask.
@@ -73,6 +75,8 @@ class Main : public Controller {
   Button buttonContinue{"buttonContinue"};
   Button buttonNewGame{"buttonNewGame"};
   Text SaveMSG{"SaveMSG"};
+  Button OpenOldBackup{"OpenOldBackup"};
+  Text OldBackupMSG{"OldBackupMSG"};
 
   Stack STop{"STop"};
   Panel SBottom{"SBottom"};
@@ -100,12 +104,16 @@ class Main : public Controller {
 
  private:
   void SaveCheck();
+  void AutoSave(float seconds);
+  /// Credits the time away to a record that has just been loaded, and brings it up to date.
+  void takeUpLoadedGame();
   void closeStartPanel();
   /// The security suite rates how long the launch took.
   void LoadTimeCheck();
   std::int64_t tenthsOfSecond() const;
 
   Interval BuildCheckTime{0.5F};
+  float AutoSaveTime = 0;
   /// In tenths of a second.
   std::int64_t StartTime = 0;
   bool IconAppear = false;

@@ -107,6 +107,19 @@ Control& saferStrip(Stage& ui) {
       });
 }
 
+Control& oldBackupQuestion(Stage& ui) {
+  Main& main = ui.useMain;
+  Control& question = ui.card().named("OldBackup").width(640).hide();
+  main.OpenOldBackup.setText("读取旧版备份").look(Look::quiet).width(400).onAction([&question] { question.show(); });
+  return question.add({
+      main.OldBackupMSG.setText("读取旧版备份将覆盖当前存档，是否继续？"),
+      ui.row({
+          ui.closeButton("Close", "取消", [&question] { question.hide(); }).stretch(),
+          ui.button("ContinueGame2", "读取", [&main] { main.ContinueGame2(); }).look(Look::primary).stretch(),
+      }),
+  });
+}
+
 Control& startPanel(Stage& ui) {
   Main& main = ui.useMain;
   return main.StartPanel.look(Look::backdrop)
@@ -122,6 +135,8 @@ Control& startPanel(Stage& ui) {
             main.ContinueGame();
           }),
           main.SaveMSG.look(Look::caption).align(Align::centre).width(640),
+          main.OpenOldBackup,
+          oldBackupQuestion(ui),
           ui.spacer().stretch(3),
       });
 }

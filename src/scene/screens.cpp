@@ -11,6 +11,8 @@ void layOutScreens(Stage& ui) {
   layOutAdverts(ui);
   layOutStory(ui);
   layOutTutorial(ui);
+  layOutSettings(ui);
+  layOutPresets(ui);
   // The first tab is the one that is open at the start.
   layOutProduction(ui);
   layOutEngineering(ui);

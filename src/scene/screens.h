@@ -14,6 +14,8 @@ void layOutMeadow(Stage& ui);
 void layOutAdverts(Stage& ui);
 void layOutStory(Stage& ui);
 void layOutTutorial(Stage& ui);
+void layOutSettings(Stage& ui);
+void layOutPresets(Stage& ui);
 void layOutProduction(Stage& ui);
 void layOutEngineering(Stage& ui);
 void layOutPower(Stage& ui);

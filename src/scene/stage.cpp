@@ -5,6 +5,7 @@
 
 #include "core/main_controller.h"
 #include "help/help.h"
+#include "interface/long_press_event_trigger.h"
 
 namespace kelvoran {
 namespace {
@@ -30,7 +31,8 @@ Control& Stage::helpButton(std::string topic, Action action) {
 }
 
 Control& Stage::stepButton(std::string_view item, int step, Action action) {
-  return button(cat(item, step < 0 ? "" : "+", step), step < 0 ? "−" : "+", std::move(action)).width(touchSize);
+  return useLongPressEventTrigger.watch(
+      button(cat(item, step < 0 ? "" : "+", step), step < 0 ? "−" : "+", std::move(action)).width(touchSize));
 }
 
 Control& Stage::itemRow(Control& button, Children trailing) {

@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "core/controller.h"
+#include "core/screen_size.h"
 #include "platform/control.h"
 
 namespace kelvoran {
-
-inline constexpr int headerHeight = 40;
-inline constexpr int upperHalfHeight = 580;
 
 enum class DialogSize : std::uint8_t {
   small,  ///< centred, as high as its content

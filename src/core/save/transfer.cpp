@@ -5,7 +5,7 @@
 #include "core/save/record_json.h"
 #include "core/save/save.h"
 #include "core/save/save_text.h"
-#include "core/state/numbers.h"
+#include "governance/parliament_rules.h"
 #include "help/help.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -38,10 +38,7 @@ void Save::OutPutSave() {
                       std::string_view(text).substr(text.rfind("Check")),
                       "，\n<color='blue'>请确保你的文本软件字数上限足够存储本内容</color>"
                       "手机自带备忘录可能字数上限不够，推荐使用Microsoft OneNote、WPS等文本软件"));
-  if (gameDate.doneToday(DailyTask::exportSave) == 0 && gameDate.timebug == 0) {
-    gameDate.doneToday(DailyTask::exportSave) = 1;
-    gain(gameDate.seatsEarned(DailyTask::exportSave), 1);
-  }
+  completeDailyTask(gameDate, DailyTask::exportSave);
 }
 
 void Save::InPortSave() {

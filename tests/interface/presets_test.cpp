@@ -1,0 +1,95 @@
+#include "interface/setup.h"
+#include "support/play.h"
+
+namespace kelvoran {
+namespace {
+
+class Preset : public Play {
+ protected:
+  Preset() { player.links().useSetup.presets.OpenLvSet(); }
+
+  void paste(std::string_view text, std::string_view button) {
+    player.enter(text, "LoadSet");
+    player.tap(button);
+  }
+};
+
+TEST_F(Preset, ASlotBringsBackTheLevelsInUseAsFarAsTheyAreStillOwned) {
+  g().Politics[Policy::食物配给] = {.owned = 5, .inUse = 4};
+  g().UseElectric[Consumer::大语言模型] = {.owned = 3, .inUse = 3};
+  player.tap("LvSetType(1)");
+  EXPECT_EQ(player.scheme("LoadLvSet(2)"), Scheme::grey);
+  player.tap("OutLvSet(2)");
+  EXPECT_EQ(player.message(), "已保存至配置2");
+  EXPECT_EQ(player.scheme("LoadLvSet(2)"), Scheme::white);
+
+  g().Politics[Policy::食物配给].inUse = 1;
+  g().UseElectric[Consumer::大语言模型] = {.owned = 2, .inUse = 0};
+  player.tap("LoadLvSet(2)");
+  EXPECT_EQ(g().Politics[Policy::食物配给].inUse, 4);
+  EXPECT_EQ(g().UseElectric[Consumer::大语言模型].inUse, 2);
+}
+
+TEST_F(Preset, AShortSectionSwitchesOffTheRestExceptForEpicLines) {
+  g().Politics[Policy::伐木队] = {.owned = 5, .inUse = 5};
+  g().EpicAMaxLv[EpicLine::以太币] = g().EpicAMaxLv[EpicLine::仙豆] = g().EpicAUseLv[EpicLine::仙豆] = 4;
+  g().SitennouSkill[KingSkill::战力修炼] = 3;
+  paste("Politics,5|Sitennou,1,2|Epic, +3", "LoadLvSet(0)");
+  EXPECT_EQ(g().Politics[Policy::食物配给].inUse, 0);
+  EXPECT_EQ(g().Politics[Policy::伐木队].inUse, 0);
+  EXPECT_EQ(g().EpicAUseLv[EpicLine::以太币], 3);
+  EXPECT_EQ(g().EpicAUseLv[EpicLine::仙豆], 4);
+  EXPECT_EQ(g().SitennouSkill[KingSkill::战力修炼], 0);
+}
+
+TEST_F(Preset, ABadTextChangesNothing) {
+  g().Politics[Policy::食物配给] = {.owned = 5, .inUse = 4};
+  const GameDate before = g();
+  for (const char* text :
+       {"Politics,1|Epic,x|", "Politics,1|Epic,2147483648|", "Politics,1,|", "Note", "politics,1|"}) {
+    paste(text, "LoadLvSet(0)");
+    EXPECT_EQ(player.message(), "内容输入错误") << text;
+    EXPECT_EQ(g(), before) << text;
+  }
+}
+
+TEST_F(Preset, ThePreviewListsWhatIsSwitchedOn) {
+  paste("Note,夜间,省电|Politics,2,0,-1,7|Sitennou,0,0,0,0,0,0,0,0,0,3|", "ShowLv(0)");
+  EXPECT_EQ(player.text("ReadAreaTxt"), "备注：夜间\n食物配给/食戟；Lv2\n建材采购 Lv7\nΩ 生产力修炼 Lv3\n");
+}
+
+using Settings = Play;
+
+TEST_F(Settings, SurviveARelaunch) {
+  g().BatLevel = 0;
+  player.tap("OpenSetupMenu");
+  player.tap("Toggle11");
+  player.tap("Toggle2");
+  player.enter(2, "Dropdown10");
+  player.enter(-12, "Vol");
+  player.wait(6);
+
+  player.relaunch(1);
+  EXPECT_FALSE(player.device.screenAwake);
+  player.tap("buttonContinue");
+  EXPECT_TRUE(player.device.screenAwake);
+  EXPECT_FALSE(player.find("Toggle2").isOn());
+  EXPECT_EQ(player.find("Dropdown10").value(), 2);
+  EXPECT_EQ(player.find("Vol").value(), -12);
+}
+
+using LongPress = Play;
+
+TEST_F(LongPress, JumpsToTheBoundOnlyPastHalfASecond) {
+  Holding& policy = g().Politics[Policy::食物配给];
+  policy = {.owned = 7, .inUse = 2};
+  player.hold(0.5, "食物配给+1");
+  EXPECT_EQ(policy.inUse, 3);
+  player.hold(0.52, "食物配给+1");
+  EXPECT_EQ(policy.inUse, 7);
+  player.hold(2, "食物配给-1");
+  EXPECT_EQ(policy.inUse, 0);
+}
+
+}  // namespace
+}  // namespace kelvoran

@@ -81,14 +81,14 @@ TEST_F(Settings, SurviveARelaunch) {
 using LongPress = Play;
 
 TEST_F(LongPress, JumpsToTheBoundOnlyPastHalfASecond) {
-  Holding& policy = g().Politics[Policy::食物配给];
-  policy = {.owned = 7, .inUse = 2};
-  player.hold(0.5, "食物配给+1");
-  EXPECT_EQ(policy.inUse, 3);
-  player.hold(0.52, "食物配给+1");
-  EXPECT_EQ(policy.inUse, 7);
-  player.hold(2, "食物配给-1");
-  EXPECT_EQ(policy.inUse, 0);
+  Holding& plant = g().GetElectric[Plant::人力发电];
+  plant = {.owned = 7, .inUse = 2};
+  player.hold(0.5, "人力发电+1");
+  EXPECT_EQ(plant.inUse, 3);
+  player.hold(0.52, "人力发电+1");
+  EXPECT_EQ(plant.inUse, 7);
+  player.hold(2, "人力发电-1");
+  EXPECT_EQ(plant.inUse, 0);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace kelvoran {
 namespace {
 
 void confirmation(Stage& ui, Control& panel, std::string_view title, std::string_view question, Control& confirm) {
-  ui.dialog(panel, {.title = title, .size = DialogSize::small, .confirm = &confirm}, {ui.text(question)});
+  ui.dialog(panel, {.title = title, .size = DialogSize::small, .modal = true, .confirm = &confirm},
+            {ui.text(question)});
 }
 
 Control& saveManagement(Stage& ui) {

@@ -31,7 +31,10 @@ void addActions(Stage& ui, Control& list) {
     ui.useMain.gathering.MadantPanel.show();
   });
   buildings.ButtonWork996On.onAction([&ui] { ui.useMain.Work996Change(); });
-  list.add({
+  // Two to a line, so that the first buildings are in sight without scrolling.
+  Control& actions = ui.grid(2);
+  list.add(actions);
+  actions.add({
       explained(ui, buildings.bottonMadant.setText("玛丹特"), "玛丹特"),
       explained(ui, buildings.buttonCapitalismPower.setText("资本主义之力"), "资本主义之力"),
       explained(ui, buildings.MaxHideOn, "隐藏满级"),

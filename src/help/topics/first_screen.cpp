@@ -1,4 +1,3 @@
-#include "core/buildings/catalogue.h"
 #include "core/economy/tap_gain.h"
 #include "core/state/game_date.h"
 #include "help/topics/topics.h"
@@ -43,8 +42,6 @@ std::string overtimeText(const GameDate& g) {
 Topics firstScreenTopics() {
   return {
       {.name = "积蓄力量help", .text = gatheringText},
-      {.name = "驯服史莱姆help",
-       .text = cat("需要", tamingOf(Building::史莱姆).powerCost, "战力执行，之后可以饲养史莱姆")},
       {.name = "玛丹特help", .text = madantText},
       {.name = "资本主义之力help",
        .text = "观看广告，召来神秘的力量，使之后的14400次生产（约2小时）资源获取速度2倍，并且期间不会触发力量失控\n\n"

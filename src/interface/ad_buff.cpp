@@ -110,6 +110,8 @@ void ADbuff::offerHeroExtra() {
 
 void ADbuff::openPanel(Reward reward) {
   ADType = reward;
+  // The answer to the consent dialog would cover it.
+  useHelp.helpPanel.hide();
   const float across = scatter(platform.random, 80, 180);
   const float up = scatter(platform.random, 200, 700);
   ADpanel.at(0.5F + across, 0.6F - up).show();

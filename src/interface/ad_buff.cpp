@@ -132,7 +132,11 @@ void ADbuff::GetAdReward() {
 }
 
 void ADbuff::GetAdRewardVIP() {
-  if (ADType == Reward::boost) grantBoost(gameDate);
+  if (ADType == Reward::boost) {
+    grantBoost(gameDate);
+  } else {
+    useMain.catchUp.计算猎杀勇者();
+  }
   NOAD.hide();
   ADOK_Over30.hide();
   ADpanel.hide();
@@ -165,7 +169,7 @@ void ADbuff::CheckHero() {
   if (heroNeedsAdvert(gameDate) && !useRewardVideoAd.ADisLoad()) {
     useRewardVideoAd.loadVideo();
     heroWait_ = 0;
-  } else {
+  } else if (!useMain.gathering.overloaded()) {
     const float across = scatter(platform.random, 30, 600);
     const float up = scatter(platform.random, 150, 460);
     HeroIcon.at(0.92F + across, 0.5F - up).show();

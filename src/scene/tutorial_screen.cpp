@@ -17,8 +17,9 @@ void layOutTutorial(Stage& ui) {
   Teach& teach = ui.useTeach;
   Control& page = ui.panel({teach.familiar.setPicture("familiar").size(176, 176)});
   for (Image& illustration : teach.Teachimg) page.add(illustration.size(560, 224));
+  // Low on the screen, since an open help panel covers the upper half.
   page.look(Look::sheet)
-      .at(0.5F, 0.55F)
+      .at(0.5F, 0.97F)
       .width(660)
       .add({
           ui.text("使魔").look(Look::title),

@@ -1,5 +1,3 @@
-#include "interface/mase_story.h"
-
 #include "support/play.h"
 
 namespace kelvoran {
@@ -8,7 +6,7 @@ namespace {
 using Story = Play;
 
 TEST_F(Story, TellsALifeToItsEndAndThenAnother) {
-  player.links().useMaseStory.MainWindow.show();
+  player.press("OpenMainWindow");
   player.tap("SelectType(史莱姆)");
   EXPECT_EQ(player.text("MainWindow/TitleTxt"), "我的重置史莱姆生");
   player.tap("NextButton");

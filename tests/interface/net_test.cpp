@@ -1,5 +1,3 @@
-#include "interface/net.h"
-
 #include "support/play.h"
 
 namespace kelvoran {
@@ -41,7 +39,7 @@ TEST_F(News, WithoutAServerSaysSoOnDemandAndForgetsNothing) {
   EXPECT_FALSE(player.sees("NewsWindow"));
   EXPECT_EQ(player.text("StartNetTime"), "获取网络时间失败，重试次数1");
 
-  player.links().useNet.DoShowNews();
+  player.press("DoShowNews");
   EXPECT_EQ(player.text("NewsTxt"), "网络错误");
   player.tap("NoShow");
   EXPECT_EQ(player.record().NewsRead, 7);

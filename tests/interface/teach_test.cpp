@@ -57,7 +57,7 @@ TEST_F(Lessons, AreIllustratedOnTheirFirstPageOnly) {
 
 TEST_F(Lessons, CanAllBeReadAgainWithoutLosingProgress) {
   g().TeachNum = 4;
-  player.links().useTeach.TeachList.show();
+  player.press("OpenTeachList");
   for (int step = 1; step <= 16; ++step) {
     player.tap(cat("Teach", step));
     ASSERT_TRUE(player.sees("TeachMenu")) << step;

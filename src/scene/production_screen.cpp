@@ -32,14 +32,15 @@ void addActions(Stage& ui, Control& list) {
   });
   buildings.ButtonWork996On.onAction([&ui] { ui.useMain.Work996Change(); });
   // Two to a line, so that the first buildings are in sight without scrolling.
-  Control& actions = ui.grid(2);
-  list.add(actions);
+  Control& actions = ui.grid(2).hide();
   actions.add({
       explained(ui, buildings.bottonMadant.setText("玛丹特"), "玛丹特"),
       explained(ui, buildings.buttonCapitalismPower.setText("资本主义之力"), "资本主义之力"),
       explained(ui, buildings.MaxHideOn, "隐藏满级"),
       explained(ui, buildings.ButtonWork996On.setText("加班"), "加班"),
   });
+  for (Control* action : actions.children()) action->onShow([&actions] { actions.show(); });
+  list.add(actions);
 }
 
 void addBuildings(Stage& ui, Control& list) {

@@ -78,8 +78,11 @@ const std::vector<View::Slot>& View::arrange(QSizeF size) {
 
 bool View::scrollBy(qreal distance) {
   const qreal before = std::exchange(scrolled_, std::clamp(scrolled_ + distance, 0.0, overflow_));
+  if (control_) control_->setValue(scrollPosition());
   return scrolled_ != before;
 }
+
+float View::scrollPosition() const { return overflow_ > 0 ? static_cast<float>(scrolled_ / overflow_) : 0; }
 
 bool View::takeChanges() { return std::exchange(changed_, false); }
 
@@ -98,6 +101,10 @@ void View::changed(Control& control, Change change) {
       forgetMeasures();
       break;
     case Change::value:
+      if (control.kind() == Kind::list) {
+        if (control.value() != scrollPosition()) scrolled_ = control.value() * overflow_;
+        break;
+      }
       if (control.kind() == Kind::dropdown) {
         text_.reset();
         forgetMeasures();

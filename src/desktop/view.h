@@ -53,6 +53,7 @@ class View final : public ControlObserver {
   void layoutChanged();
   void forgetMeasures();
   void rewind();
+  float scrollPosition() const;
   void repaintWithChildren();
 
   Control* control_;

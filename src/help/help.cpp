@@ -32,6 +32,8 @@ Help::Help(const Links& links) : Controller(links) {
   Help2Clear();
 }
 
+void Help::begin() { presetSaferToggle(); }
+
 void Help::GetHelp(std::string_view helpText) {
   helpPanel.show().rewind();
   helpPanelTxt.setText(helpText);
@@ -52,6 +54,10 @@ void Help::SwitchHelp(std::string_view name) {
     GetHelp("error");
     return;
   }
+  if (topic->panelOnly) {
+    topic->onOpen(*this);
+    return;
+  }
   const Facts facts{.g = gameDate, .economy = useMain.economy, .hour = platform.clock.now().hour()};
   GetHelp(topic->text(facts));
   helpPanelTxt2.setText(topic->secondLine(facts));
@@ -59,6 +65,32 @@ void Help::SwitchHelp(std::string_view name) {
   GetLink(topic->name);
   if (topic->onOpen) topic->onOpen(*this);
 }
+
+void Help::showUserTerms() {
+  const bool onOffer = gameDate.state(Tech::用户条款) == 0;
+  SN141.show();
+  SN141OK.setVisible(onOffer);
+  if (onOffer) SN141T.setOn(false);
+}
+
+void Help::offerSafer() {
+  SaferPanel.show();
+  presetSaferToggle();
+}
+
+void Help::Do捆绑安装关闭() {
+  if (gameDate.done(Tech::捆绑安装)) installSaferIfTicked();
+  SaferPanel.hide();
+}
+
+void Help::installSaferIfTicked() {
+  if (!SaferToggle.isOn()) return;
+  gameDate.Safer = 1;
+  GetHelp("您已成功安装魔王安全卫士，为您的游戏带来720项全面保护");
+}
+
+// The box comes ticked until the player has once got rid of the suite.
+void Help::presetSaferToggle() { SaferToggle.setOn(!gameDate.achieved(Achievement::什么破软件)); }
 
 void Help::GetSafer(std::string_view text) {
   SaferRight.show();

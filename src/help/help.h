@@ -13,12 +13,21 @@ class Help : public Controller {
  public:
   explicit Help(const Links& links);
 
+  void begin() override;
+
   /// Shows a message, without the second line, the picture and the links of the last.
   void GetHelp(std::string_view helpText);
   /// A shortage: the message, or only the marker where the player prefers that.
   void NoEnough(std::string_view helpText);
   /// Opens the topic of this name.
   void SwitchHelp(std::string_view name);
+
+  /// The terms that must be agreed to for the research 用户条款.
+  void showUserTerms();
+  /// The offer of the security suite that comes with the research 捆绑安装.
+  void offerSafer();
+  void Do捆绑安装关闭();
+  void installSaferIfTicked();
 
   void GetSafer(std::string_view text);
   /// One of the security suite's advertisements, while it is installed.
@@ -32,6 +41,12 @@ class Help : public Controller {
   std::array<Button, 4> LinkButton;
   Image NoEnoughImg{"NoEnoughImg"};
 
+  Panel SN141{"SN141"};
+  Toggle SN141T{"SN141T"};
+  Button SN141OK{"SN141OK"};
+
+  Panel SaferPanel{"SaferPanel"};
+  Toggle SaferToggle{"SaferToggle"};
   Row SaferRight{"SaferRight"};
   Text SaferTxt{"SaferTxt"};
 
@@ -41,6 +56,7 @@ class Help : public Controller {
   Text AllBuffTxt{"AllBuffTxt"};
 
  private:
+  void presetSaferToggle();
   void Help2Clear();
   void GetHelpImage(int picture);
   void GetLink(std::string_view topic);

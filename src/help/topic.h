@@ -51,6 +51,8 @@ struct Topic {
   Live<int> picture = {};
   /// For the few topics that also bring up a panel of their own.
   void (*onOpen)(Help&) = nullptr;
+  /// That panel is all it shows: the help panel stays as it was.
+  bool panelOnly = false;
 };
 
 using Topics = std::vector<Topic>;

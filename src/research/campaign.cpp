@@ -11,11 +11,6 @@ Effect effectIn(const GameDate& g, const std::optional<Band>& band) {
   return g.Calculate >= band->low ? Effect::half : Effect::none;
 }
 
-std::string_view verdictOn(Effect effect) {
-  if (effect == Effect::none) return "演算力不足，无法攻略";
-  return effect == Effect::half ? "演算力不足，攻略效果减半" : "演算力充足，攻略效果正常";
-}
-
 Pour pour(int stock, int divisor, Effect effect, Wide missing) {
   if (effect == Effect::none || divisor < 1) return {};
   // The share passes through single precision, which may round it up beyond the stock.
@@ -26,11 +21,6 @@ Pour pour(int stock, int divisor, Effect effect, Wide missing) {
   if (progress < 1) return {};
   if (progress < missing) return {.spent = share, .progress = progress};
   return {.spent = saturate(std::max<Wide>(missing, 0) * rate), .finishes = true};
-}
-
-float barFill(Wide progress, int cost) {
-  const Wide percent = std::clamp<Wide>(progress / (cost / 100), 0, 100);
-  return static_cast<float>(percent) / 100;
 }
 
 std::string topicOf(Target target) { return cat(nameOf(target), "help"); }

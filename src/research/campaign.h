@@ -23,9 +23,6 @@ enum class Effect { none, half, full };
 /// A fight without a band always has the full effect.
 Effect effectIn(const GameDate& g, const std::optional<Band>& band);
 
-/// "战术等级5-10 演算力不足，无法攻略" without its figures.
-std::string_view verdictOn(Effect effect);
-
 /// What one pour of power or culture does to a fight.
 struct Pour {
   int spent = 0;
@@ -36,9 +33,6 @@ struct Pour {
 /// Pours `stock` / `divisor` into a fight that is `missing` short of its end. At half effect the whole share is paid;
 /// the finishing pour pays only for what was missing.
 Pour pour(int stock, int divisor, Effect effect, Wide missing);
-
-/// How far a fight's bar is filled, from 0 to 1, in whole per cent.
-float barFill(Wide progress, int cost);
 
 /// A place to invade.
 struct Conquest {

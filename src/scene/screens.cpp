@@ -15,6 +15,9 @@ void layOutScreens(Stage& ui) {
   layOutPresets(ui);
   // The first tab is the one that is open at the start.
   layOutProduction(ui);
+  layOutResearch(ui);
+  layOutMilitary(ui);
+  layOutInstallers(ui);
   layOutEngineering(ui);
   layOutPower(ui);
   layOutTemples(ui);

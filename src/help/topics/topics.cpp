@@ -12,6 +12,8 @@ const std::initializer_list<Topics (*)()> families = {
     // One a line, in any order.
     buildingTopics,
     firstScreenTopics,
+    milestoneTopics,
+    installerTopics,
 };
 
 /// Controls whose names could not be a topic's.

@@ -15,5 +15,7 @@ const Topic* findTopic(std::string_view name);
 // Each family of topics, from its own file.
 Topics buildingTopics();
 Topics firstScreenTopics();
+Topics milestoneTopics();
+Topics installerTopics();
 
 }  // namespace kelvoran

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/buildings/catalogue.h"
 #include "core/main_controller.h"
 #include "research/campaign.h"
 #include "research/science.h"
@@ -172,6 +173,8 @@ TEST_F(Researching, TheOverviewShowsWhatIsDoneAndGlidesToItsEnd) {
 class WalkingTheTree : public Play {
  protected:
   void walk() {
+    // A great conversion of mana opens this one.
+    g().reveal(Tech::爆裂的精髓);
     player.press("TacticsSelect");
     for (int idle = 0; idle < 2;) {
       screens().refresh();
@@ -218,13 +221,24 @@ class WalkingTheTree : public Play {
     for (Holding& plant : g().GetElectric) raise(plant.owned);
     for (Holding& consumer : g().UseElectric) raise(consumer.owned);
     for (Progress& project : g().Engineer) raise(project.level);
-    for (const Building building : all<Building>()) g().level(building) = 40;
+    for (const Building building : all<Building>()) g().level(building) = highestLevel(building);
     for (const Facility facility : all<Facility>()) g().level(facility) = row.id == Tech::喜加一 ? 60 : 100;
     g().level(Artefact::时之沙) = 1;
     g().MaTempleLv.fill(10);
     g().EpicBLv.fill(1);
     g().ReligionLevel = 10;
+    g().Engineer[Project::魔经].level = 10;
     g().Calculate = 3'000;
+  }
+
+  int highestLevel(Building building) {
+    const BuildingRow& row = rowOf(building);
+    if (row.shownBy && !g().done(*row.shownBy)) return 0;
+    for (const BuildingTier& tier : row.tiers) {
+      const Tech* gate = std::get_if<Tech>(&tier.needs);
+      if (gate && !g().done(*gate)) return tier.from;
+    }
+    return 40;
   }
 
   static constexpr int plenty = 200'000'000;
@@ -239,11 +253,7 @@ TEST_F(WalkingTheTree, TheFirstRoundEndsAtTheWorldWar) {
 
 class WalkingALaterRound : public WalkingTheTree {
  protected:
-  WalkingALaterRound() {
-    g().PlayRound = 2;
-    // A great conversion of mana opens this one.
-    g().reveal(Tech::爆裂的精髓);
-  }
+  WalkingALaterRound() { g().PlayRound = 2; }
 };
 
 TEST_F(WalkingALaterRound, WithFinanceEverythingIsReached) {

@@ -1,5 +1,6 @@
 #include "core/main_controller.h"
 #include "help/help.h"
+#include "help/situation.h"
 #include "interface/ad_buff.h"
 #include "research/science.h"
 #include "scene/screens.h"
@@ -115,6 +116,8 @@ void addSideRows(Stage& ui, Control& rows) {
     return button.onAction([&ui, topic] { ui.useHelp.SwitchHelp(topic); });
   };
   bindAction(military.buttonADOn, "AD", "ADSet", [&ui] { ui.useADbuff.ADSet(); }).width(80);
+  bindAction(military.ButtonSituation, "局势分析", "Do局势分析help(菜单)",
+             [&ui] { ui.useSituation.SituationPanel.show(); });
   bindAction(military.ButtonChallenge, "挑战模式", "ChallengeOpen",
              [&military] { military.challenges.ChallengeOpen(); });
   rows.add({
@@ -124,7 +127,7 @@ void addSideRows(Stage& ui, Control& rows) {
       ui.itemRow(military.buttonTacticsEND.setText("选择结局"), {ui.helpButton("选择结局help")}),
       ui.itemRow(explains(military.buttonTacticsEND2, "已完成结局help").setText("已完成结局").setScheme(Scheme::green),
                  {ui.helpButton("已完成结局help")}),
-      ui.itemRow(military.ButtonSituation.setText("局势分析"), {ui.helpButton("局势分析help")}),
+      ui.itemRow(military.ButtonSituation, {ui.helpButton("局势分析help")}),
       ui.itemRow(military.ButtonChallenge, {ui.helpButton("挑战模式help")}),
   });
 }

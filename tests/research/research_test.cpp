@@ -267,7 +267,7 @@ TEST_F(WalkingALaterRound, WithFinanceEverythingIsReached) {
 
 TEST_F(WalkingALaterRound, WithoutFinanceOnlySideItemsAreMissed) {
   walk();
-  EXPECT_EQ(rowsDone(), 607 - 26);
+  EXPECT_EQ(rowsDone(), 607 - 21);
   EXPECT_EQ(g().VSNo, 33);
 }
 

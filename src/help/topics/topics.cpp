@@ -10,10 +10,7 @@ namespace {
 
 const std::initializer_list<Topics (*)()> families = {
     // One a line, in any order.
-    buildingTopics,
-    firstScreenTopics,
-    milestoneTopics,
-    installerTopics,
+    buildingTopics, firstScreenTopics, milestoneTopics, campaignTopics, installerTopics,
 };
 
 /// Controls whose names could not be a topic's.

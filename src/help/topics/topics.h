@@ -16,6 +16,7 @@ const Topic* findTopic(std::string_view name);
 Topics buildingTopics();
 Topics firstScreenTopics();
 Topics milestoneTopics();
+Topics campaignTopics();
 Topics installerTopics();
 
 }  // namespace kelvoran

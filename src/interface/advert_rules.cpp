@@ -6,6 +6,7 @@
 #include "core/state/numbers.h"
 #include "governance/parliament_rules.h"
 #include "platform/text.h"
+#include "realm/kings.h"
 
 namespace kelvoran {
 namespace {
@@ -21,13 +22,12 @@ std::string extraDescription(const GameDate& g) {
       cat(when(g.done(Tech::文艺复兴), "和荣誉"), when(g.done(Tech::波粒二象性), "、光子"),
           when(g.done(Tech::唯心主义), "、哲学"));
   if (!g.Set4) {
-    const bool kingsTrain = g.SExpLv[Skill::四天王出阵] >= 1 && g.FourKingLevel >= 5;
-    return cat(
-        "如果开启军事选项卡中的AD按钮，可以观看广告，",
-        g.Set3 ? cat("额外获得史诗材料进度", when(kingsTrain, "和四天王经验")) : cat("额外吸取查克拉", rareResources));
+    return cat("如果开启军事选项卡中的AD按钮，可以观看广告，",
+               g.Set3 ? cat("额外获得史诗材料进度", when(kingsOpen(g), "和四天王经验"))
+                      : cat("额外吸取查克拉", rareResources));
   }
 
-  const int minutes = std::min(g.chakraBuff3[Mastery::猎杀勇者精通] / 5 + 10, 30);
+  const int minutes = std::min(huntMinutes(g), 30);
   return cat(
       "可以观看广告，",
       g.Set3 ? cat("额外获得相当于", minutes, "分钟的史诗材料进度")
@@ -56,6 +56,8 @@ bool heroNeedsAdvert(const GameDate& g) {
   const bool excused = g.ADDayTime >= 10 && g.ADDayTime < 30 && g.timebug == 0;
   return g.Set4 && g.ADAllow && g.done(Tech::精神之力) && !excused;
 }
+
+int huntMinutes(const GameDate& g) { return 10 + std::max(g.chakraBuff3[Mastery::猎杀勇者精通], 0) / 5; }
 
 int soulsOfKill(const GameDate& g) {
   return std::min(saturate(g.KillHero * (Wide{g.chakraBuff3[Mastery::猎杀勇者精通]} + 1)), mostSoulsOfKill);

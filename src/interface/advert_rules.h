@@ -28,6 +28,8 @@ void grantBoost(GameDate& g);
 
 /// Whether the hero stays away until an advert has been loaded for him.
 bool heroNeedsAdvert(const GameDate& g);
+/// How much production the hunt's extra stands for.
+int huntMinutes(const GameDate& g);
 /// What the latest kill is worth.
 int soulsOfKill(const GameDate& g);
 /// What the latest kill has brought, and what its extra would.

@@ -7,6 +7,7 @@
 #include "core/economy/levels.h"
 #include "core/main_controller.h"
 #include "help/help.h"
+#include "interface/advert_rules.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -28,8 +29,6 @@ int offlineStep(const GameDate& g) { return g.Set12 >= 1 && g.Set12 <= 4 ? g.Set
 int offlineHours(const GameDate& g) { return 8 + 4 * offlineStep(g); }
 
 int chunkSeconds(const GameDate& g) { return (2 + offlineStep(g)) * minute; }
-
-Wide huntSeconds(const GameDate& g) { return (10 + level(g, Mastery::猎杀勇者精通) / 5) * minute; }
 
 /// Spends the boost on so many seconds away, and gives the ticks that they come to.
 int boostedTicks(GameDate& g, int seconds) {
@@ -62,7 +61,7 @@ void CatchUp::LeaveTime() {
 }
 
 void CatchUp::计算猎杀勇者() {
-  const int seconds = saturate(huntSeconds(gameDate));
+  const int seconds = saturate(Wide{huntMinutes(gameDate)} * minute);
   ADbuffG2 = true;
   if (gameDate.Set3) {
     useMain.production.Grow3(seconds);

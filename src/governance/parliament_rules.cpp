@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/economy/levels.h"
 #include "core/state/numbers.h"
 
 namespace kelvoran {
@@ -10,13 +11,11 @@ namespace {
 
 constexpr std::chrono::year_month_day firstSitting{std::chrono::year(2021), std::chrono::June, std::chrono::day(1)};
 
-Wide positive(int level) { return std::max(level, 0); }
-
 }  // namespace
 
 int houseVoice(const GameDate& g) {
   Wide voice = Wide{100} + g.chakraBuff3[Mastery::开会精通];
-  voice += 10 * (positive(g.perks[Perk::善用魔才]) + positive(g.ExpDB[WishCounter::笼络民心]));
+  voice += 10 * (level(g, Perk::善用魔才) + positive(g.ExpDB[WishCounter::笼络民心]));
   if (g.done(Tech::劳动保障法)) voice += 20;
   if (g.upright(Card::正义)) voice += 10;
   if (g.reversed(Card::正义)) voice -= 20;
@@ -24,18 +23,16 @@ int houseVoice(const GameDate& g) {
 }
 
 int senatePoints(const GameDate& g) {
-  const Wide clerks =
-      saturate(10 * positive(g.Engineer[Project::市政厅].level) + 50 * positive(g.ExpDB[WishCounter::拉拢议员]));
+  const Wide clerks = saturate(10 * level(g, Project::市政厅) + 50 * positive(g.ExpDB[WishCounter::拉拢议员]));
   return saturate(10 + Wide{10} * g.chakraBuff3[Mastery::开会精通] +
-                  clerks * (Wide{1} + g.chakraBuff3[Mastery::政务精通]) + 100 * positive(g.perks[Perk::善用魔才]) +
-                  30 * positive(g.EpicBLv[EpicStructure::黑暗会]));
+                  clerks * (Wide{1} + g.chakraBuff3[Mastery::政务精通]) + 100 * level(g, Perk::善用魔才) +
+                  30 * level(g, EpicStructure::黑暗会));
 }
 
 int extraSeats(const GameDate& g) {
-  Wide seats =
-      std::min<Wide>(positive(g.chakraBuff3[Mastery::调停精通]) * positive(g.Engineer[Project::调停局].level), 100);
+  Wide seats = std::min<Wide>(level(g, Mastery::调停精通) * level(g, Project::调停局), 100);
   if (g.done(Tech::商会同盟)) seats += positive(g.COCMP);
-  return saturate(seats + positive(g.chakraBuff3[Mastery::橡皮图章精通]));
+  return saturate(seats + level(g, Mastery::橡皮图章精通));
 }
 
 int seatCap(LocalTime now) {

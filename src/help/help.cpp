@@ -59,6 +59,10 @@ void Help::SwitchHelp(std::string_view name) {
     return;
   }
   const Facts facts{.g = gameDate, .economy = useMain.economy, .hour = platform.clock.now().hour()};
+  if (topic->page) {
+    topic->page(*this).setText(topic->text(facts));
+    return;
+  }
   GetHelp(topic->text(facts));
   helpPanelTxt2.setText(topic->secondLine(facts));
   if (gameDate.Set14) GetHelpImage(topic->picture(facts));

@@ -9,6 +9,7 @@
 
 namespace kelvoran {
 
+class Control;
 class Help;
 struct Economy;
 struct GameDate;
@@ -53,6 +54,8 @@ struct Topic {
   void (*onOpen)(Help&) = nullptr;
   /// That panel is all it shows: the help panel stays as it was.
   bool panelOnly = false;
+  /// For a topic that is written into a text of its own, and leaves the help panel alone.
+  Control& (*page)(Help&) = nullptr;
 };
 
 using Topics = std::vector<Topic>;

@@ -5,6 +5,7 @@
 
 #include "core/economy/levels.h"
 #include "governance/parliament_rules.h"
+#include "governance/policies.h"
 
 namespace kelvoran {
 namespace {
@@ -36,8 +37,7 @@ Wide strike(const GameDate& g) {
 
 void causes(const GameDate& g, Ledger& offsets) {
   offsets.debit("强制开采 -", 2 * inUse(g, Policy::强制开采));
-  const Wide outposts = inUse(g, PolicyExtra::偏远地开发);
-  offsets.debit(outposts > 0, "偏远地开发 -", outposts == 1 ? 50 : product(outposts, Wide{g.EngineerEX3.level} + 50));
+  offsets.debit(inUse(g, PolicyExtra::偏远地开发) > 0, "偏远地开发 -", frontierRepulsion(g));
   offsets.debit("魔属经济区 -", 3 * level(g, Building::魔属经济区));
   offsets.debit("罢工游行 -", strike(g));
 }

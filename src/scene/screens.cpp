@@ -22,6 +22,11 @@ void layOutScreens(Stage& ui) {
   layOutPower(ui);
   layOutTemples(ui);
   layOutEpic(ui);
+  layOutPolitics(ui);
+  layOutParliament(ui);
+  layOutPermits(ui);
+  layOutAutoBuild(ui);
+  layOutReligion(ui);
 }
 
 }  // namespace kelvoran

@@ -26,5 +26,10 @@ void layOutTemples(Stage& ui);
 void layOutEpic(Stage& ui);
 void layOutEconomy(Stage& ui);
 void layOutSituation(Stage& ui);
+void layOutPolitics(Stage& ui);
+void layOutParliament(Stage& ui);
+void layOutPermits(Stage& ui);
+void layOutAutoBuild(Stage& ui);
+void layOutReligion(Stage& ui);
 
 }  // namespace kelvoran

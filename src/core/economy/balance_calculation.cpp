@@ -1,5 +1,6 @@
 #include "core/economy/balances.h"
 #include "core/economy/levels.h"
+#include "governance/policies.h"
 
 namespace kelvoran {
 namespace {
@@ -127,11 +128,6 @@ void realmPowers(const GameDate& g, Ledger& calculation) {
   calculation.credit(skillWorks(g, KingSkill::演算生成), "演算生成 +", skillYield(g, KingSkill::演算生成));
 }
 
-Wide studyClubCost(const GameDate& g) {
-  if (g.done(Tech::中二语)) return 400;
-  return g.done(Tech::白学) ? 350 : 300;
-}
-
 Wide miningCost(const GameDate& g) {
   const Wide graphicsCards = level(g, ShortBill::显卡挖矿) > 0 ? level(g, Artefact::战术核显卡) : 0;
   return std::max<Wide>(50, 200 - level(g, Mastery::电子挖矿精通) - graphicsCards);
@@ -142,7 +138,7 @@ void demands(const GameDate& g, Ledger& calculation) {
   calculation.debit("次元调查 -", (g.done(Tech::潜入作战) ? 5 : 10) * inUse(g, Policy::次元调查队));
   calculation.debit("新元素合成 -", 10 * std::min(inUse(g, Policy::新元素合成), inUse(g, Consumer::粒子对撞机)));
   if (owned(g, Policy::密码编译组) > 0) calculation.debit("密码编译组（启用） -", inUse(g, Policy::密码编译组));
-  calculation.debit("现视研 -", studyClubCost(g) * inUse(g, PolicyExtra::现视研));
+  calculation.debit("现视研 -", upkeepOf(g, PolicyExtra::现视研) * inUse(g, PolicyExtra::现视研));
   calculation.debit("SAO -", inUse(g, Consumer::SAO));
   calculation.debit("翻译人类文献 -", 10 * inUse(g, Policy::翻译人类文献));
   const Wide grailWars = inUse(g, Policy::圣杯战争);

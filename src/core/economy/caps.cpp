@@ -2,6 +2,7 @@
 
 #include "core/economy/amounts.h"
 #include "core/economy/economy.h"
+#include "governance/realm_figures.h"
 
 namespace kelvoran {
 namespace {
@@ -315,7 +316,7 @@ void buildings(const GameDate& g, Amounts& caps) {
 
 void colonies(const GameDate& g, Amounts& caps) {
   if (!g.done(Tech::驻军) || g.Colony < 1) return;
-  const Wide count = g.Colony + level(g, Building::魔属经济区);
+  const Wide count = colonyLevel(g);
   const auto developed = [&](Project project) { return count * std::min<Wide>(level(g, project), 10); };
   caps[power] += 5'000 * count + 1'000 * developed(Project::军事演习);
   caps[culture] += 1'000 * developed(Project::纪念碑);

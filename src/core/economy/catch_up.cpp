@@ -6,6 +6,7 @@
 #include "core/buildings/buildings.h"
 #include "core/economy/levels.h"
 #include "core/main_controller.h"
+#include "governance/politics.h"
 #include "help/help.h"
 #include "interface/advert_rules.h"
 #include "platform/clock.h"
@@ -135,6 +136,7 @@ void CatchUp::replay(int seconds) {
 void CatchUp::runAutomation() {
   useMain.storage.DateCheck();
   useBuildings.BuildCheck();
+  usePolitics.PoliticsCheck();
 }
 
 void CatchUp::penalise(std::int64_t absence) {

@@ -1,5 +1,7 @@
 #include "core/economy/income.h"
 
+#include "governance/realm_figures.h"
+
 namespace kelvoran {
 namespace {
 
@@ -206,7 +208,7 @@ void houses(const GameDate& g, Amounts& income) {
 }
 
 void colonies(const GameDate& g, Amounts& income) {
-  if (g.Colony > 0 && g.done(Tech::殖民地)) income[gold] += g.Colony + level(g, Building::魔属经济区);
+  if (g.Colony > 0 && g.done(Tech::殖民地)) income[gold] += colonyLevel(g);
 }
 
 }  // namespace

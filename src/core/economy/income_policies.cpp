@@ -1,5 +1,8 @@
 #include "core/economy/income.h"
 
+#include "governance/policies.h"
+#include "governance/realm_figures.h"
+
 namespace kelvoran {
 namespace {
 
@@ -71,8 +74,7 @@ void preciousMetals(const GameDate& g, Amounts& income) {
 }
 
 void inquisition(const GameDate& g, Amounts& income) {
-  const bool sanctioned = g.ExpDB[WishCounter::纳美克愿望链二] > 2 && g.ReligionLevel > 9;
-  const ResourceSet from = sanctioned ? ResourceSet{science} : ResourceSet{science, culture};
+  const ResourceSet from = saintsConvert(g) ? ResourceSet{science} : ResourceSet{science, culture};
   run(g, income, {.policy = Policy::圣女审判, .from = from, .upkeep = 5, .to = {faith, soul}, .yield = 1});
 }
 
@@ -157,8 +159,7 @@ void turnips(const GameDate& g, Amounts& income) {
 
 void refugeeAid(const GameDate& g, Amounts& income) {
   const Wide levels = inUse(g, PolicyExtra::难民援助);
-  Wide cost = 150 + positive(level(g, Building::军营) + level(g, Building::海贼船) + storedLevel(g, Project::军事演习) -
-                             level(g, Mastery::救济难民精通));
+  Wide cost = upkeepOf(g, PolicyExtra::难民援助);
   if (const Wide refuges = level(g, Building::避难所); g.done(Tech::收容设施) && lastsAMinute(g, food, 3 * refuges)) {
     income[food] -= 3 * product(levels, refuges);
     cost -= refuges;
@@ -167,9 +168,10 @@ void refugeeAid(const GameDate& g, Amounts& income) {
 }
 
 void extras(const GameDate& g, Amounts& income) {
-  drain(g, income, {mana}, product(inUse(g, PolicyExtra::钻研爆裂魔法), 200 - level(g, Mastery::爆裂魔法精通)));
-  drain(g, income, {culture}, product(inUse(g, PolicyExtra::大型展会), 200 - level(g, Mastery::博览会精通)));
-  drain(g, income, {power}, product(inUse(g, PolicyExtra::圣母婊基金会), 300 - level(g, Mastery::嘴炮精通)));
+  const auto due = [&g](PolicyExtra extra) { return product(inUse(g, extra), upkeepOf(g, extra)); };
+  drain(g, income, {mana}, due(PolicyExtra::钻研爆裂魔法));
+  drain(g, income, {culture}, due(PolicyExtra::大型展会));
+  drain(g, income, {power}, due(PolicyExtra::圣母婊基金会));
   refugeeAid(g, income);
 
   // These two ask for the stock of a single level, however many are in use.
@@ -177,18 +179,18 @@ void extras(const GameDate& g, Amounts& income) {
     const Wide relief = level(g, Mastery::睡觉精通);
     income[productivity] -= inUse(g, PolicyExtra::魔王城睡眠促进委员会) * (400 - (relief <= 100 ? relief : 0));
   }
-  if (lastsAMinute(g, soul, 300)) income[soul] -= 300 * inUse(g, PolicyExtra::禁断研究室);
+  if (lastsAMinute(g, soul, 300)) income[soul] -= due(PolicyExtra::禁断研究室);
 }
 
 void tariffs(const GameDate& g, Amounts& income) {
-  if (g.done(Tech::关税)) income[gold] += positive(g.TariffAllLv) / 20;
+  if (g.done(Tech::关税)) income[gold] += positive(tariffLevel(g));
 }
 
 /// 结晶增幅装置 lowers the levels needed for a crystal from twenty to fifteen, and then makes crystals by itself.
 void manaGathering(const GameDate& g, Amounts& income) {
   if (!g.done(Tech::魔力聚集) || g.ManaGather < 15) return;
   const Wide amplifier = level(g, Artefact::结晶增幅装置);
-  income[crystal] += g.ManaGather / (20 - std::min<Wide>(amplifier, 5)) + positive(amplifier - 5);
+  income[crystal] += manaGatherLevel(g) + positive(amplifier - 5);
 }
 
 void bills(const GameDate& g, Amounts& income) {

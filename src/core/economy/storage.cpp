@@ -5,6 +5,7 @@
 #include "core/economy/caps.h"
 #include "core/main_controller.h"
 #include "core/state/game_date.h"
+#include "governance/religion.h"
 
 namespace kelvoran {
 namespace {
@@ -53,6 +54,7 @@ bool Storage::full(Resource resource) const { return gameDate.stock[resource] >=
 
 void Storage::useAuto() {
   if (gameDate.EngineerAutoSet == 0) gameDate.EngineerAutoSet = 5;
+  if (full(faith) && gameDate.autoDonate()) useReligion.donateAutomatically();
 }
 
 }  // namespace kelvoran

@@ -10,7 +10,8 @@ namespace {
 
 const std::initializer_list<Topics (*)()> families = {
     // One a line, in any order.
-    buildingTopics, firstScreenTopics, milestoneTopics, campaignTopics, installerTopics,
+    buildingTopics,    firstScreenTopics, milestoneTopics,   campaignTopics, installerTopics, buildingTopics,
+    firstScreenTopics, policyTopics,      policyExtraTopics, figureTopics,   billTopics,      religionTopics,
 };
 
 /// Controls whose names could not be a topic's.

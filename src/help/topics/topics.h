@@ -18,5 +18,10 @@ Topics firstScreenTopics();
 Topics milestoneTopics();
 Topics campaignTopics();
 Topics installerTopics();
+Topics policyTopics();
+Topics policyExtraTopics();
+Topics figureTopics();
+Topics billTopics();
+Topics religionTopics();
 
 }  // namespace kelvoran

@@ -50,12 +50,7 @@ Wide kingLevels(const GameDate& g) {
   return total;
 }
 
-/// One for each doubling of the poetry beyond a first measure.
-Wide forPoetry(const GameDate& g) {
-  const Wide measure = std::max<Wide>(25 - level(g, Mastery::吟诗的极限) - level(g, Skill::历史的赞美歌), 15);
-  if (!g.done(Tech::科技革命) || g.Poetry < measure) return 0;
-  return static_cast<Wide>(std::bit_width(static_cast<std::uint64_t>(g.Poetry / measure))) - 1;
-}
+Wide forPoetry(const GameDate& g) { return g.done(Tech::科技革命) ? poetryMilestones(g) : 0; }
 
 Wide firstCompletions(const GameDate& g) {
   return std::ranges::count_if(all<Trial>(),
@@ -120,6 +115,15 @@ std::array<Merit, 9> grimoireMerits(const GameDate& g) {
       {.label = "挑战分", .figure = score, .amount = ChallengeScoreMC(score)},
       {.label = "首次完成挑战", .amount = firstCompletions(g)},
   }};
+}
+
+Wide poetryMeasure(const GameDate& g) {
+  return std::max<Wide>(25 - level(g, Mastery::吟诗的极限) - level(g, Skill::历史的赞美歌), 15);
+}
+
+Wide poetryMilestones(const GameDate& g) {
+  const Wide measures = g.Poetry / poetryMeasure(g);
+  return measures < 1 ? 0 : static_cast<Wide>(std::bit_width(static_cast<std::uint64_t>(measures))) - 1;
 }
 
 bool roundForfeit(const GameDate& g) { return g.mode == 2 && !g.done(Tech::探索次元); }

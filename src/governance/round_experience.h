@@ -28,6 +28,10 @@ struct Merit {
 std::array<Merit, 19> experienceMerits(const GameDate& g);
 std::array<Merit, 9> grimoireMerits(const GameDate& g);
 
+/// Poetry reaches a milestone with each doubling of this measure.
+Wide poetryMeasure(const GameDate& g);
+Wide poetryMilestones(const GameDate& g);
+
 /// A round that began with the World War earns no experience, and is not counted, until it has left this dimension.
 bool roundForfeit(const GameDate& g);
 

@@ -128,6 +128,8 @@ int lineCap(const GameDate& g, EpicLine line) {
 
 std::string_view shortageOf(EpicLine line) { return rows[line].shortage; }
 
+int baseDifficulty(EpicLine line) { return rows[line].difficulty; }
+
 int craftDifficulty(const GameDate& g, EpicLine line) {
   return std::max(saturate(rows[line].difficulty - commonRelief(g) - ownRelief(g, line)), leastDifficulty);
 }

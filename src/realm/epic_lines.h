@@ -15,7 +15,8 @@ Price linePrice(const GameDate& g, EpicLine line);
 int lineCap(const GameDate& g, EpicLine line);
 std::string_view shortageOf(EpicLine line);
 
-/// The progress that makes one unit, which the player knows as 工艺难度.
+/// The progress that makes one unit, which the player knows as 工艺难度: before any bonus, and as it stands.
+int baseDifficulty(EpicLine line);
 int craftDifficulty(const GameDate& g, EpicLine line);
 /// How many 以太币 the mastery of mining lets the realm hold before each further one makes the next harder.
 Wide easyCoinsByMastery(const GameDate& g);

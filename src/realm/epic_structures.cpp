@@ -32,7 +32,7 @@ constexpr EnumArray<EpicStructure, StructureRow, 15> rows{{{
     {.id = 黑暗会,
      .research = Tech::新世界秩序,
      .cap = [](const GameDate& g) { return g.Engineer[Project::魔经].level; },
-     .first = {{虚伪魔像, 20}, {愚者之石, 20}, {伪典, 20}}},
+     .first = {{愚者之石, 20}, {伪典, 20}, {虚伪魔像, 20}}},
     {.id = 模拟仓,
      .research = Tech::环境模拟,
      .cap = [](const GameDate& g) { return g.SpaceStationLevel / 10; },

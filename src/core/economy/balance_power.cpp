@@ -15,28 +15,22 @@ void buildingOutput(const GameDate& g, Ledger& watts) {
 }
 
 void plantOutput(const GameDate& g, Ledger& watts) {
-  const auto plant = [&](Plant kind, std::string_view label, Wide each) {
-    watts.credit(inUse(g, kind) > 0, label, product(inUse(g, kind), each));
+  const auto plant = [&](Plant kind, std::string_view label) {
+    watts.credit(inUse(g, kind) > 0, label, product(inUse(g, kind), wattsEach(g, kind)));
   };
-  const auto improved = [&](Wide first, Tech toFive, Tech toTen) {
-    if (g.done(toTen)) return Wide{10};
-    return g.done(toFive) ? 5 : first;
-  };
-  const Wide reactor = level(g, Project::反应堆);
-
-  plant(Plant::人力发电, "人力发电 +", 1 + (g.reversed(Card::力量) ? 0 : level(g, Perk::暴君)));
-  plant(Plant::魔石发电, "魔石发电 +", improved(1, Tech::催化剂, Tech::魔爆燃烧));
-  plant(Plant::水车发电, "水车发电 +", improved(1, Tech::元素操作_水, Tech::水坝));
-  plant(Plant::风车发电, "风车发电 +", improved(2, Tech::元素操作_风, Tech::风力发动机));
-  plant(Plant::雷魔法发电, "雷魔法发电 +", g.done(Tech::半导体) ? 10 : 5);
-  plant(Plant::火力发电, "火力发电 +", 10);
-  plant(Plant::用爱发电, "用爱发电 +", inUse(g, Plant::用爱发电) > 10 ? 15 : 10);
-  if (!g.reversed(Card::太阳)) plant(Plant::太阳能发电, "太阳能发电 +", g.upright(Card::太阳) ? 20 : 10);
-  if (reactor > 0) plant(Plant::核裂变发电, "核裂变发电 +", 5 * reactor);
-  plant(Plant::魔晄炉发电, "魔晄炉发电 +", 5 * storedLevel(g, Project::超魔导锅炉));
-  plant(Plant::核聚变发电, "核聚变发电 +", fusionRuns(g) ? 10 * reactor : 0);
-  plant(Plant::辐射接收器, "辐射接收器 +", 10);
-  plant(Plant::法罗自动化, "法罗自动化 +", 10);
+  plant(Plant::人力发电, "人力发电 +");
+  plant(Plant::魔石发电, "魔石发电 +");
+  plant(Plant::水车发电, "水车发电 +");
+  plant(Plant::风车发电, "风车发电 +");
+  plant(Plant::雷魔法发电, "雷魔法发电 +");
+  plant(Plant::火力发电, "火力发电 +");
+  plant(Plant::用爱发电, "用爱发电 +");
+  if (!g.reversed(Card::太阳)) plant(Plant::太阳能发电, "太阳能发电 +");
+  if (level(g, Project::反应堆) > 0) plant(Plant::核裂变发电, "核裂变发电 +");
+  plant(Plant::魔晄炉发电, "魔晄炉发电 +");
+  plant(Plant::核聚变发电, "核聚变发电 +");
+  plant(Plant::辐射接收器, "辐射接收器 +");
+  plant(Plant::法罗自动化, "法罗自动化 +");
 }
 
 void otherOutput(const GameDate& g, Ledger& watts) {
@@ -51,32 +45,33 @@ void otherOutput(const GameDate& g, Ledger& watts) {
 }
 
 void consumerDraw(const GameDate& g, Ledger& watts) {
-  // In the oldest works, each unit beyond the tenth draws double.
-  const auto strained = [&](Consumer kind) { return inUse(g, kind) + positive(inUse(g, kind) - 10); };
-  const Wide perLaser = g.done(Tech::MEGA粒子) ? std::max<Wide>(10, 30 - storedLevel(g, Project::粒子发生器)) : 30;
-
-  watts.debit("印刷厂 -", 5 * strained(Consumer::印刷厂));
-  watts.debit("工厂 -", 5 * strained(Consumer::工厂));
-  watts.debit("弗兰肯实验室 -", (g.done(Tech::高压电) ? 10 : 5) * inUse(g, Consumer::弗兰肯实验室));
-  watts.debit("电解室 -", (g.done(Tech::重水电解) ? 15 : 10) * strained(Consumer::电解室));
-  watts.debit("精炼厂 -", 5 * inUse(g, Consumer::精炼厂));
-  watts.debit("广播塔 -", (g.done(Tech::移动通信) ? 5 : 10) * inUse(g, Consumer::广播电台));
-  watts.debit("油井 -", 5 * inUse(g, Consumer::油井));
-  watts.debit("雷达 -", 10 * inUse(g, Consumer::雷达));
-  watts.debit("原子实验室 -", 10 * inUse(g, Consumer::原子实验室));
-  watts.debit("高速铁路 -", (g.done(Tech::磁悬浮) ? 15 : 20) * inUse(g, Consumer::高速铁路));
-  watts.debit("深层钻井 -", 15 * inUse(g, Consumer::深层钻井));
-  watts.debit("激光发射器 -", product(perLaser, inUse(g, Consumer::激光发射器)));
-  watts.debit("粒子对撞机 -", 30 * inUse(g, Consumer::粒子对撞机));
-  watts.debit("光学实验室 -", 10 * inUse(g, Consumer::光学实验室));
-  watts.debit("超导磁线圈 -", 30 * inUse(g, Consumer::超导磁线圈));
-  watts.debit("逻辑实验室 -", 10 * inUse(g, Consumer::逻辑实验室));
-  watts.debit("SAO -", 3 * inUse(g, Consumer::SAO));
-  watts.debit("超电磁炮 -", 30 * inUse(g, Consumer::超电磁炮));
-  watts.debit("量子实验室 -", 20 * inUse(g, Consumer::量子实验室));
-  watts.debit("西比拉系统 -", 10 * inUse(g, Consumer::西比拉系统));
-  watts.debit("反重力研究所 -", 20 * inUse(g, Consumer::反重力实验室));
-  watts.debit("大语言模型 -", 10 * inUse(g, Consumer::大语言模型));
+  const auto consumer = [&](Consumer kind, std::string_view label) {
+    // In the oldest works, each unit beyond the tenth draws double.
+    const bool strained = kind == Consumer::印刷厂 || kind == Consumer::工厂 || kind == Consumer::电解室;
+    watts.debit(label, product(wattsEach(g, kind), inUse(g, kind) + (strained ? positive(inUse(g, kind) - 10) : 0)));
+  };
+  consumer(Consumer::印刷厂, "印刷厂 -");
+  consumer(Consumer::工厂, "工厂 -");
+  consumer(Consumer::弗兰肯实验室, "弗兰肯实验室 -");
+  consumer(Consumer::电解室, "电解室 -");
+  consumer(Consumer::精炼厂, "精炼厂 -");
+  consumer(Consumer::广播电台, "广播塔 -");
+  consumer(Consumer::油井, "油井 -");
+  consumer(Consumer::雷达, "雷达 -");
+  consumer(Consumer::原子实验室, "原子实验室 -");
+  consumer(Consumer::高速铁路, "高速铁路 -");
+  consumer(Consumer::深层钻井, "深层钻井 -");
+  consumer(Consumer::激光发射器, "激光发射器 -");
+  consumer(Consumer::粒子对撞机, "粒子对撞机 -");
+  consumer(Consumer::光学实验室, "光学实验室 -");
+  consumer(Consumer::超导磁线圈, "超导磁线圈 -");
+  consumer(Consumer::逻辑实验室, "逻辑实验室 -");
+  consumer(Consumer::SAO, "SAO -");
+  consumer(Consumer::超电磁炮, "超电磁炮 -");
+  consumer(Consumer::量子实验室, "量子实验室 -");
+  consumer(Consumer::西比拉系统, "西比拉系统 -");
+  consumer(Consumer::反重力实验室, "反重力研究所 -");
+  consumer(Consumer::大语言模型, "大语言模型 -");
 }
 
 void otherDraw(const GameDate& g, Ledger& watts) {
@@ -96,6 +91,50 @@ void otherDraw(const GameDate& g, Ledger& watts) {
 }
 
 }  // namespace
+
+Wide wattsEach(const GameDate& g, Plant plant) {
+  const auto improved = [&](Wide first, Tech toFive, Tech toTen) {
+    if (g.done(toTen)) return Wide{10};
+    return g.done(toFive) ? 5 : first;
+  };
+  switch (plant) {
+    using enum Plant;
+    case 人力发电: return 1 + (g.reversed(Card::力量) ? 0 : level(g, Perk::暴君));
+    case 魔石发电: return improved(1, Tech::催化剂, Tech::魔爆燃烧);
+    case 水车发电: return improved(1, Tech::元素操作_水, Tech::水坝);
+    case 风车发电: return improved(2, Tech::元素操作_风, Tech::风力发动机);
+    case 雷魔法发电: return g.done(Tech::半导体) ? 10 : 5;
+    case 用爱发电: return inUse(g, plant) > 10 ? 15 : 10;
+    case 太阳能发电: return g.upright(Card::太阳) ? 20 : 10;
+    case 核裂变发电: return 5 * level(g, Project::反应堆);
+    case 魔晄炉发电: return 5 * storedLevel(g, Project::超魔导锅炉);
+    case 核聚变发电: return fusionRuns(g) ? 10 * level(g, Project::反应堆) : 0;
+    default: return 10;
+  }
+}
+
+Wide wattsEach(const GameDate& g, Consumer consumer) {
+  switch (consumer) {
+    using enum Consumer;
+    case 弗兰肯实验室: return g.done(Tech::高压电) ? 10 : 5;
+    case 电解室: return g.done(Tech::重水电解) ? 15 : 10;
+    case 广播电台: return g.done(Tech::移动通信) ? 5 : 10;
+    case 高速铁路: return g.done(Tech::磁悬浮) ? 15 : 20;
+    case 激光发射器: return g.done(Tech::MEGA粒子) ? std::max<Wide>(10, 30 - storedLevel(g, Project::粒子发生器)) : 30;
+    case SAO: return 3;
+    case 印刷厂:
+    case 工厂:
+    case 精炼厂:
+    case 油井: return 5;
+    case 深层钻井: return 15;
+    case 量子实验室:
+    case 反重力实验室: return 20;
+    case 粒子对撞机:
+    case 超导磁线圈:
+    case 超电磁炮: return 30;
+    default: return 10;
+  }
+}
 
 Ledger powerBalance(const GameDate& g) {
   Ledger watts;

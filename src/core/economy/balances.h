@@ -1,10 +1,15 @@
 #pragma once
 
 #include "core/economy/ledger.h"
+#include "core/state/industry_items.h"
 
 namespace kelvoran {
 
 struct GameDate;
+
+/// What one running unit generates, or draws.
+Wide wattsEach(const GameDate& g, Plant plant);
+Wide wattsEach(const GameDate& g, Consumer consumer);
 
 /// Generation less consumption, in watts.
 Ledger powerBalance(const GameDate& g);

@@ -397,4 +397,6 @@ void updateCaps(const GameDate& g, Economy& economy) {
   }
 }
 
+Wide storagePerProjectLevel(const GameDate& g) { return 10'000 * tidied(g, 1); }
+
 }  // namespace kelvoran

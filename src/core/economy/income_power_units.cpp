@@ -21,9 +21,6 @@ constexpr Grant<Consumer> yields[] = {
     {.source = Consumer::大语言模型, .to = {culture, productivity}, .each = 5},
 };
 
-/// A project improves the works that depend on it for twenty levels.
-Wide knowHow(const GameDate& g, Project project) { return std::min<Wide>(level(g, project), 20); }
-
 /// The internet takes readers away, unless novelists fill it.
 void printingWorks(const GameDate& g, Amounts& income) {
   const Wide lost = 2 * positive(level(g, Facility::互联网) - level(g, Facility::成为小说家吧));

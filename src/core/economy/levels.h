@@ -80,6 +80,9 @@ Wide skillYield(const GameDate& g, KingSkill skill);
 /// What 恶魔之书 gives through a king's 工作汇报.
 Wide reportYield(const GameDate& g, KingSkill report);
 
+/// A project improves the works that depend on it for twenty levels.
+inline Wide knowHow(const GameDate& g, Project project) { return std::min<Wide>(level(g, project), 20); }
+
 /// The fusion plants have a fission plant and a coil each.
 bool fusionRuns(const GameDate& g);
 

@@ -12,6 +12,7 @@ const std::initializer_list<Topics (*)()> families = {
     // One a line, in any order.
     buildingTopics,    firstScreenTopics, milestoneTopics,   campaignTopics, installerTopics, buildingTopics,
     firstScreenTopics, policyTopics,      policyExtraTopics, figureTopics,   billTopics,      religionTopics,
+    buildingTopics, firstScreenTopics, projectTopics, powerPlantTopics, powerConsumerTopics, templeTopics, epicTopics,
 };
 
 /// Controls whose names could not be a topic's.

@@ -23,5 +23,10 @@ Topics policyExtraTopics();
 Topics figureTopics();
 Topics billTopics();
 Topics religionTopics();
+Topics projectTopics();
+Topics powerPlantTopics();
+Topics powerConsumerTopics();
+Topics templeTopics();
+Topics epicTopics();
 
 }  // namespace kelvoran

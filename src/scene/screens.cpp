@@ -27,6 +27,9 @@ void layOutScreens(Stage& ui) {
   layOutPermits(ui);
   layOutAutoBuild(ui);
   layOutReligion(ui);
+  layOutCrafting(ui);
+  layOutMemories(ui);
+  layOutNewRound(ui);
 }
 
 }  // namespace kelvoran

@@ -61,13 +61,6 @@ Amounts resourceBuffs(const GameDate& g, bool manaSuffices, Wide repulsion) {
   return buffs;
 }
 
-Wide achievementBonus(const GameDate& g) {
-  if (g.PlayRound <= 1) return 0;
-  const Wide count = achievementCount(g);
-  if (count <= 5) return 5 * count;
-  return count <= 20 ? 3 * count + 10 : count + 50;
-}
-
 Wide globalBonus(const GameDate& g) {
   Wide bonus = achievementBonus(g) + level(g, Temple::巴哈姆特神殿) - 50 * inUse(g, PolicyExtra::魔庆节);
   if (const Wide railguns = inUse(g, Consumer::超电磁炮); powered(g) && inUse(g, Consumer::超导磁线圈) >= railguns)

@@ -13,6 +13,8 @@ const std::initializer_list<Topics (*)()> families = {
     buildingTopics,    firstScreenTopics, milestoneTopics,   campaignTopics, installerTopics, buildingTopics,
     firstScreenTopics, policyTopics,      policyExtraTopics, figureTopics,   billTopics,      religionTopics,
     buildingTopics, firstScreenTopics, projectTopics, powerPlantTopics, powerConsumerTopics, templeTopics, epicTopics,
+    buildingTopics, firstScreenTopics, milestoneTopics, campaignTopics, installerTopics,
+    buildingTopics, firstScreenTopics, materialTopics, artefactTopics, achievementTopics, perkTopics, challengeTopics,
 };
 
 /// Controls whose names could not be a topic's.

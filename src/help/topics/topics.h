@@ -28,5 +28,10 @@ Topics powerPlantTopics();
 Topics powerConsumerTopics();
 Topics templeTopics();
 Topics epicTopics();
+Topics materialTopics();
+Topics artefactTopics();
+Topics achievementTopics();
+Topics perkTopics();
+Topics challengeTopics();
 
 }  // namespace kelvoran

@@ -92,7 +92,7 @@ void Miracle::drawBladeRow() {
 }
 
 void Miracle::TopMiracle() {
-  const bool wanted = gameDate.Set6;
+  const bool wanted = gameDate.Set6 && !useSetup.SplitScreenOn;
   MiracleNum.setVisible(wanted);
   MiracleNumOn.setScheme(switchScheme(wanted));
   if (wanted) MiracleNumTxt.setText(materialCounts(gameDate));

@@ -118,7 +118,11 @@ void Science::choose(Tech tech) {
     refuse(tech);
   } else if (tech == Tech::探索次元) {
     T25P.show();
-  } else if (tech != Tech::使用时之沙 && (tech != Tech::世界大战 || gameDate.PlayRound != 1)) {
+  } else if (tech == Tech::使用时之沙) {
+    useRestart.Restart世界大战();
+  } else if (tech == Tech::世界大战 && gameDate.PlayRound == 1) {
+    useRestart.RestartMSGBOX();
+  } else {
     buy(tech);
   }
 }
@@ -141,6 +145,7 @@ void Science::buy(Tech tech) {
 }
 
 void Science::followUp(Tech tech) {
+  if (tech == Tech::修复王座 && hasThreeForms(gameDate)) useRestart.设置三段变身();
   if (tech == Tech::用户条款) useHelp.SN141.hide();
   if (tech == Tech::捆绑安装) useHelp.installSaferIfTicked();
 }

@@ -1,4 +1,5 @@
 #include "core/main_controller.h"
+#include "governance/restart.h"
 #include "help/help.h"
 #include "help/situation.h"
 #include "interface/ad_buff.h"
@@ -123,7 +124,9 @@ void addSideRows(Stage& ui, Control& rows) {
   rows.add({
       ui.itemRow(explains(military.buttonTacticsEX2, "猎杀勇者help").setText("猎杀勇者"),
                  {military.buttonADOn, ui.helpButton("猎杀勇者help")}),
-      ui.itemRow(military.ThreeChangesButton, {ui.helpButton("设置三段变身help")}),
+      ui.itemRow(
+          military.ThreeChangesButton.alsoNamed("设置三段变身").onAction([&ui] { ui.useRestart.设置三段变身(); }),
+          {ui.helpButton("设置三段变身help")}),
       ui.itemRow(military.buttonTacticsEND.setText("选择结局"), {ui.helpButton("选择结局help")}),
       ui.itemRow(explains(military.buttonTacticsEND2, "已完成结局help").setText("已完成结局").setScheme(Scheme::green),
                  {ui.helpButton("已完成结局help")}),

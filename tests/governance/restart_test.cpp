@@ -5,6 +5,37 @@
 namespace kelvoran {
 namespace {
 
+TEST_F(Play, TheFirstRoundEndsInTheWorldWarAndTheSecondOutlivesARelaunch) {
+  g().state(Tech::魔王城夺还) = 1;
+  g().state(Tech::世界大战) = 0;
+  g().Invasion[Target::侵攻教廷之都] = g().Invasion[Target::侵攻科技之都] = 1;
+  g().SlmLevel = 12;
+  g().MiracleA.fill(5);
+  openTab("MiracleSelect");
+  player.tap("时之沙");
+  openTab("TacticsSelect");
+  player.tap("世界大战");
+  EXPECT_TRUE(player.text("ReStartPanelTxt").starts_with("本轮将获得经验3\n"));
+  player.tap("Restart世界大战");
+  for (int page = 0; page < 2; ++page) player.tap("NextButton");
+
+  player.tap("确认重置");
+  EXPECT_EQ(player.message(), "至少要习得穿越时空才能重置");
+  for (const char* name : {"穿越时空", "物资管理", "确认重置", "DoNewGame"}) player.tap(name);
+  player.relaunch(60);
+  player.tap("buttonContinue");
+  player.wait(0.6);
+
+  EXPECT_EQ(g().PlayRound, 2);
+  EXPECT_EQ(g().Exp, 1);
+  EXPECT_EQ(g().perks[Perk::物资管理], 1);
+  EXPECT_EQ(g().SlmLevel, -1);
+  EXPECT_TRUE(g().achieved(Achievement::二周目));
+  player.tap("MiracleSelect");
+  EXPECT_EQ(player.text("buttonMiracleNumA1"), "持有 4");
+  EXPECT_EQ(player.text("buttonMiracleLvB2"), "lv0/1");
+}
+
 /// The end of a later round, with plenty saved from the earlier ones.
 class PerkScreen : public Play {
  protected:

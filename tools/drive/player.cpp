@@ -81,6 +81,10 @@ Control& Player::find(std::string_view name) {
   const std::vector<Control*> reachable = controlsNamed(reachableControls(game_->root()), name);
   if (reachable.size() == 1) return *reachable.front();
 
+  // A text cannot be tapped, so of several it is the one in sight.
+  const auto inSight = [](const Control* control) { return control->shown() && !control->takesInput(); };
+  if (std::ranges::count_if(named, inSight) == 1) return **std::ranges::find_if(named, inSight);
+
   std::string choices = cat("several controls are named ", name, ":");
   for (const Control* control : named) choices += cat(" ", distinctName(*control, named));
   throw PlayError(choices);

@@ -9,12 +9,10 @@ namespace kelvoran {
 namespace {
 
 const std::initializer_list<Topics (*)()> families = {
-    // One a line, in any order.
-    buildingTopics,    firstScreenTopics, milestoneTopics,   campaignTopics, installerTopics, buildingTopics,
-    firstScreenTopics, policyTopics,      policyExtraTopics, figureTopics,   billTopics,      religionTopics,
-    buildingTopics, firstScreenTopics, projectTopics, powerPlantTopics, powerConsumerTopics, templeTopics, epicTopics,
-    buildingTopics, firstScreenTopics, milestoneTopics, campaignTopics, installerTopics,
-    buildingTopics, firstScreenTopics, materialTopics, artefactTopics, achievementTopics, perkTopics, challengeTopics,
+    buildingTopics, firstScreenTopics, milestoneTopics,     campaignTopics, installerTopics,
+    policyTopics,   policyExtraTopics, figureTopics,        billTopics,     religionTopics,
+    projectTopics,  powerPlantTopics,  powerConsumerTopics, templeTopics,   epicTopics,
+    materialTopics, artefactTopics,    achievementTopics,   perkTopics,     challengeTopics,
 };
 
 /// Controls whose names could not be a topic's.

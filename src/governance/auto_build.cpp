@@ -37,6 +37,11 @@ struct RowState {
   bool hidden = false;
 };
 
+Scheme schemeOf(const RowState& state) {
+  if (state.atCap) return Scheme::green;
+  return state.blocked ? Scheme::blue : Scheme::white;
+}
+
 struct RowReader {
   RowState operator()(Building building) const {
     const BuildingStanding standing = standingOf(g, building, caps);
@@ -91,8 +96,7 @@ AutoBuild::Entry::Entry(AutoItem id, AutoSection inSection, int rowNumber) : ite
   const std::string index = cat(letters[place], "[", rowNumber, "]");
   toggle.named("AutoBuildButton" + index).alsoNamed(cat("AutoBuildSetChange(", place * 1'000 + rowNumber, ")")).hide();
   if (section == AutoSection::policies) toggle.alsoNamed(cat("AutoName", rowNumber));
-  badge.named("AutoBuildLvButton" + index);
-  level.named("AutoBuildLvText" + index);
+  badge.named("AutoBuildLvButton" + index).alsoNamed("AutoBuildLvText" + index);
 }
 
 AutoBuild::AutoBuild(const Links& links) : Controller(links) {
@@ -148,8 +152,8 @@ void AutoBuild::refresh() {
     entry.canRise = state.unlocked && !state.atCap && !state.blocked;
     entry.toggle.setText(state.title).setVisible(state.unlocked && (!state.hidden || holdsSlot));
     if (!state.unlocked) continue;
-    entry.level.write("Lv", state.level);
-    entry.badge.setScheme(state.atCap ? Scheme::green : state.blocked ? Scheme::blue : Scheme::white);
+    entry.badge.write("Lv", state.level);
+    entry.badge.setScheme(schemeOf(state));
   }
 }
 

@@ -31,9 +31,8 @@ class AutoBuild : public Controller {
     /// Listed, and neither at its cap nor priced beyond the storage.
     bool canRise = false;
     Button toggle;
-    /// Takes no taps: its colour tells whether the item can still rise.
+    /// Takes no taps: it shows the level, and by its colour whether the item can still rise.
     Button badge;
-    Text level;
   };
 
   explicit AutoBuild(const Links& links);

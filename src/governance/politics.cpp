@@ -36,6 +36,11 @@ void step(int& level, int highest, PolicyAction action) {
   if (action == PolicyAction::raise && level < highest) ++level;
 }
 
+Scheme policyScheme(bool capped, bool payable) {
+  if (capped) return Scheme::green;
+  return payable ? Scheme::yellow : Scheme::red;
+}
+
 void showRow(LevelButton& row, const Holding& holding, Scheme scheme) {
   row.button.show().setScheme(scheme);
   row.label.write("Lv", holding.inUse, "/", holding.owned);
@@ -179,7 +184,7 @@ void Politics::checkRow(Policy policy) {
 
   const bool capped = outOfReach(gameDate, policy, useMain.economy.Limit);
   const bool payable = !capped && affordable(gameDate, nextPrice(gameDate, policy));
-  if (!useMain.Leave) showRow(row, holding, capped ? Scheme::green : payable ? Scheme::yellow : Scheme::red);
+  if (!useMain.Leave) showRow(row, holding, policyScheme(capped, payable));
 
   // An automatic level is only owned: it is for the player to put it to use.
   if (payable && gameDate.AutoLvupP[policy] == 1 && useMain.automationAllowed()) {

@@ -54,13 +54,9 @@ void Help::SwitchHelp(std::string_view name) {
     GetHelp("error");
     return;
   }
-  if (topic->panelOnly) {
-    topic->onOpen(*this);
-    return;
-  }
   const Facts facts{.g = gameDate, .economy = useMain.economy, .hour = platform.clock.now().hour()};
-  if (topic->page) {
-    topic->page(*this).setText(topic->text(facts));
+  if (topic->ownPage) {
+    topic->ownPage(*this, facts);
     return;
   }
   GetHelp(topic->text(facts));

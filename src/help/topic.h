@@ -9,7 +9,6 @@
 
 namespace kelvoran {
 
-class Control;
 class Help;
 struct Economy;
 struct GameDate;
@@ -52,10 +51,8 @@ struct Topic {
   Live<int> picture = {};
   /// For the few topics that also bring up a panel of their own.
   void (*onOpen)(Help&) = nullptr;
-  /// That panel is all it shows: the help panel stays as it was.
-  bool panelOnly = false;
-  /// For a topic that is written into a text of its own, and leaves the help panel alone.
-  Control& (*page)(Help&) = nullptr;
+  /// For those that show only a page of their own: the help panel stays as it was.
+  void (*ownPage)(Help&, const Facts&) = nullptr;
 };
 
 using Topics = std::vector<Topic>;

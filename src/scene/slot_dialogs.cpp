@@ -19,7 +19,7 @@ Control& fillSection(Stage& ui, Control& panel, AutoSection section, std::string
   for (AutoBuild::Entry& entry : dialog.entries) {
     if (entry.section != section) continue;
     entry.toggle.onAction([&dialog, &entry] { dialog.AutoBuildSetChange(entry); });
-    rows.add(ui.itemRow(entry.toggle, {entry.badge.add(entry.level.fontSize(20)).width(88).padding(6)}).spacing(2));
+    rows.add(ui.itemRow(entry.toggle, {entry.badge.fontSize(20).width(88).padding(6)}).spacing(2));
   }
   Control& select = ui.button(cat("AutoSetAuto(", number(section), ")"), "自动选择",
                               [&dialog, section] { dialog.AutoSetAuto(section); });
@@ -42,7 +42,7 @@ void layOutPermits(Stage& ui) {
       permits.ExtensionMenu, {.title = "扩建许可", .size = DialogSize::full, .modal = true, .confirm = &confirm},
       {
           ui.card({permits.ExtensionInf, ui.caption("确定后，本周目内不能收回")}),
-          ui.list({buildings, landRow(ui, Land::公有用地, "公有用地"), landRow(ui, Land::万魔殿用地, "万魔殿用地")}),
+          ui.list({landRow(ui, Land::公有用地, "公有用地"), landRow(ui, Land::万魔殿用地, "万魔殿用地"), buildings}),
       });
 }
 

@@ -61,6 +61,17 @@ TEST_F(PoliticsTab, AutomaticLevelsWaitForThePlayerAndForStorageAndAreNotPutToUs
   EXPECT_EQ(g().stock[gold], 0);
 }
 
+TEST_F(PoliticsTab, APolicyLevelsItselfOnceForEachChunkOfTimeAway) {
+  g().Politics[Policy::雇佣劳工].owned = 0;
+  g().AutoLvupP[Policy::雇佣劳工] = 1;
+  g().ParliamentLvLong[LongBill::重视贸易] = 100;
+  g().state(Tech::议会) = 1;
+  player.wait(1.1);
+  g().stock[gold] = 1'000'000;
+  player.away(3 * 120 + 30);
+  EXPECT_EQ(g().Politics[Policy::雇佣劳工].owned, 3);
+}
+
 TEST_F(PoliticsTab, SlothForbidsBuyingPoliciesByHandButNotExtras) {
   g().Challenge[Trial::懒癌] = 1;
   g().state(Tech::魔王城夺还) = 1;

@@ -80,7 +80,8 @@ Topics figureTopics() {
            }},
       {.name = "do战术推演help",
        .text = "战术推演无法手动升级，每一项30级的设施都会提高一级战术推演（不包括无等级上限项目），每一级提升1演算力"},
-      {.name = "do全局加成help", .text = globalBonuses, .page = [](Help& help) -> Control& { return help.AllBuffTxt; }},
+      {.name = "do全局加成help",
+       .ownPage = [](Help& help, const Facts& facts) { help.AllBuffTxt.setText(globalBonuses(facts)); }},
       {.name = "以理服人help",
        .text =
            [](const GameDate& g) {

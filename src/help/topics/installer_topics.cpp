@@ -5,8 +5,8 @@ namespace kelvoran {
 
 Topics installerTopics() {
   return {
-      {.name = "用户条款help", .onOpen = [](Help& help) { help.showUserTerms(); }, .panelOnly = true},
-      {.name = "捆绑安装help", .onOpen = [](Help& help) { help.offerSafer(); }, .panelOnly = true},
+      {.name = "用户条款help", .ownPage = [](Help& help, const Facts&) { help.showUserTerms(); }},
+      {.name = "捆绑安装help", .ownPage = [](Help& help, const Facts&) { help.offerSafer(); }},
   };
 }
 

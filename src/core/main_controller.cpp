@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "realm/epic.h"
 
 namespace kelvoran {
 namespace {
@@ -113,6 +114,10 @@ void Main::tick() {
   production.Grow(0);
   production.Grow2(0);
   if (gameDate.done(Tech::科技革命) || gameDate.SExpLv[Skill::四天王出阵] > 0) production.Grow3(1);
+  if (useEpic.EpicMenu.visible()) {
+    useEpic.EpicCheck();
+    useEpic.EpicGrow();
+  }
 }
 
 void Main::refresh() {

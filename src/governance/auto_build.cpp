@@ -6,6 +6,7 @@
 #include "core/main_controller.h"
 #include "governance/policies.h"
 #include "governance/slots.h"
+#include "realm/pandaemonium.h"
 #include "realm/power_units.h"
 #include "realm/temples.h"
 
@@ -112,6 +113,7 @@ AutoBuild::AutoBuild(const Links& links) : Controller(links) {
 }
 
 void AutoBuild::AutoBuildOpen() {
+  usePandaemonium.PandaemoniumCheck();
   AutoBuildMenu.show();
   limit_ = autoBuildLimit(gameDate);
   for (Entry& entry : entries) entry.chosen = flagOf(gameDate, entry.item) > 0;

@@ -91,6 +91,16 @@ TEST_F(Power, SlothLeavesOnlyAutomaticBuildingWhoseUnitsStayOff) {
   EXPECT_EQ(g().UseElectric[Consumer::印刷厂], (Holding{.owned = 6, .inUse = 3})) << "a plant's does not";
 }
 
+TEST_F(Power, UnitsGoOnBuildingThemselvesWhileThePlayerIsAway) {
+  g().GetElectric[Plant::人力发电].owned = 0;
+  g().autoBuild(Plant::人力发电) = 1;
+  g().SlmLevel = 30;
+  g().Engineer[Project::农科院].level = 20;
+  player.wait(1.1);
+  player.away(8 * 3'600);
+  EXPECT_EQ(g().GetElectric[Plant::人力发电], (Holding{.owned = 10, .inUse = 0}));
+}
+
 TEST_F(Power, EveryUnitChargesWhatItsHelpSaysInEveryTier) {
   for (const PowerUnitRow& row : powerUnits()) {
     const std::string name(nameOf(row.id));

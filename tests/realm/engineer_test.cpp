@@ -85,6 +85,19 @@ TEST_F(Engineering, SwitchingEverythingOnPassesOverWhatIsLocked) {
   EXPECT_FALSE(g().EngineerAuto[Project::军事演习] || g().autoDonate() || g().EngineerEx3Auto);
 }
 
+TEST_F(Engineering, AFullStockGoesToItsProjectAndOnlyOtherwiseToTheShoddyWorks) {
+  scaffolding().level = g().EngineerEX3.level = 0;
+  g().state(Tech::形式主义) = 1;
+  g().EngineerAuto[Project::脚手架] = g().EngineerEx3Auto = true;
+  player.refresh();
+  g().stock[wood] = g().stock[stone] = 2'000;
+  player.wait(0.1);
+  EXPECT_EQ(player.text("Engineer1Val"), "木材 400 / 10,0000");
+  EXPECT_EQ(player.text("EngineerEX3Val"), "400 / 20,0000");
+  EXPECT_EQ(g().stock[wood], 1'600);
+  EXPECT_EQ(g().stock[stone], 1'600);
+}
+
 TEST_F(Engineering, PandorasBoxTakesWhatCompletesItsLevelOrNothing) {
   const Material material = all<Material>().front();
   g().state(Tech::灾祸之箱) = 1;

@@ -29,6 +29,17 @@ TEST_F(Epics, LinesAreBuiltUpToTheirProjectsLevel) {
   EXPECT_EQ(player.scheme("EpicButtom[1]"), Scheme::green);
 }
 
+TEST_F(Epics, ProgressBecomesUnitsOnlyWhileTheTabIsOpen) {
+  g().EpicARate[仙豆] = 25'000;
+  player.tick();
+  EXPECT_EQ(g().EpicANum[仙豆], 0);
+  player.press("EpicSelect");
+  player.tick();
+  EXPECT_EQ(g().EpicANum[仙豆], 2);
+  EXPECT_EQ(g().EpicARate[仙豆], 5'000);
+  EXPECT_EQ(player.text("MilepostTxt"), "2");
+}
+
 TEST(EpicDifficulty, AddsUpBonusesAndPenalties) {
   GameDate g;
   g.chakraBuff3[Mastery::吟诗的极限] = g.SExpLv[Skill::历史的赞美歌] = 5;

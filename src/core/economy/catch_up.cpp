@@ -11,6 +11,9 @@
 #include "interface/advert_rules.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "realm/electric.h"
+#include "realm/epic.h"
+#include "realm/pandaemonium.h"
 
 namespace kelvoran {
 namespace {
@@ -103,6 +106,7 @@ void CatchUp::credit(std::int64_t absence) {
   const int credited = boostedTicks(gameDate, std::min(saturate(absence), longest));
   if (absence >= minute) announce(absence, credited);
   if (gameDate.ADCD >= 1) gameDate.ADCD += static_cast<float>(credited);
+  useEpic.EpicGrow();
   replay(credited);
   useMain.production.Grow3(credited);
 }
@@ -136,7 +140,9 @@ void CatchUp::replay(int seconds) {
 void CatchUp::runAutomation() {
   useMain.storage.DateCheck();
   useBuildings.BuildCheck();
+  useElectric.ElectricCheck();
   usePolitics.PoliticsCheck();
+  usePandaemonium.PandaemoniumCheck();
 }
 
 void CatchUp::penalise(std::int64_t absence) {

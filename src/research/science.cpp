@@ -121,6 +121,7 @@ void Science::choose(Tech tech) {
   } else if (tech == Tech::使用时之沙) {
     useRestart.Restart世界大战();
   } else if (tech == Tech::世界大战 && gameDate.PlayRound == 1) {
+    // The first world war is always lost.
     useRestart.RestartMSGBOX();
   } else {
     buy(tech);

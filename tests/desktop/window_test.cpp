@@ -133,6 +133,9 @@ class WindowTest : public QObject {
     desk.drag({100, 400}, {0, -200});
     QVERIFY(desk.window.boxOf(top).isEmpty());
     QCOMPARE(taps, 1);
+    QVERIFY(list.value() > 0);
+    list.setValue(0);
+    QVERIFY(!desk.window.boxOf(top).isEmpty());
     list.scrollToEnd();
     QVERIFY(!desk.window.boxOf(*list.children().back()).isEmpty());
     desk.root.rewind();

@@ -212,7 +212,7 @@ class WalkingTheTree : public Play {
     if (duels.VSGroup.visible()) duels.DoVS(duels.VSp.visible() ? DuelAction::forceAll : DuelAction::reasonAll);
   }
 
-  /// What research unlocks is only raised once it has been unlocked.
+  /// What research unlocks is raised only as far as it has been unlocked; the overlord's facilities are simply given.
   void provideFor(const Research& row) {
     for (const Cost& cost : row.price) held(g(), cost.currency) = cost.amount;
     const auto raise = [](int& level) { level = level < 0 ? level : 100; };

@@ -118,7 +118,9 @@ void AutoBuild::AutoBuildOpen() {
   limit_ = autoBuildLimit(gameDate);
   for (Entry& entry : entries) entry.chosen = flagOf(gameDate, entry.item) > 0;
   AutoBuildTimeBug.setVisible(gameDate.timebug > 0);
-  refresh();
+  for (const AutoSection section :
+       {AutoSection::buildings, AutoSection::powerUnits, AutoSection::policies, AutoSection::temples})
+    refresh(section);
   showChoices();
 }
 
@@ -128,7 +130,7 @@ void AutoBuild::AutoBuildSetChange(Entry& entry) {
 }
 
 void AutoBuild::AutoSetAuto(AutoSection section) {
-  refresh();
+  refresh(section);
   for (Entry& entry : entries) {
     if (entry.section == section && entry.canRise && slotsLeft() > 0) entry.chosen = true;
   }
@@ -145,10 +147,11 @@ void AutoBuild::AutoBuildOK() {
   AutoBuildMenu.hide();
 }
 
-void AutoBuild::refresh() {
+void AutoBuild::refresh(AutoSection section) {
   if (gameDate.done(Tech::神明崇拜)) AutoPandaemonium.show();
   const RowReader read{.g = gameDate, .caps = useMain.economy.Limit};
   for (Entry& entry : entries) {
+    if (entry.section != section) continue;
     const RowState state = std::visit(read, entry.item);
     const bool holdsSlot = flagOf(gameDate, entry.item) > 0;
     entry.canRise = state.unlocked && !state.atCap && !state.blocked;

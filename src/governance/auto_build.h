@@ -44,8 +44,8 @@ class AutoBuild : public Controller {
   void AutoBuildOff();
   void AutoBuildOK();
 
-  /// Brings the rows' levels and colours up to date.
-  void refresh();
+  /// Brings the levels and colours of a section's rows up to date.
+  void refresh(AutoSection section);
 
   Panel AutoBuildMenu{"AutoBuildMenu"};
   Text AutoBuildInf{"AutoBuildInf"};

@@ -4,6 +4,7 @@
 #include "core/buildings/unlocks.h"
 #include "core/main_controller.h"
 #include "governance/memory.h"
+#include "governance/politics.h"
 #include "help/help.h"
 
 namespace kelvoran {
@@ -52,6 +53,7 @@ void Buildings::BuildCheck() {
     if (automatic && standing.affordable && !standing.beyondStorage) levelUp(row.id);
   }
   showUnlocks(gameDate, useMain);
+  if (!useMain.Leave) usePolitics.autoBuild.refresh(AutoSection::buildings);
 }
 
 void Buildings::SwitchBuild(Building building) {

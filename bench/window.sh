@@ -39,7 +39,7 @@ wait "$game" || true
 
 build/release/kelvoran --data "$work/data" 2>/dev/null &
 game=$!
-window=$(xdotool search --sync --onlyvisible --name Kelvoran)
+window=$(xdotool search --sync --onlyvisible --class kelvoran)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 sleep 1
 xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 74 / 100)) click 1 mousemove 1900 0 sleep 3

@@ -20,7 +20,7 @@ namespace {
 
 constexpr QSize phoneSize{canvasWidth, 1'280};
 constexpr qreal shareOfScreen = 0.9;
-constexpr QSize refusalSize{420, 650};
+constexpr QSize refusalSize{396, 660};
 constexpr std::chrono::seconds refusalTime{8};
 
 /// Stands in for Qt's messages while it starts. Without a display it would talk of plug-ins, and abort.

@@ -82,6 +82,8 @@ QMarginsF usualPadding(const Control& control) {
     case Look::card:
     case Look::sheet: return margins(16, 16);
     case Look::glass: return margins(12, 8);
+    case Look::heading:
+      return control.parent() && control.parent()->kind() == Kind::list ? QMarginsF(4, 10, 4, 0) : QMarginsF();
     case Look::notice: return margins(24, 14);
     case Look::bubble: return margins(18, 12);
     default: return {};

@@ -1,5 +1,6 @@
 #include "desktop/window.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmapCache>
 #include <QThreadPool>
@@ -12,8 +13,8 @@ namespace {
 constexpr QSize smallestWindow{300, 480};
 constexpr QSize iconSize{128, 128};
 constexpr int pictureCacheKilobytes = 4'096;
-/// While the player does nothing, every other frame is enough for what walks and drifts.
-constexpr qreal idleRedrawSeconds = 0.028;
+/// While the player does nothing, every third frame is enough for what walks and drifts.
+constexpr qreal idleRedrawSeconds = 0.045;
 
 }  // namespace
 
@@ -26,6 +27,7 @@ void prepareWindows() {
 }
 
 Window::Window() : scene_(*contentItem()), menu_(*contentItem()), editor_(scene_), pointer_(scene_, menu_, editor_) {
+  setTitle(QGuiApplication::applicationDisplayName());
   setColor(theme::night);
   setMinimumSize(smallestWindow);
   setIcon(renderPicture("icon", iconSize));

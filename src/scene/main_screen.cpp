@@ -77,19 +77,20 @@ Control& tabBar(Main& main) {
   });
 }
 
+/// It grows upwards with its text, so that the first resources stay in sight and its button stays in one place.
 Control& helpPanel(Stage& ui) {
   Help& help = ui.useHelp;
   for (Button& link : help.LinkButton) help.LinkPanel.add(link.look(Look::quiet).fontSize(22).padding(4));
   Control& close = ui.closeButton("Close", "关闭", [&help] { help.helpPanel.hide(); });
   return help.helpPanel.look(Look::sheet)
       .padding(margin)
-      .at(0.5F, 0)
-      .size(canvasWidth, headerHeight + upperHalfHeight)
+      .at(0.5F, 1)
+      .width(canvasWidth - margin)
       .hide()
       .add({
           ui.list({help.helpPanelTxt.fontSize(25)}).look(Look::card),
           help.LinkPanel.columns(4),
-          ui.row({help.HelpImg.size(96, 96), help.helpPanelTxt2.look(Look::caption).stretch(),
+          ui.row({help.HelpImg.size(88, 88), help.helpPanelTxt2.look(Look::caption).stretch(),
                   close.size(120, touchSize)})
               .spacing(margin),
       });
@@ -153,7 +154,7 @@ void layOutMainScreen(Stage& ui) {
           .spacing(0),
       ui.dialogs,
       ui.tutorial,
-      helpPanel(ui),
+      ui.panel({ui.upperHalf({helpPanel(ui)})}),
       startPanel(ui),
       ui.popUps,
   });

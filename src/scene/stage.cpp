@@ -79,9 +79,11 @@ Control& Stage::dialog(Control& panel, const DialogStyle& style, Children conten
   return panel;
 }
 
-Control& Stage::belowUpperHalf(Control& content) {
-  return panel({panel().height(headerHeight + upperHalfHeight), content.stretch()}).spacing(0);
+Control& Stage::upperHalf(Children children) {
+  return *upperHalves_.emplace_back(&stack(children).height(headerHeight + upperHalfHeight));
 }
+
+Control& Stage::belowUpperHalf(Control& content) { return panel({upperHalf(), content.stretch()}).spacing(0); }
 
 Control& Stage::closeButton(std::string name, std::string_view label, Action action) {
   Control& close = button(std::move(name), label, std::move(action)).look(Look::quiet);
@@ -95,6 +97,7 @@ Control& Stage::timed(Control& control, float seconds) {
 }
 
 void Stage::update(float seconds) {
+  for (Control* half : upperHalves_) half->height(headerHeight + useMain.STop.layout().height);
   for (Timer& timer : timers_) {
     Control& control = *timer.control;
     if (!control.visible()) continue;

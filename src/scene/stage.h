@@ -44,6 +44,8 @@ class Stage : public Links {
   /// Scrolls, and takes the height that is left.
   Control& list(Children children = {}) { return make(Kind::list, children).stretch(); }
   Control& card(Children children = {}) { return panel(children).look(Look::card); }
+  /// A stack that stays as high as the header and the resources, split or not.
+  Control& upperHalf(Children children = {});
   Control& spacer() { return panel().stretch(); }
   Control& text(std::string_view text) { return make(Kind::text).setText(text); }
   Control& heading(std::string_view words) { return text(words).look(Look::heading); }
@@ -102,6 +104,7 @@ class Stage : public Links {
 
   std::deque<Control> owned_;
   std::vector<Tab> tabs_;
+  std::vector<Control*> upperHalves_;
   std::vector<Timer> timers_;
   std::vector<const Control*> closeButtons_;
 };

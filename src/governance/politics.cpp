@@ -82,7 +82,7 @@ void Politics::update(float seconds) {
 void Politics::SwitchPolitics(Policy policy, PolicyAction action) {
   useMain.holdAutomation();
   if (action == PolicyAction::buy && gameDate.under(Trial::懒癌) && gameDate.done(Tech::魔王城夺还)) {
-    useHelp.GetHelp("由于挑战组件.懒癌的效果，只能通过自主建设升级");
+    useHelp.GetHelp(slothRefusal);
     return;
   }
   if (action == PolicyAction::buy) buy(policy);

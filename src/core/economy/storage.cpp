@@ -47,9 +47,6 @@ constexpr Outlet outlets[] = {
     {philosophy, Material::悖论命题, Project::调停局},
 };
 
-/// No more of a material is crafted automatically once so much is held.
-constexpr int materialHoard = 2'000'000'000;
-
 bool mayBeOwed(Resource resource) { return resource == science || resource >= honor; }
 
 /// Above 100000 in units of 万, cut to two decimals: "12.34万".
@@ -98,7 +95,7 @@ void Storage::useAuto() {
     if (!full(resource)) continue;
     if (resource == power) useScience.invasions.DoPowerCostAuto();
     if (full(resource) && (resource == power || resource == culture)) useScience.duels.investAutomatically(resource);
-    if (full(resource) && g.autoCraft(material) && g.MiracleA[material] <= materialHoard) useMiracle.craft(material);
+    if (full(resource) && g.autoCraft(material)) useMiracle.craft(material);
     if (full(resource) && resource == faith && g.autoDonate()) useReligion.donateAutomatically();
     if (full(resource) && project && g.EngineerAuto[*project]) useEngineer.investAutomatically(*project);
   }

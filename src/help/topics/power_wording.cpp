@@ -21,7 +21,7 @@ std::string priceWords(const Price& price, bool grouped) {
 
 }  // namespace
 
-std::string describe(const GameDate& g, PowerUnit unit, std::initializer_list<TierText> tiers) {
+std::string describe(const GameDate& g, PowerUnit unit, TierTexts tiers) {
   const PowerOffer offer = offerByCount(g, unit);
   const TierText& text = std::data(tiers)[tiers.size() == 1 ? 0 : offer.tier];
   const std::string name(nameOf(unit));

@@ -20,6 +20,8 @@ struct TierText {
 };
 
 /// One text for each tier, or one for them all.
-std::string describe(const GameDate& g, PowerUnit unit, std::initializer_list<TierText> tiers);
+using TierTexts = std::initializer_list<TierText>;
+
+std::string describe(const GameDate& g, PowerUnit unit, TierTexts tiers);
 
 }  // namespace kelvoran

@@ -35,7 +35,7 @@ Wide projectBonus(const GameDate& g, Building building) {
     case Building::市场: return (g.done(Tech::商店街) ? level(g, Project::集装箱) : 0) + level(g, Project::魔联储);
     case Building::宝物库: return (g.done(Tech::玻璃) ? level(g, Project::研究所) : 0) + level(g, Project::魔联储);
     case Building::学校: return g.done(Tech::教育协会) ? level(g, Project::魔族日报) : 0;
-    case Building::住宅区: return level(g, Project::魔族日报) + (g.done(Tech::公寓楼) ? level(g, Project::纪念碑) : 0);
+    case Building::住宅区: return g.done(Tech::公寓楼) ? level(g, Project::魔族日报) + level(g, Project::纪念碑) : 0;
     case Building::工地: return g.done(Tech::起重机) ? level(g, Project::工业园区) : 0;
     case Building::黄金国: return g.done(Tech::天方夜谭) ? level(g, Project::纪念碑) : 0;
     case Building::招魂塔: return storedLevel(g, Project::脚手架) + level(g, Project::魔导协会);

@@ -28,6 +28,7 @@ class Production : private Links {
 
  private:
   void updateBasic();
+  void showPenalty();
   void updateLate(int ticks);
   void searchForBalls(int kind, int ticks);
   void spendBoost();

@@ -1,0 +1,80 @@
+#include "governance/round_experience.h"
+#include "support/play.h"
+
+namespace kelvoran {
+namespace {
+
+class SituationAnalysis : public Play {
+ protected:
+  std::string read(std::string_view analysis) {
+    player.refresh();
+    player.find("SituationPanel").hide().show();
+    player.tap(cat("SituationPanel/", analysis));
+    return player.text("SituationTxt");
+  }
+};
+
+bool hasLine(std::string_view text, std::string_view line) {
+  return text.find(cat("\n", line, "\n")) != std::string_view::npos;
+}
+
+TEST_F(SituationAnalysis, ThePowerBalanceIsTheSumOfItsLines) {
+  g().GetElectric[Plant::用爱发电] = {12, 11};
+  g().GetElectric[Plant::核聚变发电] = {5, 5};
+  g().Engineer[Project::反应堆].level = 3;
+  g().UseElectric[Consumer::印刷厂] = {11, 11};
+  g().UseElectric[Consumer::电解室] = {12, 12};
+  g().UseElectric[Consumer::油井] = {4, 0};
+  EXPECT_EQ(read("电力"),
+            "当前总电力：-35W\n<color=red>电力为负值，电力设施无法生效！</color>\n"
+            "\n生产\n用爱发电 +165W\n核聚变发电 +0W\n\n消耗\n印刷厂 -60W\n电解室 -140W\n");
+  EXPECT_FALSE(player.sees("SituationPanel/演算力"));
+}
+
+TEST_F(SituationAnalysis, InAPowerShortageTheRadarsStopButTheQuantumLaboratoriesCount) {
+  g().state(Tech::侦查敌情) = 1;
+  g().UseElectric[Consumer::雷达] = {7, 7};
+  g().UseElectric[Consumer::量子实验室] = {2, 2};
+  g().MIBLevel = 60;
+  g().ArcanaLv[Card::隐者] = 1;
+  g().Safer = 1;
+  EXPECT_EQ(read("演算力"), "当前总演算力：100\n\n生产\nMIB +110\n量子实验室 +10\n\n消耗\n魔王安全卫士 -20\n");
+
+  g().GetElectric[Plant::火力发电] = {11, 11};
+  EXPECT_TRUE(hasLine(read("演算力"), "雷达 +7"));
+}
+
+TEST_F(SituationAnalysis, TheRepulsionListsItsCausesBeforeItsOffsets) {
+  g().state(Tech::探索次元) = 1;
+  g().EconomicZoneLevel = 2;
+  g().perks[Perk::环境适应] = 6;
+  EXPECT_EQ(read("位面斥力"),
+            "当前承受位面斥力影响：-0%\n抵消影响富余：4%\n\n产生影响\n环境影响：-50%\n"
+            "积蓄力量次数惩罚：-0% （每10000次-1%，上限50）\n魔属经济区 -6%\n\n抵消影响\n环境适应 +60%\n");
+}
+
+TEST_F(SituationAnalysis, ChakraShowsTheSourcesAtWorkOrAllThatThereAre) {
+  g().state(Tech::神秘力量) = 1;
+  g().Poetry = 700;
+  g().perks[Perk::无我境界] = 2;
+  g().ArcanaLv[Card::愚者] = -1;
+  EXPECT_EQ(read("查克拉"), "\n\n显示数据不包括三段变身的效果\n\n精神之力 +1\n诗学700 +1\n愚者 -2\n");
+
+  player.tap("显示未解锁查克拉");
+  for (const std::string_view line : {"无我境界 +2/3", "万魔殿合计等级0 +0/3", "愚者 +-2/1"}) {
+    EXPECT_TRUE(hasLine(player.text("SituationTxt"), line)) << line;
+  }
+  read("电力");
+  EXPECT_FALSE(player.sees("UnlockCButton"));
+}
+
+TEST_F(SituationAnalysis, ExperienceShowsWhatTheEndOfTheRoundWouldGrant) {
+  g().state(Tech::世界大战) = 1;
+  const std::string text = read("经验");
+  EXPECT_TRUE(hasLine(text, "周目数：+2"));
+  EXPECT_TRUE(hasLine(text, "军事进度：+1"));
+  EXPECT_EQ(roundExperience(g()).experience, 3);
+}
+
+}  // namespace
+}  // namespace kelvoran

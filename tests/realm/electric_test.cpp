@@ -26,6 +26,8 @@ TEST_F(Power, ANewUnitRunsAtOnceAndUnitsSwitchWithinTheNumberBuilt) {
   EXPECT_EQ(player.message(), "铁或黄金不足");
 
   stockUp();
+  player.press("buttonUseElectric2");
+  EXPECT_EQ(g().UseElectric[Consumer::工厂].owned, -1);
   player.tap("buttonUseElectric1");
   EXPECT_EQ(spent(iron), 120'000);
   EXPECT_EQ(spent(gold), 60'000);

@@ -40,6 +40,13 @@ TEST_F(Epics, ProgressBecomesUnitsOnlyWhileTheTabIsOpen) {
   EXPECT_EQ(player.text("MilepostTxt"), "2");
 }
 
+TEST_F(Epics, AFreshlyOpenedTabShowsTrueThresholdsAndNoNegativeCap) {
+  g().state(Tech::伪神学研究) = 1;
+  player.press("EpicSelect");
+  EXPECT_EQ(player.text("EpicVal[1]"), "0 / 10000");
+  EXPECT_EQ(player.text("EpicBLvTxt[2]"), "Lv0/0");
+}
+
 TEST(EpicDifficulty, AddsUpBonusesAndPenalties) {
   GameDate g;
   g.chakraBuff3[Mastery::吟诗的极限] = g.SExpLv[Skill::历史的赞美歌] = 5;

@@ -7,6 +7,7 @@
 #include "core/state/fields.h"
 #include "core/state/numbers.h"
 #include "governance/round_experience.h"
+#include "research/catalogue.h"
 #include "research/challenge_score.h"
 
 namespace kelvoran {
@@ -140,7 +141,7 @@ void NewStartWar(GameDate& g) {
   grantBuildings(g);
   grantResearch(g);
   grantIndustry(g);
-  if (const int points = g.perks[Perk::三段变身]; points >= 5) g.freeFormPoints() = points;
+  if (hasThreeForms(g)) g.freeFormPoints() = g.perks[Perk::三段变身];
   g.mode = 2;
 }
 

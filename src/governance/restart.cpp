@@ -1,5 +1,7 @@
 #include "governance/restart.h"
 
+#include <utility>
+
 #include "core/item_controls.h"
 #include "core/save/save.h"
 #include "governance/memory.h"
@@ -109,10 +111,10 @@ void Restart::确认重置() {
 }
 
 void Restart::DoNewGame() {
-  DoReStart(gameDate, plan_);
-  if (plan_.StartPoint) NewStartWar(gameDate);
-  useSave.SaveGameNew();
-  session.ReLoad();
+  GameDate next = gameDate;
+  DoReStart(next, plan_);
+  if (plan_.StartPoint) NewStartWar(next);
+  useSave.switchTo(std::move(next));
 }
 
 void Restart::DoExp(Perk perk) {

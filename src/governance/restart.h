@@ -40,6 +40,7 @@ class Restart : public Controller {
   /// Opens the perk screen.
   void Restart世界大战();
   void 确认重置();
+  /// Begins the next round. Where that cannot be saved, the running round goes on and the plan stands.
   void DoNewGame();
   void 设置三段变身() { forms.open(); }
 

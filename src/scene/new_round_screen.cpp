@@ -22,7 +22,7 @@ Control& experienceCard(Stage& ui) {
   Restart& restart = ui.useRestart;
   return ui
       .row({
-          ui.panel({restart.NowExpTxt.look(Look::heading), ui.caption("用经验学习下面的技能，效果永久保留")}).stretch(),
+          ui.panel({restart.NowExpTxt.look(Look::heading), ui.caption("用经验学习下面的技能\n效果永久保留")}).stretch(),
           restart.GetExpTXT.fontSize(18).stretch(),
           ui.panel({ui.helpButton("经验计算方法help"), ui.spacer()}),
       })
@@ -43,7 +43,7 @@ Control& perkList(Stage& ui) {
 
 /// A page opens below the perks and takes most of their room.
 Control& page(Stage& ui, Control& menu, Control& summary, Control& list) {
-  Control& close = ui.closeButton("Close", "收起", [&menu] { menu.hide(); });
+  Control& close = ui.button("Fold", "收起", [&menu] { menu.hide(); }).look(Look::quiet);
   return menu.look(Look::card).stretch(4).add({ui.row({summary.stretch(), close.width(120)}), list});
 }
 
@@ -53,7 +53,7 @@ Control& transcendencePage(Stage& ui) {
   restart.ButtonSChange.alsoNamed("SExpChange").add(ui.text("20经验换1超越")).onAction([&restart] {
     restart.exchange();
   });
-  restart.ButtonStartPoint.alsoNamed("从世界大战开始").setText(restart.ButtonStartPoint.name()).onAction(switchStart);
+  restart.ButtonStartPoint.alsoNamed("从世界大战开始").setText(restart.ButtonStartPoint.name()).align(Align::left).onAction(switchStart);
   Control& list = ui.list({
       explainedRow(ui, restart.ButtonSChange),
       ui.itemRow(restart.ButtonStartPoint, {restart.ButtonStartPointOn.width(touchSize).onAction(switchStart),

@@ -1,5 +1,8 @@
 #include "governance/restart.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "support/play.h"
 
 namespace kelvoran {
@@ -126,6 +129,20 @@ TEST_F(PerkScreen, TheNextRoundTakesTheChosenChallengesAndTheHeadStart) {
   player.tap("buttonContinue");
   EXPECT_EQ(g().mode, 2);
   EXPECT_TRUE(g().Set8 && g().under(Trial::党争) && !g().under(Trial::命运暴走));
+}
+
+TEST_F(PerkScreen, ARoundThatCannotBeSavedDoesNotBegin) {
+  g().SlmLevel = 12;
+  open();
+  player.tap("确认重置");
+  const Path saves = player.files().dataFolder() / "Save";
+  std::filesystem::remove_all(saves);
+  std::ofstream(saves) << "a file where the folder should be";
+  player.tap("DoNewGame");
+
+  EXPECT_EQ(player.message(), "存档失败，当前游戏没有改变");
+  EXPECT_EQ(g().PlayRound, 2);
+  EXPECT_EQ(g().SlmLevel, 12);
 }
 
 TEST_F(PerkScreen, EveryChallengeScoresWhatItsTopicSays) {

@@ -24,6 +24,8 @@ class Save : public Controller {
   bool loadOldBackup();
   /// Starts again from a new record, and leaves no older copy that could bring this game back.
   void deleteGame();
+  /// Saves the record and then plays on with it, from the start panel. Where it cannot be saved, nothing changes.
+  bool switchTo(GameDate next);
 
   void OutPutSave();
   void InPortSave();
@@ -53,8 +55,6 @@ class Save : public Controller {
   bool stamp(GameDate& g);
   void adopt(const GameDate& loaded);
   void import(GameDate imported);
-  /// Saves the record and then plays on with it, from the start panel. Where it cannot be saved, nothing changes.
-  bool switchTo(GameDate next);
 
   std::string sharedFileText() const;
   /// None where the typed names would lead out of the shared storage or name no file.

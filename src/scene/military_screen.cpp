@@ -101,7 +101,7 @@ void challengeDialogs(Stage& ui) {
                      challenges.ChallengeWin[trial],
                      ui.button(cat("ChallengeStop(", number(trial), ")"), "退出",
                                [&challenges, trial] { challenges.ChallengeStop(trial); }),
-                     ui.helpButton(cat(nameOf(trial), "help")),
+                     ui.helpButton(cat(nameOf(trial), "help")).named(cat("ChallengeHelp[", number(trial), "]")),
                  }));
   }
   ui.dialog(challenges.ChallengeMenu, {.title = "挑战模式"}, {challenges.ChallengeScoreNow, rows});
@@ -131,7 +131,7 @@ void addSideRows(Stage& ui, Control& rows) {
       ui.itemRow(explains(military.buttonTacticsEND2, "已完成结局help").setText("已完成结局").setScheme(Scheme::green),
                  {ui.helpButton("已完成结局help")}),
       ui.itemRow(military.ButtonSituation, {ui.helpButton("局势分析help")}),
-      ui.itemRow(military.ButtonChallenge, {ui.helpButton("挑战模式help")}),
+      ui.itemRow(military.ButtonChallenge, {ui.helpButton("挑战模式help").named("ChallengeModeHelp")}),
   });
 }
 

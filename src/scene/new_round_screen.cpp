@@ -53,7 +53,10 @@ Control& transcendencePage(Stage& ui) {
   restart.ButtonSChange.alsoNamed("SExpChange").add(ui.text("20经验换1超越")).onAction([&restart] {
     restart.exchange();
   });
-  restart.ButtonStartPoint.alsoNamed("从世界大战开始").setText(restart.ButtonStartPoint.name()).align(Align::left).onAction(switchStart);
+  restart.ButtonStartPoint.alsoNamed("从世界大战开始")
+      .setText(restart.ButtonStartPoint.name())
+      .align(Align::left)
+      .onAction(switchStart);
   Control& list = ui.list({
       explainedRow(ui, restart.ButtonSChange),
       ui.itemRow(restart.ButtonStartPoint, {restart.ButtonStartPointOn.width(touchSize).onAction(switchStart),
@@ -123,15 +126,16 @@ void threeFormsDialog(Stage& ui) {
   forms.ChangeReset.write("重新分配（花费", ShowNum(ThreeForms::resetPrice), "查克拉）")
       .alsoNamed("重置三段变身")
       .onAction([&forms] { forms.重置三段变身(); });
-  ui.dialog(forms.ChangeMenu, {.title = "三段变身", .modal = true, .confirm = &forms.ChangeOK},
-            {ui.list({
-                ui.row({forms.Change0.look(Look::heading).stretch(), ui.helpButton("设置三段变身help")}),
-                formRow(ui, Form::第一形态, "第一形态", "每级使积蓄力量获得1秒的生产"),
-                formRow(ui, Form::第二形态, "第二形态", "每级全局倍率及其衰减上限+50%"),
-                formRow(ui, Form::第三形态, "第三形态", "每级查克拉产量+5%（至少+1）"),
-                forms.ChangeReset,
-                forms.ChangeResetTxt.setText("本周目已经重新分配过了").look(Look::caption).align(Align::centre),
-            })});
+  ui.dialog(
+      forms.ChangeMenu, {.title = "三段变身", .modal = true, .confirm = &forms.ChangeOK},
+      {ui.list({
+          ui.row({forms.Change0.look(Look::heading).stretch(), ui.helpButton("设置三段变身help").named("ChangeHelp")}),
+          formRow(ui, Form::第一形态, "第一形态", "每级使积蓄力量获得1秒的生产"),
+          formRow(ui, Form::第二形态, "第二形态", "每级全局倍率及其衰减上限+50%"),
+          formRow(ui, Form::第三形态, "第三形态", "每级查克拉产量+5%（至少+1）"),
+          forms.ChangeReset,
+          forms.ChangeResetTxt.setText("本周目已经重新分配过了").look(Look::caption).align(Align::centre),
+      })});
 }
 
 }  // namespace

@@ -22,17 +22,19 @@ constexpr float automationDelay = 5;
 constexpr std::string_view powerLabel = "电力";
 constexpr std::string_view calculationLabel = "演算力";
 
+void showIcon(Counter& counter, std::string_view label, bool icon) {
+  // A script that asks for the row's text reads its label.
+  counter.Grid.setText(icon ? "" : label);
+  counter.label.setText(counter.Grid.text()).setVisible(!icon);
+  counter.icon.setVisible(icon);
+}
+
 void setUp(Counter& counter, std::string_view key, std::string_view label) {
   counter.Grid.named(cat(key, "Grid")).hide();
   counter.Num.named(cat(key, "Num"));
   counter.NumPlus.named(cat(key, "NumPlus"));
-  counter.label.setText(label);
-  counter.icon.hide();
-}
-
-void showIcon(Counter& counter, std::string_view label, bool icon) {
-  counter.label.setText(icon ? "" : label).setVisible(!icon);
-  counter.icon.setVisible(icon);
+  counter.icon.named(cat(key, "Icon"));
+  showIcon(counter, label, false);
 }
 
 /// The share of demons who took longer to launch the game, in per cent.

@@ -13,11 +13,13 @@ void layOutSituation(Stage& ui) {
         .alsoNamed(cat(label))
         .alsoNamed(cat("Do局势分析help(\"", label, "\")"))
         .alsoNamed(cat("Do局势分析help(", label, ")"))
+        .fontSize(22)
+        .padding(4)
         .stretch()
         .onAction([&situation, analysis] { situation.Do局势分析help(analysis); });
   };
   Control& help = situation.SituationButton[1];
-  help.alsoNamed(help.name()).named("局势分析help").setText("?").look(Look::quiet).width(touchSize).show();
+  help.alsoNamed("局势分析help").setText("?").look(Look::quiet).width(touchSize).show();
   help.onAction([&ui] { ui.useHelp.SwitchHelp("局势分析help"); });
   situation.UnlockCButton.setText("显示未解锁查克拉").onAction([&situation] { situation.显示未解锁查克拉(); });
 

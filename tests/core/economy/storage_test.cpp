@@ -59,6 +59,18 @@ TEST_F(Stocks, LargeOnesAreShownInTensOfThousands) {
   EXPECT_EQ(player.text("foodNum"), "100000 / 20.00万");
 }
 
+TEST_F(Stocks, TheirLabelsAlternateWithIconsAtEachSaveUnlessThePlayerChooses) {
+  g().BatLevel = 0;
+  player.wait(5.5);
+  EXPECT_TRUE(player.sees("manaIcon"));
+  player.wait(5);
+  EXPECT_FALSE(player.sees("manaIcon"));
+
+  g().Set10 = 1;
+  player.wait(5);
+  EXPECT_EQ(player.text("manaGrid"), "魔力");
+}
+
 TEST_F(Stocks, NeitherCapsNorStocksWrap) {
   g().FarmLevel = maxInt;
   g().chakraBuff3[Mastery::仓管技术精通] = maxInt;

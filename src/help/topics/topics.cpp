@@ -9,10 +9,10 @@ namespace kelvoran {
 namespace {
 
 const std::initializer_list<Topics (*)()> families = {
-    buildingTopics, firstScreenTopics, milestoneTopics,     campaignTopics, installerTopics,
-    policyTopics,   policyExtraTopics, figureTopics,        billTopics,     religionTopics,
-    projectTopics,  powerPlantTopics,  powerConsumerTopics, templeTopics,   epicTopics,
-    materialTopics, artefactTopics,    achievementTopics,   perkTopics,     challengeTopics,
+    buildingTopics,    firstScreenTopics,   milestoneTopics, campaignTopics, installerTopics, villageResearchTopics,
+    policyTopics,      policyExtraTopics,   figureTopics,    billTopics,     religionTopics,  projectTopics,
+    powerPlantTopics,  powerConsumerTopics, templeTopics,    epicTopics,     materialTopics,  artefactTopics,
+    achievementTopics, perkTopics,          challengeTopics,
 };
 
 /// Controls whose names could not be a topic's.

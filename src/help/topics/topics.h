@@ -18,6 +18,7 @@ Topics firstScreenTopics();
 Topics milestoneTopics();
 Topics campaignTopics();
 Topics installerTopics();
+Topics villageResearchTopics();
 Topics policyTopics();
 Topics policyExtraTopics();
 Topics figureTopics();

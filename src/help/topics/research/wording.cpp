@@ -1,0 +1,85 @@
+#include "help/topics/research/wording.h"
+
+#include <iterator>
+
+#include "core/buildings/catalogue.h"
+#include "core/state/numbers.h"
+#include "platform/text.h"
+#include "research/catalogue.h"
+
+namespace kelvoran {
+namespace {
+
+/// The caption that the building has at this level, without its verb: 魔女小屋 for 建设魔女小屋.
+std::string_view nameAt(Building building, int level) {
+  const BuildingRow& row = rowOf(building);
+  if (!row.laterTitle.empty() && level > row.tiers.at(1).from) return row.laterTitle;
+  const auto start = row.handler.find(nameOf(building));
+  return start == std::string_view::npos ? nameOf(building) : row.handler.substr(start);
+}
+
+struct Condition {
+  int amount;
+
+  std::string operator()(Tech tech) const { return cat("已开发", titleOf(tech)); }
+  std::string operator()(Building building) const { return cat(nameAt(building, amount), "Lv", amount); }
+  std::string operator()(Project project) const { return cat(nameOf(project), "Lv", amount, "以上"); }
+  std::string operator()(EpicStructure structure) const { return cat(nameOf(structure), "Lv", amount, "以上"); }
+  std::string operator()(Figure figure) const { return cat(figure == Figure::魔教 ? "魔教等级Lv" : "演算力", amount); }
+  std::string operator()(auto item) const { return cat(nameOf(item), "Lv", amount); }
+};
+
+std::string needsClause(const ResearchWording& wording) {
+  std::string clause(wording.needs);
+  if (!clause.empty()) return clause;
+  for (const Need& need : rowOf(wording.id).needs) {
+    clause += cat(clause.empty() ? "需要" : "，", std::visit(Condition{need.amount}, need.subject));
+  }
+  return clause;
+}
+
+/// Resources that cost the same share their amount: 15000魔力和战力, 10,0000魔力、战力、文化.
+std::string costClause(const ResearchWording& wording) {
+  if (!wording.cost.empty()) return std::string(wording.cost);
+  const Price& price = rowOf(wording.id).price;
+  const std::string_view conjunction = std::ranges::distance(price) == 2 ? "和" : "、";
+  std::string clause = "花费";
+  int previous = 0;
+  for (const auto& [currency, amount] : price) {
+    if (amount == previous) {
+      clause += conjunction;
+    } else {
+      clause += wording.plainDigits ? cat(amount) : ShowNum(amount);
+    }
+    clause += nameOf(currency);
+    previous = amount;
+  }
+  return cat(clause, wording.verb);
+}
+
+Live<std::string> textOf(const ResearchWording& wording) {
+  if (!wording.whole.empty()) return std::string(wording.whole);
+  const std::string needs = needsClause(wording);
+  std::string text = cat(when(!wording.preface.empty(), wording.preface, "，"), when(!needs.empty(), needs, "，"),
+                         costClause(wording), "，", wording.effect);
+  if (wording.ending == nullptr) return text;
+  return [text, ending = wording.ending](const GameDate& g) { return text + ending(g); };
+}
+
+/// Two items have help buttons that reach their topics by an alias.
+std::string topicNameOf(Tech tech) { return cat(nameOf(tech), tech == Tech::Monkey_Majik ? "_help" : "help"); }
+
+}  // namespace
+
+Topics topicsFrom(std::span<const ResearchWording> wordings) {
+  Topics topics;
+  for (const ResearchWording& wording : wordings) {
+    topics.push_back({.name = topicNameOf(wording.id),
+                      .text = textOf(wording),
+                      .secondLine = std::string(wording.flavour),
+                      .onOpen = wording.onOpen});
+  }
+  return topics;
+}
+
+}  // namespace kelvoran

@@ -7,6 +7,7 @@
 #include "governance/achievements.h"
 #include "governance/perks.h"
 #include "help/help.h"
+#include "realm/end.h"
 #include "realm/temples.h"
 
 namespace kelvoran {
@@ -110,7 +111,11 @@ void Memory::MemoryCheckIn() {
 }
 
 void Memory::ShowEnd(Ending ending) {
-  if (!gameDate.End[ending]) useHelp.GetHelp("未达成该结局");
+  if (gameDate.End[ending]) {
+    useEnd.showStory(ending);
+  } else {
+    useHelp.GetHelp("未达成该结局");
+  }
 }
 
 void Memory::explain(Skill skill) {

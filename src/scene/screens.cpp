@@ -20,6 +20,8 @@ void layOutScreens(Stage& ui) {
   layOutInstallers(ui);
   layOutEngineering(ui);
   layOutPower(ui);
+  layOutOverlord(ui);
+  layOutEndings(ui);
   layOutTemples(ui);
   layOutEpic(ui);
   layOutPolitics(ui);

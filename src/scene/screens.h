@@ -22,6 +22,8 @@ void layOutMilitary(Stage& ui);
 void layOutInstallers(Stage& ui);
 void layOutEngineering(Stage& ui);
 void layOutPower(Stage& ui);
+void layOutOverlord(Stage& ui);
+void layOutEndings(Stage& ui);
 void layOutTemples(Stage& ui);
 void layOutEpic(Stage& ui);
 void layOutCrafting(Stage& ui);

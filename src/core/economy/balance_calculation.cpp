@@ -85,9 +85,7 @@ void facilities(const GameDate& g, Ledger& calculation) {
   calculation.credit("株式会社KC +", cardCompany(g));
   calculation.credit("暗部 +", level(g, Facility::暗部));
   calculation.credit("心之怪盗团 +", level(g, Facility::心之怪盗团));
-  const Wide pharmacy = level(g, Facility::缇洛制药);
-  calculation.credit("缇洛制药 +", pharmacy + std::min(pharmacy, inUse(g, Policy::文艺创作)) +
-                                       std::min(pharmacy, inUse(g, Policy::抗人雷剧)));
+  calculation.credit("缇洛制药 +", pharmacyYield(g));
   calculation.credit("财团B +", level(g, Facility::财团B));
   calculation.credit("星链卫星 +", networkTraffic(g, Facility::星链卫星));
   calculation.credit("NicoNico +", level(g, Facility::NicoNico));
@@ -157,6 +155,11 @@ Ledger calculationBalance(const GameDate& g) {
     terms(g, calculation);
   }
   return calculation;
+}
+
+Wide pharmacyYield(const GameDate& g) {
+  const Wide pharmacy = level(g, Facility::缇洛制药);
+  return pharmacy + std::min(pharmacy, inUse(g, Policy::文艺创作)) + std::min(pharmacy, inUse(g, Policy::抗人雷剧));
 }
 
 }  // namespace kelvoran

@@ -37,8 +37,7 @@ void otherOutput(const GameDate& g, Ledger& watts) {
   const Wide coil = level(g, Artefact::特斯拉线圈);
   if (g.done(Tech::电力)) watts.credit("特斯拉线圈 +", coil * (g.done(Tech::高温超导) ? 10 : 5));
   if (coil >= 10) watts.credit("超导磁线圈 +", 5 * owned(g, Consumer::超导磁线圈));
-  const Wide tuning = g.done(Tech::粒子动力) ? std::min<Wide>(level(g, Project::粒子发生器) / 2, 5) : 0;
-  watts.credit("小型动力炉 +", level(g, Facility::小型动力炉) * (5 + tuning));
+  watts.credit("小型动力炉 +", level(g, Facility::小型动力炉) * engineWatts(g));
   watts.credit("米氏反应堆 +", 30 * level(g, EpicStructure::米氏反应堆));
   watts.credit(skillWorks(g, KingSkill::电力生成), "电力生成（Ω） +", 2 * skillYield(g, KingSkill::电力生成));
   watts.credit("恶魔之书 +", reportYield(g, KingSkill::工作汇报械));
@@ -144,6 +143,10 @@ Ledger powerBalance(const GameDate& g) {
   consumerDraw(g, watts);
   otherDraw(g, watts);
   return watts;
+}
+
+Wide engineWatts(const GameDate& g) {
+  return 5 + (g.done(Tech::粒子动力) ? std::min<Wide>(level(g, Project::粒子发生器) / 2, 5) : 0);
 }
 
 }  // namespace kelvoran

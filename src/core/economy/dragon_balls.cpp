@@ -6,20 +6,20 @@
 namespace kelvoran {
 namespace {
 
-/// A draw succeeds with `chance` in `odds`.
-Wide odds(const GameDate& g) {
-  const Wide earthOdds = 700'001 + 100'000 * positive(g.DragonBallTimes - level(g, Mastery::寻找龙珠精通));
-  return g.DBType == namekBalls ? 3 * earthOdds : earthOdds;
-}
+int rarity(int kind) { return kind == namekBalls ? 3 : 1; }
 
-Wide chance(const GameDate& g) {
-  const Wide radars = std::min<Wide>(inUse(g, Consumer::雷达), g.DBType == namekBalls ? 30 : 10);
-  const Wide missing = Wide{fullSetOfBalls} - ballsHeld(g);
+}  // namespace
+
+Wide wishPenalty(const GameDate& g) { return 100'000 * positive(g.DragonBallTimes - level(g, Mastery::寻找龙珠精通)); }
+
+Wide ballOdds(const GameDate& g, int kind) { return rarity(kind) * (700'000 + wishPenalty(g)); }
+
+Wide ballChance(const GameDate& g, int kind) {
+  const Wide radars = std::min<Wide>(inUse(g, Consumer::雷达), kind == namekBalls ? 30 : 10);
+  const Wide missing = Wide{fullSetOfBalls} - (kind == namekBalls ? g.NDB : g.DragonBall);
   return 2 * (workingSatellites(g) + level(g, ShortBill::龙珠调查)) +
          product(radars * inUse(g, Policy::寻找龙珠), missing);
 }
-
-}  // namespace
 
 int ballsHeld(const GameDate& g) {
   if (g.DBType == namekBalls) return g.NDB;
@@ -32,8 +32,8 @@ bool searchingFor(const GameDate& g, int kind) {
 }
 
 bool 计算龙珠(GameDate& g, Random& random, int ticks) {
-  const int ceiling = saturate(odds(g));
-  const Wide luck = chance(g);
+  const int ceiling = saturate(ballOdds(g, g.DBType) + rarity(g.DBType));
+  const Wide luck = ballChance(g, g.DBType);
   // Up to ten ticks at once, as from a tap, are worth a single draw.
   for (Wide draws = ticks > 10 ? Wide{ticks} + 1 : 1; draws > 0; --draws) {
     gain(g.DragonBallGuarantee, luck);

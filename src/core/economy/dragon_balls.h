@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/numbers.h"
+
 namespace kelvoran {
 
 class Random;
@@ -10,6 +12,12 @@ inline constexpr int earthBalls = 0;
 inline constexpr int namekBalls = 1;
 
 inline constexpr int fullSetOfBalls = 7;
+
+/// What the wishes made so far add to the odds against finding a ball.
+Wide wishPenalty(const GameDate& g);
+/// A draw for this kind succeeds `ballChance` times in `ballOdds`.
+Wide ballChance(const GameDate& g, int kind);
+Wide ballOdds(const GameDate& g, int kind);
 
 /// The balls held of the kind being collected.
 int ballsHeld(const GameDate& g);

@@ -11,7 +11,7 @@ namespace {
 const std::initializer_list<Topics (*)()> families = {
     buildingTopics,    firstScreenTopics,   milestoneTopics, campaignTopics, installerTopics, villageResearchTopics,
     policyTopics,      policyExtraTopics,   figureTopics,    billTopics,     religionTopics,  projectTopics,
-    powerPlantTopics,  powerConsumerTopics, templeTopics,    epicTopics,     materialTopics,  artefactTopics,
+    powerPlantTopics,  powerConsumerTopics, facilityTopics, wishTopics, endingTopics, templeTopics,    epicTopics,     materialTopics,  artefactTopics,
     achievementTopics, perkTopics,          challengeTopics,
 };
 

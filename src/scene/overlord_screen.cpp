@@ -63,9 +63,11 @@ void uninstallWizard(Stage& ui) {
         .look(Look::quiet);
   };
   wizard.pleaPage.add({
-      ui.card({ui.heading("真的要离开我吗？"),
-               ui.text("卫士已默默为您拦截了0名勇者。卸载之后，魔王城将暴露在<color='red'>极度流畅</color>的危险之中。")}),
-      ui.button("Do安装最新版本", "再给一次机会，升级到最新版", [&wizard] { wizard.Do安装最新版本(); }).look(Look::primary),
+      ui.card(
+          {ui.heading("真的要离开我吗？"),
+           ui.text("卫士已默默为您拦截了0名勇者。卸载之后，魔王城将暴露在<color='red'>极度流畅</color>的危险之中。")}),
+      ui.button("Do安装最新版本", "再给一次机会，升级到最新版", [&wizard] { wizard.Do安装最新版本(); })
+          .look(Look::primary),
       onward(1, "狠心卸载", &Uninstaller::dismissPlea),
   });
   wizard.reasonPage.hide().add({
@@ -101,7 +103,8 @@ void layOutOverlord(Stage& ui) {
     list.add(facilityRow(ui, facility));
     if (facility != Facility::四天王) continue;
     list.add({
-        ui.itemRow(overlord.SitennouGrow.setText("四天王训练"), {ui.helpButton("四天王说明help")}),
+        ui.itemRow(overlord.SitennouGrow.setText("四天王训练"),
+                   {ui.helpButton("四天王训练help", [&ui] { ui.useHelp.SwitchHelp("四天王说明help"); })}),
         dragonBallRow(ui),
     });
   }
@@ -117,7 +120,9 @@ void layOutOverlord(Stage& ui) {
   wishMenu(ui, overlord.earthDragon, "神龙");
   wishMenu(ui, overlord.namekDragon, "纳美克星神龙");
   ui.dialog(ui.useHelp.DBList, {.title = "愿望列表"},
-            {ui.list({ui.heading("地球神龙"), wishIndex(ui, earthBalls), ui.row({ui.heading("纳美克星神龙").stretch(), ui.helpButton("纳美克星龙珠help")}), wishIndex(ui, namekBalls)})});
+            {ui.list({ui.heading("地球神龙"), wishIndex(ui, earthBalls),
+                      ui.row({ui.heading("纳美克星神龙").stretch(), ui.helpButton("纳美克星龙珠help")}),
+                      wishIndex(ui, namekBalls)})});
   uninstallWizard(ui);
 }
 

@@ -1,6 +1,5 @@
 #include <vector>
 
-#include "governance/new_round.h"
 #include "support/play.h"
 
 namespace kelvoran {
@@ -18,16 +17,25 @@ class Endings : public Play, public testing::WithParamInterface<Ending> {
   std::vector<Threshold> thresholds(Ending ending) {
     GameDate& r = g();
     switch (ending) {
-      case Ending::弘扬魔族文化: return {{r.PoliticsEX[PolicyExtra::大型展会].owned, 2}, {r.level(Artefact::小薄本), 10}, {r.NetLevel, 30}};
+      case Ending::弘扬魔族文化:
+        return {{r.PoliticsEX[PolicyExtra::大型展会].owned, 2}, {r.level(Artefact::小薄本), 10}, {r.NetLevel, 30}};
       case Ending::给人类断网: return {{r.NetLevel, 0, 1}, {r.BabelLevel, 50}, {r.EndymionLevel, 50}};
       case Ending::总之赶快结局: return {};
       case Ending::用爆裂魔法解决: return {{r.PoliticsEX[PolicyExtra::钻研爆裂魔法].owned, 3}};
       case Ending::魔族的生活比较重要:
         return {{r.ExpDB[WishCounter::扩建许可], 9}, {r.ExpDB[WishCounter::自主建设], 5}, {r.perks[Perk::权力下放], 2}};
-      case Ending::强烈谴责人类: return {{r.PoliticsEX[PolicyExtra::圣母婊基金会].owned, 3}, {r.Calculate, 500}, {r.state(Tech::波粒二象性), 0, 1}};
+      case Ending::强烈谴责人类:
+        return {
+            {r.PoliticsEX[PolicyExtra::圣母婊基金会].owned, 3}, {r.Calculate, 500}, {r.state(Tech::波粒二象性), 0, 1}};
       case Ending::养殖人类:
-        return {{r.Politics[Policy::奴隶买卖].owned, 25}, {r.MaAniLevel, 40}, {r.GameConsoleLevel, 40}, {r.SocialNetLevel, 40}, {r.Committee300Level, 10}, {r.level(Artefact::快乐水), 15}};
-      case Ending::分一半世界给勇者: return {{r.MiracleA[Material::悖论命题], 1'000}, {r.EpicBLv[EpicStructure::黑暗会], 1}};
+        return {{r.Politics[Policy::奴隶买卖].owned, 25},
+                {r.MaAniLevel, 40},
+                {r.GameConsoleLevel, 40},
+                {r.SocialNetLevel, 40},
+                {r.Committee300Level, 10},
+                {r.level(Artefact::快乐水), 15}};
+      case Ending::分一半世界给勇者:
+        return {{r.MiracleA[Material::悖论命题], 1'000}, {r.EpicBLv[EpicStructure::黑暗会], 1}};
       case Ending::成立地球联邦: return {{r.EpicBLv[EpicStructure::穿梭站], 10}};
     }
     return {};
@@ -51,7 +59,7 @@ class Endings : public Play, public testing::WithParamInterface<Ending> {
 
 TEST_P(Endings, IsRefusedJustShortOfItsConditionsReachedAtThemAndKeptForGood) {
   const Ending ending = GetParam();
-  g().state(Tech::解放北美洲) = 1;
+  g().Invasion[Target::解放北美洲] = 1;
   openTab("TacticsSelect");
   player.tap("buttonTacticsEND");
   g().MiracleA.fill(1'001);
@@ -73,7 +81,8 @@ TEST_P(Endings, IsRefusedJustShortOfItsConditionsReachedAtThemAndKeptForGood) {
   player.tap("GameEnd[0]/Close");
   expectRefusal();
 
-  NEWROUND
+  for (const char* name : {"Restart世界大战", "确认重置", "DoNewGame"}) player.press(name);
+  player.wait(0.1);
   EXPECT_FALSE(g().endedThisRound());
   player.press(cat("buttonEnd[", number(ending), "]"));
   EXPECT_TRUE(player.sees(story));

@@ -44,7 +44,8 @@ TEST_F(Wishes, TheChainsLeadThroughEveryWishAndRunOut) {
   for (const int kind : {earthBalls, namekBalls}) {
     const auto wishes = wishesOf(kind);
     const auto open = [this](const Wish& wish) { return wish.refusal.empty() && isOffered(g(), wish); };
-    for (auto wish = std::ranges::find_if(wishes, open); wish != wishes.end(); wish = std::ranges::find_if(wishes, open)) {
+    for (auto wish = std::ranges::find_if(wishes, open); wish != wishes.end();
+         wish = std::ranges::find_if(wishes, open)) {
       summon(kind);
       player.tap(wish->name);
       ASSERT_EQ(ballsHeld(g()), 0) << wish->name;
@@ -54,7 +55,7 @@ TEST_F(Wishes, TheChainsLeadThroughEveryWishAndRunOut) {
   }
   EXPECT_EQ(made.size(), 41U);
   EXPECT_EQ(g().ExpDB.elements, (std::array{3, 3, 1, 2, 3, 8, 3, 3, 3, 3, 7, 8}));
-  EXPECT_EQ(g().DragonBallTimes, 47 + 5);
+  EXPECT_EQ(g().DragonBallTimes, 37 + 15);
   EXPECT_EQ(g().Exp, 1);
 }
 
@@ -102,7 +103,8 @@ TEST_F(Wishes, TheSuiteGoesOnlyWhenEveryBoxIsRight) {
   EXPECT_EQ(g().Safer, 1);
 
   reachTheUninstallOptions();
-  for (const char* control : {"SaferToggle[0]", "SaferToggle[2]", "卸载魔王安全卫士(3)", "SaferToggle[4]", "卸载魔王安全卫士(4)"}) {
+  for (const char* control :
+       {"SaferToggle[0]", "SaferToggle[2]", "卸载魔王安全卫士(3)", "SaferToggle[4]", "卸载魔王安全卫士(4)"}) {
     player.tap(control);
   }
   EXPECT_EQ(g().Safer, 0);
@@ -125,7 +127,7 @@ TEST_F(Wishes, TheBallsTopicGivesTheChanceAndLeadsToTheListOfWishes) {
   g().DragonBallTimes = 2'800;
   chanceIs("0.0001");
 
-  player.tap("LinkButton[0]");
+  player.tap("LinkButton1");
   player.tap("SwitchHelp(想要色色的书help)");
   EXPECT_EQ(player.message(), "奇迹宝具.小薄本等级上限+1");
 }

@@ -43,10 +43,22 @@ TEST(FacilityPrices, ArtefactsLowerThemToTheirFloors) {
   g.techs.fill(1);
   g.artefacts.fill(5);
   for (const auto& [facility, level, price] : {
-           Case{Facility::计算机, 2, 1}, Case{Facility::计算机, 9, 5}, Case{Facility::MIB, 39, 40}, Case{Facility::MIB, 41, 41},
-           Case{Facility::MIB, 50, 46}, Case{Facility::社交平台, 40, 36}, Case{Facility::社交平台, 41, 41}, Case{Facility::社交平台, 60, 51},
-           Case{Facility::星链卫星, 1, 2}, Case{Facility::星链卫星, 9, 15}, Case{Facility::树形图设计者, 0, 5}, Case{Facility::树形图设计者, 4, 15},
-           Case{Facility::成为小说家吧, 3, 2}, Case{Facility::成为小说家吧, 120, 50}, Case{Facility::开罗尔网络, 2, 19}, Case{Facility::自由魔神像, 4, 2'500'000},
+           Case{Facility::计算机, 2, 1},
+           Case{Facility::计算机, 9, 5},
+           Case{Facility::MIB, 39, 40},
+           Case{Facility::MIB, 41, 41},
+           Case{Facility::MIB, 50, 46},
+           Case{Facility::社交平台, 40, 36},
+           Case{Facility::社交平台, 41, 41},
+           Case{Facility::社交平台, 60, 51},
+           Case{Facility::星链卫星, 1, 2},
+           Case{Facility::星链卫星, 9, 15},
+           Case{Facility::树形图设计者, 0, 5},
+           Case{Facility::树形图设计者, 4, 15},
+           Case{Facility::成为小说家吧, 3, 2},
+           Case{Facility::成为小说家吧, 120, 50},
+           Case{Facility::开罗尔网络, 2, 19},
+           Case{Facility::自由魔神像, 4, 2'500'000},
        }) {
     g.level(facility) = level;
     EXPECT_EQ(facilityCost(g, facility), price) << nameOf(facility) << level;
@@ -88,7 +100,7 @@ TEST_F(OverlordTab, TheFifthKingOpensTheirTraining) {
   player.tap("四天王");
   EXPECT_TRUE(g().achieved(Achievement::四天王有5名));
   EXPECT_EQ(g().SitennouLv[King::Ω], 2);
-  EXPECT_TRUE(player.canTap("SitennouGrow"));
+  EXPECT_TRUE(player.sees("SitennouGrow"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/state/game_date.h"
 #include "governance/round_experience.h"
 #include "research/penalties.h"
+#include "research/science.h"
 
 namespace kelvoran {
 namespace {
@@ -39,8 +40,7 @@ std::string calculationAnalysis(const GameDate& g) {
              balanceSheet(calculationBalance(g), ""));
 }
 
-std::string repulsionAnalysis(const GameDate& g) {
-  const Repulsion now = repulsion(g);
+std::string repulsionAnalysis(const GameDate& g, const Repulsion& now) {
   const Ledger offsets = repulsionOffsets(g);
   return cat("当前承受位面斥力影响：-", now.W_Z, "%\n", when(now.W_B > 0, "抵消影响富余：", now.W_B, "%\n"),
              "\n产生影响\n环境影响：-", now.W_X, "%\n积蓄力量次数惩罚：-", now.W_Y, "% （每", now.W_Y1, "次-1%，上限",
@@ -78,6 +78,11 @@ Situation::Situation(const Links& links) : Controller(links) {
   UnlockCButton.alsoNamed("UnlockCButton").alsoNamed("UnlockCOn").hide();
 }
 
+void Situation::open() {
+  SituationPanel.show();
+  Do局势分析help(Analysis::菜单);
+}
+
 void Situation::Do局势分析help(Analysis analysis) {
   UnlockCButton.setVisible(analysis == Analysis::查克拉);
   switch (analysis) {
@@ -87,7 +92,7 @@ void Situation::Do局势分析help(Analysis analysis) {
       break;
     case Analysis::电力: SituationTxt.setText(powerAnalysis(gameDate)); break;
     case Analysis::演算力: SituationTxt.setText(calculationAnalysis(gameDate)); break;
-    case Analysis::位面斥力: SituationTxt.setText(repulsionAnalysis(gameDate)); break;
+    case Analysis::位面斥力: SituationTxt.setText(repulsionAnalysis(gameDate, useScience.lastRepulsion())); break;
     case Analysis::查克拉:
       UnlockCButton.setScheme(switchScheme(UnlockC));
       SituationTxt.setText(chakraAnalysis(gameDate, useMain.economy, UnlockC));

@@ -15,6 +15,8 @@ class Situation : public Controller {
  public:
   explicit Situation(const Links& links);
 
+  /// Opens the dialog on its menu, or returns to the menu if it is open.
+  void open();
   void Do局势分析help(Analysis analysis);
   /// Switches between the chakra sources at work and all that there are.
   void 显示未解锁查克拉();

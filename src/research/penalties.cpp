@@ -118,7 +118,8 @@ int environmentAfter(int duelsWon) { return environments.at(std::clamp<int>(duel
 TapPenalty tapPenaltyAfter(int duelsWon) {
   // Every second duel makes taps dearer, ten times over. From then on only the cap rises.
   const int steps = (std::clamp(duelsWon, 1, 21) - 1) / 2;
-  TapPenalty penalty{.tapsPerPoint = 10'000 - 500 * steps, .cap = 50 + 5 * steps};
+  constexpr Repulsion first;
+  TapPenalty penalty{.tapsPerPoint = first.W_Y1 - 500 * steps, .cap = first.W_Y2 + 5 * steps};
   constexpr std::pair<int, int> laterCaps[] = {{23, 120}, {24, 130}, {26, 140}, {28, 150}, {30, 170}, {32, 180}};
   for (const auto& [from, cap] : laterCaps) {
     if (duelsWon >= from) penalty.cap = cap;

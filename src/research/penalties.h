@@ -17,16 +17,16 @@ struct Harassment {
 bool harassmentInForce(const GameDate& g);
 Harassment harassment(const GameDate& g);
 
-/// 位面斥力: the other dimensions reject the realm.
+/// 位面斥力: the other dimensions reject the realm. It starts as it is before the first duel.
 struct Repulsion {
-  int W_X = 0;     ///< from the environment
-  int W_Y = 0;     ///< from this round's taps
-  int W_Y1 = 0;    ///< taps for each per cent of that
-  int W_Y2 = 0;    ///< the most that taps can cause
-  int Strike = 0;  ///< from overwork
-  int W_A = 0;     ///< the offsets, less the realm's own causes
-  int W_Z = 0;     ///< the penalty that is left
-  int W_B = 0;     ///< the offsets that are left over
+  int W_X = 50;       ///< from the environment
+  int W_Y = 0;        ///< from this round's taps
+  int W_Y1 = 10'000;  ///< taps for each per cent of that
+  int W_Y2 = 50;      ///< the most that taps can cause
+  int Strike = 0;     ///< from overwork
+  int W_A = 0;        ///< the offsets, less the realm's own causes
+  int W_Z = 0;        ///< the penalty that is left
+  int W_B = 0;        ///< the offsets that are left over
 };
 
 bool repulsionInForce(const GameDate& g);

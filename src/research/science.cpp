@@ -31,6 +31,11 @@ bool canStillCross(const GameDate& g) {
   return g.state(row.id) == 0 && affordable(g, row.price) && std::ranges::all_of(row.needs, holds);
 }
 
+std::string_view harassmentState(int penalty) {
+  if (penalty == 0) return "不受影响";
+  return penalty == 20 ? "全局生产-20%" : "全局生产-50%";
+}
+
 }  // namespace
 
 Science::Science(const Links& links) : Controller(links), invasions(links), duels(links), challenges(links) {
@@ -61,6 +66,22 @@ void Science::refresh() {
     duels.VSCheck();
   } else {
     invasions.InvasionCheck();
+  }
+}
+
+void Science::showPenalty() {
+  if (repulsionInForce(gameDate)) {
+    lastRepulsion_ = repulsion(gameDate);
+    HumanAttackButton.hide();
+    DimensionAttack.show();
+    DimensionAttackTxt.write("由于不适应次元环境，全局倍率下降，当前合计-", lastRepulsion_.W_Z, "%\n环境影响：-",
+                             lastRepulsion_.W_X, "%\n积蓄力量次数惩罚：-", lastRepulsion_.W_Y, "%\n抵消影响：+",
+                             lastRepulsion_.W_A, "%");
+  } else if (harassmentInForce(gameDate)) {
+    const auto [band, penalty] = harassment(gameDate);
+    HumanAttackButton.show();
+    HumanAttackTxt.write("受到", gameDate.endedThisRound() ? "未知势力" : "人类", "的侵扰 演算力≤", band.low,
+                         "时全局倍率-50%，≤", band.high, "时-20% \n当前状态：", harassmentState(penalty));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "research/challenges.h"
 #include "research/duels.h"
 #include "research/invasions.h"
+#include "research/penalties.h"
 
 namespace kelvoran {
 
@@ -22,6 +23,11 @@ class Science : public Controller {
   void SwitchScience(Tech tech);
   /// The player has read the warning of 次元超越 and crosses over.
   void 探索次元();
+
+  /// Explains the penalty in force on the military screen. Every production tick runs it.
+  void showPenalty();
+  /// The repulsion that the last tick was produced under.
+  const Repulsion& lastRepulsion() const { return lastRepulsion_; }
 
   Invasions invasions;
   Duels duels;
@@ -45,7 +51,6 @@ class Science : public Controller {
   Button ButtonSituation{"ButtonSituation"};
   Button ButtonChallenge{"ButtonChallenge"};
 
-  // The production tick explains its penalties here.
   Row HumanAttackButton{"HumanAttackButton"};
   Text HumanAttackTxt{"HumanAttackTxt"};
   Row DimensionAttack{"DimensionAttack"};
@@ -62,6 +67,7 @@ class Science : public Controller {
 
   /// Seconds since the last refresh. It runs on while both screens are closed.
   float oneSecond_ = 0;
+  Repulsion lastRepulsion_;
 };
 
 }  // namespace kelvoran

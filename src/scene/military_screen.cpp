@@ -117,8 +117,10 @@ void addSideRows(Stage& ui, Control& rows) {
     return button.onAction([&ui, topic] { ui.useHelp.SwitchHelp(topic); });
   };
   bindAction(military.buttonADOn, "AD", "ADSet", [&ui] { ui.useADbuff.ADSet(); }).width(80);
-  bindAction(military.ButtonSituation, "局势分析", "Do局势分析help(菜单)",
-             [&ui] { ui.useSituation.SituationPanel.show(); });
+  bindAction(military.ButtonSituation, "局势分析", "Do局势分析help(菜单)", [&ui] { ui.useSituation.open(); })
+      .alsoNamed("Do局势分析help(\"菜单\")")
+      .alsoNamed("菜单")
+      .alsoNamed("局势分析");
   bindAction(military.ButtonChallenge, "挑战模式", "ChallengeOpen",
              [&military] { military.challenges.ChallengeOpen(); });
   rows.add({

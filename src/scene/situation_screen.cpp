@@ -29,8 +29,7 @@ void layOutSituation(Stage& ui) {
                         choice(Analysis::位面斥力, "位面斥力"), choice(Analysis::查克拉, "查克拉"),
                         choice(Analysis::经验, "经验"), help}),
                 ui.list({situation.UnlockCButton, ui.card({situation.SituationTxt})}),
-            })
-      .onShow([&situation] { situation.Do局势分析help(Analysis::菜单); });
+            });
 }
 
 }  // namespace kelvoran

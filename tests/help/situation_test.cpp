@@ -8,8 +8,8 @@ class SituationAnalysis : public Play {
  protected:
   std::string read(std::string_view analysis) {
     player.refresh();
-    player.find("SituationPanel").hide().show();
-    player.tap(cat("SituationPanel/", analysis));
+    player.press("ButtonSituation");
+    player.tap(analysis);
     return player.text("SituationTxt");
   }
 };
@@ -48,9 +48,18 @@ TEST_F(SituationAnalysis, TheRepulsionListsItsCausesBeforeItsOffsets) {
   g().state(Tech::探索次元) = 1;
   g().EconomicZoneLevel = 2;
   g().perks[Perk::环境适应] = 6;
+  player.tick();
   EXPECT_EQ(read("位面斥力"),
             "当前承受位面斥力影响：-0%\n抵消影响富余：4%\n\n产生影响\n环境影响：-50%\n"
             "积蓄力量次数惩罚：-0% （每10000次-1%，上限50）\n魔属经济区 -6%\n\n抵消影响\n环境适应 +60%\n");
+}
+
+TEST_F(SituationAnalysis, AskingForTheMenuAgainOffersWhatHasBeenEarnedMeanwhile) {
+  read("电力");
+  g().state(Tech::侦查敌情) = 1;
+  player.press("ButtonSituation");
+  EXPECT_EQ(player.text("SituationTxt"), "请选择需要分析的项目");
+  EXPECT_TRUE(player.sees("SituationPanel/演算力"));
 }
 
 TEST_F(SituationAnalysis, ChakraShowsTheSourcesAtWorkOrAllThatThereAre) {

@@ -32,8 +32,11 @@ Player::Player(const PlayerOptions& options)
       game_(std::make_unique<Game>(platform_)) {}
 
 void Player::tap(std::string_view name) {
-  Control& control = find(name);
-  if (!contains(reachableControls(game_->root()), &control)) throw PlayError(cat("cannot be tapped now: ", name));
+  // A control within reach answers to its other names even where one out of reach has that name as its own.
+  const std::vector<Control*> reachable = reachableControls(game_->root());
+  const std::vector<Control*> named = controlsNamed(reachable, name);
+  Control& control = named.size() == 1 ? *named.front() : find(name);
+  if (!contains(reachable, &control)) throw PlayError(cat("cannot be tapped now: ", name));
   control.tap();
   game_->settle();
 }

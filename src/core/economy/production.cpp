@@ -10,7 +10,6 @@
 #include "governance/memory.h"
 #include "help/help.h"
 #include "platform/platform.h"
-#include "research/penalties.h"
 #include "research/science.h"
 
 namespace kelvoran {
@@ -31,11 +30,6 @@ bool anyFalls(const Economy& economy, ResourceSet resources) {
   bool falls = false;
   for (const Resource resource : resources) falls = falls || economy.Plus[resource] < 0;
   return falls;
-}
-
-std::string_view harassmentState(int penalty) {
-  if (penalty == 0) return "不受影响";
-  return penalty == 20 ? "全局生产-20%" : "全局生产-50%";
 }
 
 bool chakraKnown(const GameDate& g) { return g.done(Tech::精神之力) || g.done(Tech::文艺复兴); }
@@ -91,25 +85,10 @@ void Production::CalculateCheck() {
 void Production::updateBasic() {
   updateBasicIncomes(gameDate, useMain.economy);
   showIncomes(useMain, basicResources);
-  showPenalty();
+  useScience.showPenalty();
   if (gameDate.done(Tech::放射同位素) || gameDate.stock[radiation] > 0) useMain.counters[radiation].Grid.show();
   const bool losing = anyFalls(useMain.economy, basicResources) || !powered(gameDate) || !computing(gameDate);
   NegativeRemind.setVisible(gameDate.Set13 && losing);
-}
-
-void Production::showPenalty() {
-  if (repulsionInForce(gameDate)) {
-    const Repulsion now = repulsion(gameDate);
-    useScience.HumanAttackButton.hide();
-    useScience.DimensionAttack.show();
-    useScience.DimensionAttackTxt.write("由于不适应次元环境，全局倍率下降，当前合计-", now.W_Z, "%\n环境影响：-",
-                                        now.W_X, "%\n积蓄力量次数惩罚：-", now.W_Y, "%\n抵消影响：+", now.W_A, "%");
-  } else if (harassmentInForce(gameDate)) {
-    const auto [band, penalty] = harassment(gameDate);
-    useScience.HumanAttackButton.show();
-    useScience.HumanAttackTxt.write("受到", gameDate.endedThisRound() ? "未知势力" : "人类", "的侵扰 演算力≤", band.low,
-                                    "时全局倍率-50%，≤", band.high, "时-20% \n当前状态：", harassmentState(penalty));
-  }
 }
 
 void Production::updateLate(int ticks) {

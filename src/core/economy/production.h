@@ -28,7 +28,6 @@ class Production : private Links {
 
  private:
   void updateBasic();
-  void showPenalty();
   void updateLate(int ticks);
   void searchForBalls(int kind, int ticks);
   void spendBoost();

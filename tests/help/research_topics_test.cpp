@@ -42,5 +42,41 @@ TEST(ResearchTopics, PrintThePriceThatIsCharged) {
   }
 }
 
+TEST(ResearchTopics, NameTheirConditionsAsThePlayerKnowsThem) {
+  const std::pair<Tech, const char*> openings[] = {
+      {Tech::骷髅战士, "需要军营Lv10，花费10000木材和石材开发，军营的等级上限变为20"},
+      {Tech::究极咒文, "花费10,0000魔力、战力、文化开发，"},
+      {Tech::铁骑队, "需要无头骑士营Lv10，军事演习Lv1以上，花费100000科学开发，"},
+      {Tech::细胞研究, "需要史莱姆村庄Lv20，"},
+      {Tech::猿流感, "需要花果山Lv20，"},
+      {Tech::农业部, "二周目以后解锁经验.金融后才会出现，需要已开发耕地，花费50000食物开发，"},
+  };
+  for (const auto& [tech, opening] : openings) EXPECT_TRUE(read(tech).starts_with(opening)) << read(tech);
+}
+
+TEST(ResearchTopics, PromiseTheTapThatThePerkAndTheFormsWillGive) {
+  GameDate g;
+  EXPECT_TRUE(read(Tech::修复王座, g).ends_with("科学+50 文化+5"));
+
+  const struct {
+    int perk, form, fromThrone, withDragonTongue;
+  } cases[] = {{3, 0, 3, 4}, {6, 4, 4, 5}, {9, 0, 1, 1}};
+  for (const auto& [perk, form, fromThrone, withDragonTongue] : cases) {
+    g.perks[Perk::三段变身] = perk;
+    g.ThreeChanges[Form::第一形态] = form;
+    EXPECT_NE(read(Tech::修复王座, g).find(cat("获得", fromThrone, "秒")), std::string::npos) << perk;
+    EXPECT_NE(read(Tech::龙语, g).find(cat("获得", withDragonTongue, "秒")), std::string::npos) << perk;
+  }
+}
+
+TEST(ResearchTopics, MentionBillsOnlyOnceThereCanBeAParliament) {
+  GameDate g;
+  EXPECT_TRUE(read(Tech::关税, g).ends_with("政治选项卡中查看"));
+  EXPECT_TRUE(read(Tech::碳元素, g).ends_with("碳素的上限"));
+  g.PlayRound = 2;
+  EXPECT_TRUE(read(Tech::关税, g).ends_with("，并解锁长期议案.重视贸易"));
+  EXPECT_TRUE(read(Tech::碳元素, g).ends_with("，并解锁长期议案.重视建设"));
+}
+
 }  // namespace
 }  // namespace kelvoran

@@ -13,12 +13,16 @@ Wide transformation(const GameDate& g) {
 
 }  // namespace
 
+int throneTicks(const GameDate& g) { return saturate(std::max<Wide>(transformation(g), 1)); }
+
+int dragonTongueTicks(const GameDate& g) { return saturate(transformation(g) + 1); }
+
 TapGain tapGain(const GameDate& g, bool overloaded) {
   const bool dragonTongue = g.done(Tech::龙语);
   const bool throne = g.done(Tech::修复王座);
   if (!overloaded) {
-    if (dragonTongue) return {.ticks = saturate(transformation(g) + 1)};
-    if (throne && level(g, Perk::三段变身) > 0) return {.ticks = saturate(std::max<Wide>(transformation(g), 1))};
+    if (dragonTongue) return {.ticks = dragonTongueTicks(g)};
+    if (throne && level(g, Perk::三段变身) > 0) return {.ticks = throneTicks(g)};
   }
   if (!g.done(Tech::武器)) return {.points = 1};
   if (g.done(Tech::铁制武器) && !throne) return {.points = 30, .science = 30};

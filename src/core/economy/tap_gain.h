@@ -13,6 +13,10 @@ struct TapGain {
   int culture = 0;
 };
 
+/// The ticks that a tap gives from the restored throne, with the perk 三段变身, and those it gives after 龙语.
+int throneTicks(const GameDate& g);
+int dragonTongueTicks(const GameDate& g);
+
 /// During an overload a tap gives points, never ticks.
 TapGain tapGain(const GameDate& g, bool overloaded = false);
 

@@ -13,9 +13,12 @@ namespace {
 /// The caption that the building has at this level, without its verb: 魔女小屋 for 建设魔女小屋.
 std::string_view nameAt(Building building, int level) {
   const BuildingRow& row = rowOf(building);
-  if (!row.laterTitle.empty() && level > row.tiers.at(1).from) return row.laterTitle;
-  const auto start = row.handler.find(nameOf(building));
-  return start == std::string_view::npos ? nameOf(building) : row.handler.substr(start);
+  const bool renamed = !row.laterTitle.empty() && level > row.tiers.at(1).from;
+  const std::string_view caption = renamed ? row.laterTitle : row.handler;
+  for (const std::string_view verb : {"建设", "建造", "饲养", "培养"}) {
+    if (caption.starts_with(verb)) return caption.substr(verb.size());
+  }
+  return caption;
 }
 
 struct Condition {

@@ -41,6 +41,7 @@ void End::EndPlay() {
   EndOK.hide();
   if (!asked_ || gameDate.endedThisRound()) return;
   reach(gameDate, *asked_);
+  EndCheck();
   showStory(*asked_);
 }
 

@@ -17,7 +17,9 @@ Control& endingRow(Stage& ui, Ending ending) {
 }
 
 Control& storyPage(Stage& ui, Ending ending) {
-  constexpr EnumArray<Ending, std::string_view, 9, 1> pictures{{"creatures/slime", "creatures/crow", "familiar", "creatures/witch", "creatures/goblin", "creatures/ghost", "creatures/doll", "hero", "creatures/dragon"}};
+  constexpr EnumArray<Ending, std::string_view, 9, 1> pictures{
+      {"creatures/slime", "creatures/crow", "familiar", "creatures/witch", "creatures/goblin", "creatures/ghost",
+       "creatures/doll", "hero", "creatures/dragon"}};
   return ui.useEnd.GameEnd[ending].add({
       ui.image(pictures[ending]).size(200, 200),
       ui.text(galleryTitle(ending)).look(Look::banner).align(Align::centre),
@@ -40,10 +42,13 @@ void layOutEndings(Stage& ui) {
     stories.add(storyPage(ui, ending));
   }
   ui.dialog(end.ENDMenu, {.title = "选择结局"}, {choices}).onShow([&end] { end.EndCheck(); });
-  ui.useScience.buttonTacticsEND.alsoNamed("选择结局").alsoNamed("OpenENDMenu").onAction([&end] { end.ENDMenu.show(); });
+  ui.useScience.buttonTacticsEND.alsoNamed("选择结局").alsoNamed("OpenENDMenu").onAction([&end] {
+    end.ENDMenu.show();
+  });
 
   end.EndOKButton.setText("确定").onAction([&end] { end.EndPlay(); });
-  ui.dialog(end.EndOK, {.title = "进入结局", .size = DialogSize::small, .confirm = &end.EndOKButton}, {ui.card({end.OKTxt})});
+  ui.dialog(end.EndOK, {.title = "进入结局", .size = DialogSize::small, .confirm = &end.EndOKButton},
+            {ui.card({end.OKTxt})});
   ui.dialog(end.storyScreen, {.title = "结局", .size = DialogSize::full}, {stories});
 }
 

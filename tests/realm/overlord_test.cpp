@@ -81,6 +81,23 @@ TEST_F(OverlordTab, ACapOnALockedProjectIsZeroAndSilentButAShortageIsNamed) {
   EXPECT_EQ(g().MiracleA[Material::水晶球], 1);
 }
 
+TEST_F(OverlordTab, TheConsolesTopicChangesItsFormWithItsResearch) {
+  const auto topicAt = [this](int level) {
+    g().GameConsoleLevel = level;
+    player.press("游戏主机help");
+    return player.message();
+  };
+  EXPECT_TRUE(
+      topicAt(9).starts_with("需要10芯片和奥利哈康升级，重要的现代文化娱乐产品，每级游戏主机生产1演算力，提升"));
+  EXPECT_TRUE(topicAt(10).starts_with("已满级，游戏主机是"));
+  g().state(Tech::攻略网站) = g().state(Tech::免费游戏) = g().state(Tech::还原神作) = 1;
+  EXPECT_TRUE(topicAt(39).starts_with("需要40芯片和奥利哈康升级，游戏主机是"));
+  EXPECT_TRUE(topicAt(45).starts_with("已满级，游戏主机是"));
+  g().state(Tech::光污染) = 1;
+  EXPECT_NE(topicAt(45).find("每5级生产1光子"), std::string::npos);
+  EXPECT_TRUE(topicAt(50).starts_with("已满级（50），"));
+}
+
 TEST_F(OverlordTab, MibFallsToItsCapAndTakesItsDependantsCapsAlong) {
   g().state(Tech::黑衣组织) = g().state(Tech::潜入作战) = 1;
   g().MIBLevel = 12;

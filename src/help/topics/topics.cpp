@@ -19,6 +19,10 @@ const std::initializer_list<Topics (*)()> families = {
     billTopics,           religionTopics,        projectTopics,      powerPlantTopics,
     powerConsumerTopics,  templeTopics,          epicTopics,         materialTopics,
     artefactTopics,       achievementTopics,     perkTopics,         challengeTopics,
+    buildingTopics,   firstScreenTopics,   milestoneTopics, campaignTopics,    installerTopics, villageResearchTopics,
+    policyTopics,     policyExtraTopics,   figureTopics,    billTopics,        religionTopics,  projectTopics,
+    powerPlantTopics, powerConsumerTopics, facilityTopics,  wishTopics,        endingTopics,    templeTopics,
+    epicTopics,       materialTopics,      artefactTopics,  achievementTopics, perkTopics,      challengeTopics,
 };
 
 /// Controls whose names could not be a topic's.

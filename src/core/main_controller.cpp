@@ -23,18 +23,8 @@ constexpr std::string_view powerLabel = "电力";
 constexpr std::string_view calculationLabel = "演算力";
 
 void showIcon(Counter& counter, std::string_view label, bool icon) {
-  // A script that asks for the row's text reads its label.
-  counter.Grid.setText(icon ? "" : label);
-  counter.label.setText(counter.Grid.text()).setVisible(!icon);
+  counter.label.setText(icon ? "" : label).setVisible(!icon);
   counter.icon.setVisible(icon);
-}
-
-void setUp(Counter& counter, std::string_view key, std::string_view label) {
-  counter.Grid.named(cat(key, "Grid")).hide();
-  counter.Num.named(cat(key, "Num"));
-  counter.NumPlus.named(cat(key, "NumPlus"));
-  counter.icon.named(cat(key, "Icon"));
-  showIcon(counter, label, false);
 }
 
 /// The share of demons who took longer to launch the game, in per cent.
@@ -49,6 +39,14 @@ int launchRank(float seconds) {
 }  // namespace
 
 Main::Main(const Links& links) : Controller(links) {
+  int icons = 0;
+  const auto setUp = [&icons](Counter& counter, std::string_view key, std::string_view label) {
+    counter.Grid.named(cat(key, "Grid")).hide();
+    counter.Num.named(cat(key, "Num"));
+    counter.NumPlus.named(cat(key, "NumPlus"));
+    counter.icon.named(cat("DateIcon[", icons++, "]")).alsoNamed(cat(key, "Icon"));
+    showIcon(counter, label, false);
+  };
   for (const Resource resource : all<Resource>()) setUp(counters[resource], keyOf(resource), nameOf(resource));
   setUp(ElectricPower, "ElectricPower", powerLabel);
   setUp(Calculate, "Calculate", calculationLabel);

@@ -34,6 +34,7 @@ void Setup::SetCheck() {
 void Setup::store(const Switch& setting) {
   gameDate.*setting.field = setting.toggle.isOn();
   useMain.ScreenSleep();
+  if (!gameDate.Set13) useMain.production.NegativeRemind.hide();
 }
 
 void Setup::Set10() { gameDate.Set10 = static_cast<int>(Dropdown10.value()); }

@@ -13,8 +13,8 @@ Control& counterRow(Counter& counter, std::string_view icon) {
       .height(42)
       .spacing(6)
       .add({
-          counter.icon.setText(icon).fontSize(20),
           counter.label.look(Look::heading).fontSize(20),
+          counter.icon.setText(icon).fontSize(20),
           counter.Num.fontSize(21).align(Align::right).stretch(),
           counter.NumPlus.look(Look::caption).fontSize(18).align(Align::right).width(84),
       });

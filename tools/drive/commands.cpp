@@ -151,15 +151,9 @@ void enter(Player& player, std::string_view arguments) {
   }
 }
 
-/// A row or a panel reads as the first text in it.
-const std::string& textOf(const Control& control) {
-  const bool speaksForItself = control.kind() == Kind::button || control.children().empty();
-  return speaksForItself ? control.text() : textOf(*control.children().front());
-}
-
 Json show(Player& player, std::string_view name) {
   const Control& control = player.find(name);
-  return {{"text", textOf(control)}, {"visible", control.shown()}, {"scheme", number(control.scheme())}};
+  return {{"text", player.text(name)}, {"visible", control.shown()}, {"scheme", number(control.scheme())}};
 }
 
 void act(Player& player, std::string_view command, std::string_view rest, const Camera& camera) {

@@ -95,6 +95,12 @@ Control& Player::find(std::string_view name) {
 
 bool Player::canTap(std::string_view name) { return contains(reachableControls(game_->root()), &find(name)); }
 
+const std::string& Player::text(std::string_view name) {
+  const Control* control = &find(name);
+  while (control->kind() != Kind::button && !control->children().empty()) control = control->children().front();
+  return control->text();
+}
+
 std::string Player::message() {
   const Help& help = links().useHelp;
   return when(help.helpPanel.visible(), help.helpPanelTxt.text());

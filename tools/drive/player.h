@@ -45,7 +45,8 @@ class Player {
   Control& find(std::string_view name);
   bool canTap(std::string_view name);
   bool sees(std::string_view name) { return find(name).shown(); }
-  const std::string& text(std::string_view name) { return find(name).text(); }
+  /// A row or a panel reads as the first text in it.
+  const std::string& text(std::string_view name);
   Scheme scheme(std::string_view name) { return find(name).scheme(); }
   /// The help panel's text; empty while it is closed.
   std::string message();

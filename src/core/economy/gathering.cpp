@@ -66,9 +66,7 @@ void Gathering::use玛丹特() {
   if (spent >= revealingSpell) gameDate.reveal(Tech::爆裂的精髓);
 }
 
-void Gathering::recover(int ticks) {
-  if (overloaded()) setOverload(std::max(GetPowerOD - ticks, 0));
-}
+void Gathering::recover(int ticks) { setOverload(std::max(GetPowerOD - ticks, 0)); }
 
 void Gathering::watchForOverload() {
   const float pause = GetPowerTime;

@@ -199,12 +199,8 @@ void cellsAndSoulTowers(const GameDate& g, Amounts& income) {
   if (g.done(Tech::死神)) income[soul] += upright ? towers : towers / 5;
 }
 
-/// Counts even before the first house is built.
 void houses(const GameDate& g, Amounts& income) {
-  if (g.done(Tech::物业公司))
-    income[gold] += (level(g, Building::住宅区) +
-                     (g.done(Tech::公寓楼) ? level(g, Project::魔族日报) + level(g, Project::纪念碑) : 0)) /
-                    10;
+  if (g.done(Tech::物业公司)) income[gold] += levelWithProjects(g, Building::住宅区) / 10;
 }
 
 void colonies(const GameDate& g, Amounts& income) {

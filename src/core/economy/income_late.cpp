@@ -47,12 +47,8 @@ void buildings(const GameDate& g, Amounts& income) {
     if (g.done(Tech::白学)) income[philosophy] += level(g, Building::魔映动画厂);
   }
 
-  // These count even before their first level is built.
-  if (g.done(Tech::恒星观察)) income[photon] += (level(g, Building::天文台) + level(g, Project::研究所)) / 10;
-  if (g.done(Tech::棱镜幻象)) {
-    const Wide mirrors = level(g, Building::镜之城) + (g.done(Tech::灾祸之箱) ? positive(g.EngineerEX1.level) : 0);
-    income[photon] += mirrors / (g.done(Tech::拉之镜) ? 2 : 5);
-  }
+  if (g.done(Tech::恒星观察)) income[photon] += levelWithProjects(g, Building::天文台) / 10;
+  if (g.done(Tech::棱镜幻象)) income[photon] += levelWithProjects(g, Building::镜之城) / (g.done(Tech::拉之镜) ? 2 : 5);
   if (g.done(Tech::哥布林哲学家)) {
     income[philosophy] += (g.GoblinLevel + level(g, Temple::利姆鲁神殿)) / 10;
     income[philosophy] += (level(g, Building::学校) + storedLevel(g, Project::魔族日报)) / 10;

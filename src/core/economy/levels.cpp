@@ -112,6 +112,8 @@ Wide effectiveLevel(const GameDate& g, Building building) {
   return own > 0 ? own + projectBonus(g, building) + templeBonus(g, building) + billBonus(g, building) : 0;
 }
 
+Wide levelWithProjects(const GameDate& g, Building building) { return level(g, building) + projectBonus(g, building); }
+
 Wide levelUnderCard(const GameDate& g, Facility facility) {
   const Wide own = level(g, facility);
   const auto under = [&](Card card, Wide mostDoubled) {

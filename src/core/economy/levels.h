@@ -59,6 +59,9 @@ inline bool lastsAMinute(const GameDate& g, Resource resource, Wide upkeep) { re
 /// A building's level with what projects, temples and bills add to it; 0 until it is built.
 Wide effectiveLevel(const GameDate& g, Building building);
 
+/// A building's level with what projects add to it, which counts even before the first level is built.
+Wide levelWithProjects(const GameDate& g, Building building);
+
 /// The level of MIB, 空间站 or Channel2 under its tarot card: nothing while that is reversed, more while it is upright.
 Wide levelUnderCard(const GameDate& g, Facility facility);
 

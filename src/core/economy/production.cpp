@@ -58,7 +58,7 @@ void Production::Grow(int times) {
 
 void Production::Grow2(int times) {
   if (!chakraKnown(gameDate)) {
-    useMain.gathering.recover(1);
+    if (useMain.gathering.overloaded()) useMain.gathering.recover(1);
     return;
   }
   const int ticks = std::max(times, 1);

@@ -6,6 +6,7 @@
 #include "core/economy/economy.h"
 #include "core/state/price.h"
 #include "realm/epic_lines.h"
+#include "realm/kings.h"
 
 namespace kelvoran {
 namespace {
@@ -53,8 +54,6 @@ bool nuclearForged(const GameDate& g, EpicLine line) {
   return line == EpicLine::冈达尼姆合金 && level(g, ShortBill::核动力锻钢) > 0;
 }
 
-bool kingsTrain(const GameDate& g) { return level(g, Skill::四天王出阵) > 0 && level(g, Facility::四天王) >= 5; }
-
 void chargeLine(const GameDate& g, const LineUpkeep& upkeep, Amounts& income) {
   if (std::ranges::any_of(upkeep.inputs, [&](const Cost& input) { return held(g, input.currency) <= 0; })) return;
   const Wide running = inUse(g, upkeep.line);
@@ -74,7 +73,7 @@ void chargeUpkeep(const GameDate& g, Amounts& income) {
   if (g.done(Tech::科技革命)) {
     for (const LineUpkeep& upkeep : lineUpkeeps) chargeLine(g, upkeep, income);
   }
-  if (!kingsTrain(g)) return;
+  if (!kingsOpen(g)) return;
   for (const auto& [training, input] : trainingUpkeeps) income[input] -= upkeepPerTrainingPoint * level(g, training);
 }
 
@@ -86,7 +85,7 @@ void advanceLinesAndKings(GameDate& g, const Economy& economy, int ticks) {
   if (g.done(Tech::大型强子对撞))
     gain(g.EpicARate[EpicLine::夸克], Wide{ticks} * quarkLines(g, g.UseElectric[Consumer::粒子对撞机].inUse));
 
-  if (!kingsTrain(g)) return;
+  if (!kingsOpen(g)) return;
   for (const auto& [training, input] : trainingUpkeeps) {
     if (economy.Plus[input] >= 0) gain(g.SitennouExp[kingOf(training)], ticks * level(g, training));
   }

@@ -12,7 +12,8 @@ TEST_F(Tick, ALossIsShownAndWarnedOfUntilTheWarningIsSwitchedOff) {
   EXPECT_EQ(player.text("foodNumPlus"), "+-5 /s");
   EXPECT_TRUE(player.sees("NegativeRemind"));
 
-  g().Set13 = false;
+  player.press("Toggle13");
+  EXPECT_FALSE(player.sees("NegativeRemind"));
   player.tick();
   EXPECT_FALSE(player.sees("NegativeRemind"));
 }

@@ -1,5 +1,6 @@
 #include "desktop/canvas.h"
 
+#include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -17,10 +18,10 @@ QRect wholePixels(const QRectF& box) { return {box.topLeft().toPoint(), box.size
 
 }  // namespace
 
-Canvas::Canvas(QQuickItem& parent) { setParentItem(&parent); }
+Canvas::Canvas(QQuickItem& parent, Ground ground) : compositor_(*this, ground == Ground::opaque) { setParentItem(&parent); }
 
 void Canvas::setRoot(Control* root) {
-  sprites_.clear();
+  compositor_.clear();
   placements_.clear();
   flashes_.clear();
   attended_ = edited_ = nullptr;
@@ -48,18 +49,18 @@ QPointF Canvas::origin() const { return {std::round((width() - canvasWidth * uni
 
 void Canvas::geometryChange(const QRectF& now, const QRectF& before) {
   QQuickItem::geometryChange(now, before);
+  compositor_.clear();
   invalidate();
 }
 
 void Canvas::redraw() {
   if (!root_ || !(root_->takeChanges() || stale_)) return;
   stale_ = false;
-  depth_ = 0;
+  density_ = window()->effectiveDevicePixelRatio();
   placements_.clear();
-  unclaimed_.swap(sprites_);
   const QRectF whole({}, extent());
   place(*root_, whole, whole, 1);
-  unclaimed_.clear();
+  compositor_.finish();
 }
 
 bool Canvas::animate(qreal seconds) {
@@ -99,7 +100,7 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
     const Attention attention = &view == edited_     ? Attention::edited
                                 : &view == attended_ ? attention_
                                                      : Attention::none;
-    showSprite({&view, false}, {.view = &view, .revision = view.revision(), .attention = attention}, box, clip,
+    showSprite({.view = &view, .revision = view.revision(), .attention = attention}, box, clip,
                opacity);
   }
 
@@ -137,26 +138,19 @@ void Canvas::placeThumb(View& list, const QRectF& box, const QRectF& clip, qreal
   const QRectF thumb(right - theme::scrollThumbWidth,
                      box.top() + thumbInset + (track - length) * list.scrolled() / list.overflow(),
                      theme::scrollThumbWidth, length);
-  showSprite({&list, true}, {}, thumb, clip, opacity);
+  showSprite({.view = &list, .thumb = true}, thumb, clip, opacity);
 }
 
-void Canvas::showSprite(SpriteKey key, Sprite::Content content, const QRectF& box, const QRectF& clip, qreal opacity) {
+void Canvas::showSprite(Appearance appearance, const QRectF& box, const QRectF& clip, qreal opacity) {
   const QRect pixels = wholePixels(toPixels(box));
   // Rounded up, so that the last column of a soft edge is not lost.
   const QRect covered(pixels.topLeft(), QRectF({}, box.size() * unit()).toAlignedRect().size());
-  content.part = (covered & wholePixels(toPixels(clip))).translated(-pixels.topLeft());
-  if (content.part.isEmpty()) return;
-  content.scale = unit();
-  content.size = box.size();
-
-  auto kept = unclaimed_.extract(key);
-  Sprite& sprite =
-      kept ? *sprites_.insert(std::move(kept)).position->second : *(sprites_[key] = std::make_unique<Sprite>(*this));
-  // Depths only ever rise, so that one sprite coming or going does not restack all the others.
-  if (sprite.z() <= depth_) sprite.setZ(depth_ + 1);
-  depth_ = sprite.z();
-  sprite.setOpacity(opacity);
-  sprite.show(content, pixels.topLeft());
+  appearance.part = (covered & wholePixels(toPixels(clip))).translated(-pixels.topLeft());
+  if (appearance.part.isEmpty()) return;
+  appearance.scale = unit();
+  appearance.density = density_;
+  appearance.size = box.size();
+  compositor_.show(appearance, pixels.topLeft(), opacity);
 }
 
 }  // namespace kelvoran

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QQuickItem>
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
-#include "desktop/sprite.h"
+#include "desktop/compositor.h"
 #include "desktop/view.h"
 
 namespace kelvoran {
@@ -21,7 +21,9 @@ class Canvas final : public QQuickItem {
     QRectF visible;
   };
 
-  explicit Canvas(QQuickItem& parent);
+  enum class Ground : std::uint8_t { opaque, clear };
+
+  Canvas(QQuickItem& parent, Ground ground);
 
   /// The controls may die before the canvas does, if it is given others before it next draws.
   void setRoot(Control* root);
@@ -46,8 +48,6 @@ class Canvas final : public QQuickItem {
   QRectF toPixels(const QRectF& units) const { return {origin() + units.topLeft() * unit(), units.size() * unit()}; }
 
  private:
-  /// The view, and whether this is its scroll thumb.
-  using SpriteKey = std::pair<const View*, bool>;
   struct Flash {
     int timesShown = -1;
     qreal age = 0;
@@ -59,17 +59,16 @@ class Canvas final : public QQuickItem {
   void place(View& view, const QRectF& box, const QRectF& clip, qreal opacity);
   void placeFlash(View& view, QSizeF size, qreal opacity);
   void placeThumb(View& list, const QRectF& box, const QRectF& clip, qreal opacity);
-  void showSprite(SpriteKey key, Sprite::Content content, const QRectF& box, const QRectF& clip, qreal opacity);
+  void showSprite(Appearance appearance, const QRectF& box, const QRectF& clip, qreal opacity);
 
   std::unique_ptr<View> root_;
   std::vector<Placement> placements_;
-  std::map<SpriteKey, std::unique_ptr<Sprite>> sprites_;
-  std::map<SpriteKey, std::unique_ptr<Sprite>> unclaimed_;
+  Compositor compositor_;
   std::map<const View*, Flash> flashes_;
   const View* attended_ = nullptr;
   const View* edited_ = nullptr;
   Attention attention_ = Attention::none;
-  qreal depth_ = 0;
+  qreal density_ = 1;
   bool stale_ = true;
 };
 

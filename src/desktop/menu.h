@@ -20,7 +20,7 @@ class Menu {
     bool current = false;
   };
 
-  explicit Menu(QQuickItem& parent) : canvas_(parent) {}
+  explicit Menu(QQuickItem& parent) : canvas_(parent, Canvas::Ground::clear) {}
 
   /// Opens below `anchor`, or above it where there is more room.
   void open(std::vector<Entry> entries, const QRectF& anchor);

@@ -13,8 +13,10 @@ namespace {
 constexpr QSize smallestWindow{300, 480};
 constexpr QSize iconSize{128, 128};
 constexpr int pictureCacheKilobytes = 4'096;
-/// While the player does nothing, every third frame is enough for what walks and drifts.
-constexpr qreal idleRedrawSeconds = 0.045;
+/// While the player does nothing, every other frame is enough for what walks and drifts, and every third while they
+/// are in another window.
+constexpr qreal idleRedrawSeconds = 0.028;
+constexpr qreal unattendedRedrawSeconds = 0.045;
 
 }  // namespace
 
@@ -26,7 +28,7 @@ void prepareWindows() {
   QPixmapCache::setCacheLimit(pictureCacheKilobytes);
 }
 
-Window::Window() : scene_(*contentItem()), menu_(*contentItem()), editor_(scene_), pointer_(scene_, menu_, editor_) {
+Window::Window() : scene_(*contentItem(), Canvas::Ground::opaque), menu_(*contentItem()), editor_(scene_), pointer_(scene_, menu_, editor_) {
   setTitle(QGuiApplication::applicationDisplayName());
   setColor(theme::night);
   setMinimumSize(smallestWindow);
@@ -50,7 +52,8 @@ void Window::advance(qreal seconds) {
   const bool handled = pointer_.animate(seconds);
   const bool flashing = scene_.animate(seconds);
   sinceRedraw_ += seconds;
-  if (isExposed() && (handled || flashing || sinceRedraw_ >= idleRedrawSeconds)) redraw();
+  const bool due = sinceRedraw_ >= (isActive() ? idleRedrawSeconds : unattendedRedrawSeconds);
+  if (isExposed() && (handled || flashing || due)) redraw();
 }
 
 QRectF Window::boxOf(const Control& control) {

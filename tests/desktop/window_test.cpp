@@ -82,6 +82,35 @@ class WindowTest : public QObject {
     QCOMPARE(desk.window.boxOf(player.game().root()), QRectF(0, 0, 360, 640));
   }
 
+  void timeAsleepIsCreditedAsTimeAway() {
+    Player player;
+    player.record().TeachNum = 99;
+    player.tap("buttonNewGame");
+    player.record().SlmLevel = 1;
+    player.wait(2);
+    const int before = player.record().stock[food];
+    Desk desk;
+    const FrameLoop loop(player.game(), desk.window, player.clock);
+    player.clock.advance(3'600);
+    QTRY_VERIFY(player.record().stock[food] > before + 10);
+  }
+
+  void whatMovesOrHidesLeavesNoTraceBehind() {
+    Desk desk;
+    Control& walker = desk.make(Kind::image).setPicture("hero").at(0, 0);
+    Control& label = desk.make(Kind::text).setText("魔力").look(Look::glass).at(0.1F, 0);
+    desk.root.look(Look::backdrop).add({walker, label});
+    const QImage before = desk.window.picture();
+    for (const Action& change : std::vector<Action>{[&] { walker.at(0.3F, 0.2F); }, [&] { label.hide(); },
+                                                    [&] { label.show().setText("魔力不足"); }}) {
+      change();
+      QVERIFY(desk.window.picture() != before);
+    }
+    walker.at(0, 0);
+    label.setText("魔力");
+    QCOMPARE(desk.window.picture(), before);
+  }
+
   void rowsShareTheirRoomGrowWithTheirTextAndCloseGaps() {
     Desk desk;
     Control& item = desk.make(Kind::button).setText("史莱姆").stretch();

@@ -1,0 +1,126 @@
+#include "desktop/compositor.h"
+
+#include <QPainter>
+#include <QQuickPaintedItem>
+#include <algorithm>
+
+#include "desktop/view.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr int tileSide = 128;
+
+bool isOpaque(const Appearance& appearance) {
+  return !appearance.thumb && appearance.view->hints().look == Look::backdrop;
+}
+
+QPixmap render(const Appearance& appearance) {
+  QImage image(appearance.part.size() * appearance.density,
+               isOpaque(appearance) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(appearance.density);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  painter.setClipRect(QRect({}, appearance.part.size()));
+  painter.translate(-appearance.part.topLeft());
+  painter.scale(appearance.scale, appearance.scale);
+  if (appearance.thumb) {
+    paintScrollThumb(painter, appearance.size);
+  } else {
+    paintFace(painter, *appearance.view, appearance.size, appearance.attention);
+  }
+  painter.end();
+  return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+}
+
+}  // namespace
+
+class Compositor::Tile final : public QQuickPaintedItem {
+ public:
+  Tile(const Compositor& owner, QPoint corner) : owner_(owner), box_(corner, QSize(tileSide, tileSide)) {
+    setParentItem(&owner.parent_);
+    setPosition(corner);
+    setSize(box_.size());
+    setOpaquePainting(owner.opaque_);
+    setFillColor(owner.opaque_ ? theme::night : Qt::transparent);
+  }
+
+  void damage(const QRect& area) { update((area & box_).translated(-box_.topLeft())); }
+
+  void paint(QPainter* painter) override {
+    painter->translate(-box_.topLeft());
+    owner_.compose(*painter, painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect() : box_);
+  }
+
+ private:
+  const Compositor& owner_;
+  QRect box_;
+};
+
+Compositor::Compositor(QQuickItem& parent, bool opaque) : parent_(parent), opaque_(opaque) {}
+
+Compositor::~Compositor() = default;
+
+void Compositor::show(const Appearance& appearance, QPoint corner, qreal opacity) {
+  Sprite& sprite = sprites_[{appearance.view, appearance.thumb}];
+  const QRect box = appearance.part.translated(corner);
+  const bool repaint = sprite.appearance != appearance;
+  // Depths only ever rise, so that one sprite coming or going does not restack all the others.
+  const qint64 depth = std::max(sprite.depth, nextStack_.empty() ? 0 : nextStack_.back()->depth + 1);
+  if (repaint || sprite.box != box || sprite.opacity != opacity || sprite.depth != depth) {
+    damage(sprite.box);
+    damage(box);
+    if (repaint) sprite.pixels = render(appearance);
+    sprite.appearance = appearance;
+    sprite.box = box;
+    sprite.opacity = opacity;
+    sprite.depth = depth;
+  }
+  sprite.pass = pass_;
+  nextStack_.push_back(&sprite);
+}
+
+void Compositor::finish() {
+  std::erase_if(sprites_, [this](const auto& entry) {
+    const Sprite& sprite = entry.second;
+    if (sprite.pass != pass_) damage(sprite.box);
+    return sprite.pass != pass_;
+  });
+  stack_.swap(nextStack_);
+  nextStack_.clear();
+  ++pass_;
+  if (sprites_.empty()) tiles_.clear();
+}
+
+void Compositor::clear() {
+  stack_.clear();
+  sprites_.clear();
+  tiles_.clear();
+}
+
+void Compositor::damage(const QRect& area) {
+  if (area.isEmpty()) return;
+  // A sprite may fall between the pixels of a dense screen.
+  const QRect spread = area.adjusted(-1, -1, 1, 1);
+  for (int row = spread.top() / tileSide; row <= spread.bottom() / tileSide; ++row) {
+    for (int column = spread.left() / tileSide; column <= spread.right() / tileSide; ++column) {
+      std::unique_ptr<Tile>& tile = tiles_[{row, column}];
+      if (!tile) tile = std::make_unique<Tile>(*this, QPoint(column, row) * tileSide);
+      tile->damage(spread);
+    }
+  }
+}
+
+void Compositor::compose(QPainter& painter, const QRect& area) const {
+  const auto cover = std::find_if(stack_.rbegin(), stack_.rend(), [&](const Sprite* sprite) {
+    return sprite->box.contains(area) && sprite->opacity == 1 && !sprite->pixels.hasAlphaChannel();
+  });
+  for (auto sprite = cover == stack_.rend() ? stack_.begin() : cover.base() - 1; sprite != stack_.end(); ++sprite) {
+    if (!(*sprite)->box.intersects(area)) continue;
+    painter.setOpacity((*sprite)->opacity);
+    painter.drawPixmap((*sprite)->box.topLeft(), (*sprite)->pixels);
+  }
+}
+
+}  // namespace kelvoran

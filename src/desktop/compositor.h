@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPixmap>
+#include <QQuickItem>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "desktop/face.h"
+
+namespace kelvoran {
+
+/// The part of one control's face that is on screen: everything that its pixels depend on.
+struct Appearance {
+  View* view = nullptr;
+  bool thumb = false;  ///< the view's scroll thumb instead of its face
+  int revision = 0;
+  Attention attention = Attention::none;
+  qreal scale = 1;  ///< pixels to a canvas unit
+  qreal density = 1;  ///< dots of the screen to a pixel
+  QSizeF size;  ///< in canvas units
+  QRect part;   ///< in pixels, from the control's corner
+
+  bool operator==(const Appearance&) const = default;
+};
+
+/// Keeps the pixels of what is on screen as sprites, and lays them over each other in a grid of tiles. A face is painted
+/// only when it changes, and a tile only where a sprite has come, gone or moved.
+class Compositor {
+ public:
+  /// An opaque one fills the parent, whatever its sprites cover.
+  Compositor(QQuickItem& parent, bool opaque);
+  ~Compositor();
+  Compositor(const Compositor&) = delete;
+  Compositor& operator=(const Compositor&) = delete;
+
+  /// Puts a sprite in front of those shown since the last `finish`.
+  void show(const Appearance& appearance, QPoint corner, qreal opacity);
+  /// Takes away every sprite that has not been shown again.
+  void finish();
+  void clear();
+
+ private:
+  class Tile;
+  struct Sprite {
+    Appearance appearance;
+    QPixmap pixels;
+    QRect box;
+    qreal opacity = 1;
+    qint64 depth = 0;
+    qint64 pass = 0;
+  };
+
+  void damage(const QRect& area);
+  void compose(QPainter& painter, const QRect& area) const;
+
+  QQuickItem& parent_;
+  bool opaque_;
+  std::map<std::pair<const View*, bool>, Sprite> sprites_;
+  std::vector<const Sprite*> stack_;  ///< from back to front
+  std::vector<const Sprite*> nextStack_;
+  std::map<std::pair<int, int>, std::unique_ptr<Tile>> tiles_;
+  qint64 pass_ = 0;
+};
+
+}  // namespace kelvoran

@@ -42,6 +42,7 @@ game=$!
 window=$(xdotool search --sync --onlyvisible --class kelvoran)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 sleep 1
+xdotool windowfocus "$window"
 xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 74 / 100)) click 1 mousemove 1900 0 sleep 3
 
 echo "resident after loading: $(resident)"

@@ -102,8 +102,7 @@ constexpr ExtraRow extras[] = {
     {.id = PolicyExtra::偏远地开发,
      .paidWith = philosophy,
      .step = 500'000,
-     .highest =
-         [](const GameDate& g) { return g.ExpDB[WishCounter::地球愿望链] >= 7 && g.done(Tech::形式主义) ? 3 : 1; },
+     .highest = [](const GameDate& g) { return formalismSpreads(g) && g.done(Tech::形式主义) ? 3 : 1; },
      .atCap = AtCap::silent},
     {.id = PolicyExtra::魔王城睡眠促进委员会,
      .paidWith = honor,
@@ -151,6 +150,8 @@ Price nextPrice(const GameDate& g, PolicyExtra extra) {
 int highestLevel(Policy policy) { return rowOf(policy).highest; }
 
 int highestLevel(const GameDate& g, PolicyExtra extra) { return rowOf(extra).highest(g); }
+
+bool formalismSpreads(const GameDate& g) { return g.ExpDB[WishCounter::地球愿望链] >= 7; }
 
 bool maxed(const GameDate& g, Policy policy) { return g.Politics[policy].owned >= highestLevel(policy); }
 

@@ -23,6 +23,9 @@ Price nextPrice(const GameDate& g, PolicyExtra extra);
 int highestLevel(Policy policy);
 int highestLevel(const GameDate& g, PolicyExtra extra);
 
+/// Enough wishes have been made for 形式主义 to raise the highest level of 偏远地开发.
+bool formalismSpreads(const GameDate& g);
+
 bool maxed(const GameDate& g, Policy policy);
 bool maxed(const GameDate& g, PolicyExtra extra);
 

@@ -1,6 +1,7 @@
 #include "help/links.h"
 
 #include "core/state/game_date.h"
+#include "governance/policies.h"
 
 namespace kelvoran {
 namespace {
@@ -12,8 +13,6 @@ struct LinkRow {
   std::string_view label = {};
   bool (*offered)(const GameDate&) = nullptr;
 };
-
-bool formalismSpreads(const GameDate& g) { return g.ExpDB[WishCounter::地球愿望链] >= 7; }
 
 /// A topic's links stand in the order of their buttons.
 constexpr LinkRow linkRows[] = {

@@ -34,7 +34,6 @@ TEST(ResearchTopics, PrintThePriceThatIsCharged) {
   for (const Tech tech : all<Tech>()) {
     if (isMilestone(tech) || tech == Tech::用户条款 || tech == Tech::捆绑安装) continue;
     const std::string text = read(tech);
-    if (text.empty()) continue;
     const int markUp = tech == Tech::打折游戏 ? 10 : 1;
     for (const auto& [currency, amount] : rowOf(tech).price) {
       EXPECT_EQ(printedAmount(text, nameOf(currency)), amount * markUp) << nameOf(tech) << ": " << text;
@@ -48,6 +47,8 @@ TEST(ResearchTopics, NameTheirConditionsAsThePlayerKnowsThem) {
       {Tech::究极咒文, "花费10,0000魔力、战力、文化开发，"},
       {Tech::铁骑队, "需要无头骑士营Lv10，军事演习Lv1以上，花费100000科学开发，"},
       {Tech::细胞研究, "需要史莱姆村庄Lv20，"},
+      {Tech::月面开发, "需要狼人部落Lv20，运输船Lv1以上，花费290,0000科学开发，"},
+      {Tech::秽土转生, "需要地下墓穴Lv30，"},
       {Tech::猿流感, "需要花果山Lv20，"},
       {Tech::农业部, "二周目以后解锁经验.金融后才会出现，需要已开发耕地，花费50000食物开发，"},
   };
@@ -76,6 +77,14 @@ TEST(ResearchTopics, MentionBillsOnlyOnceThereCanBeAParliament) {
   g.PlayRound = 2;
   EXPECT_TRUE(read(Tech::关税, g).ends_with("，并解锁长期议案.重视贸易"));
   EXPECT_TRUE(read(Tech::碳元素, g).ends_with("，并解锁长期议案.重视建设"));
+}
+
+TEST(ResearchTopics, PromiseAWiderFrontierFromTheSeventhWish) {
+  GameDate g;
+  g.ExpDB[WishCounter::地球愿望链] = 6;
+  EXPECT_TRUE(read(Tech::形式主义, g).ends_with("工程总等级"));
+  g.ExpDB[WishCounter::地球愿望链] = 7;
+  EXPECT_TRUE(read(Tech::形式主义, g).ends_with("工程总等级\n并且使政策.偏远地开发的等级上限提升至3"));
 }
 
 }  // namespace

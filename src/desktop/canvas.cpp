@@ -18,7 +18,9 @@ QRect wholePixels(const QRectF& box) { return {box.topLeft().toPoint(), box.size
 
 }  // namespace
 
-Canvas::Canvas(QQuickItem& parent, Ground ground) : compositor_(*this, ground == Ground::opaque) { setParentItem(&parent); }
+Canvas::Canvas(QQuickItem& parent, Ground ground) : compositor_(*this, ground == Ground::opaque) {
+  setParentItem(&parent);
+}
 
 void Canvas::setRoot(Control* root) {
   compositor_.clear();
@@ -96,12 +98,14 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
   if (visible.isEmpty()) return;
   const Control& control = view.control();
   placements_.push_back({.view = &view, .box = box, .visible = visible});
+  if (view.hints().look == Look::sheet && box.width() < canvasWidth) {
+    showSprite({.view = &view, .layer = Layer::shadow}, box + (QMarginsF() + theme::shadowReach), clip, opacity);
+  }
   if (hasFace(control)) {
     const Attention attention = &view == edited_     ? Attention::edited
                                 : &view == attended_ ? attention_
                                                      : Attention::none;
-    showSprite({.view = &view, .revision = view.revision(), .attention = attention}, box, clip,
-               opacity);
+    showSprite({.view = &view, .revision = view.revision(), .attention = attention}, box, clip, opacity);
   }
 
   const bool clips = control.kind() == Kind::list || control.kind() == Kind::stack;
@@ -138,7 +142,7 @@ void Canvas::placeThumb(View& list, const QRectF& box, const QRectF& clip, qreal
   const QRectF thumb(right - theme::scrollThumbWidth,
                      box.top() + thumbInset + (track - length) * list.scrolled() / list.overflow(),
                      theme::scrollThumbWidth, length);
-  showSprite({.view = &list, .thumb = true}, thumb, clip, opacity);
+  showSprite({.view = &list, .layer = Layer::scrollThumb}, thumb, clip, opacity);
 }
 
 void Canvas::showSprite(Appearance appearance, const QRectF& box, const QRectF& clip, qreal opacity) {

@@ -12,7 +12,7 @@ namespace {
 constexpr int tileSide = 128;
 
 bool isOpaque(const Appearance& appearance) {
-  return !appearance.thumb && appearance.view->hints().look == Look::backdrop;
+  return appearance.layer == Layer::face && appearance.view->hints().look == Look::backdrop;
 }
 
 QPixmap render(const Appearance& appearance) {
@@ -25,10 +25,10 @@ QPixmap render(const Appearance& appearance) {
   painter.setClipRect(QRect({}, appearance.part.size()));
   painter.translate(-appearance.part.topLeft());
   painter.scale(appearance.scale, appearance.scale);
-  if (appearance.thumb) {
-    paintScrollThumb(painter, appearance.size);
-  } else {
-    paintFace(painter, *appearance.view, appearance.size, appearance.attention);
+  switch (appearance.layer) {
+    case Layer::shadow: paintShadow(painter, appearance.size); break;
+    case Layer::face: paintFace(painter, *appearance.view, appearance.size, appearance.attention); break;
+    case Layer::scrollThumb: paintScrollThumb(painter, appearance.size); break;
   }
   painter.end();
   return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
@@ -63,7 +63,7 @@ Compositor::Compositor(QQuickItem& parent, bool opaque) : parent_(parent), opaqu
 Compositor::~Compositor() = default;
 
 void Compositor::show(const Appearance& appearance, QPoint corner, qreal opacity) {
-  Sprite& sprite = sprites_[{appearance.view, appearance.thumb}];
+  Sprite& sprite = sprites_[{appearance.view, appearance.layer}];
   const QRect box = appearance.part.translated(corner);
   const bool repaint = sprite.appearance != appearance;
   // Depths only ever rise, so that one sprite coming or going does not restack all the others.

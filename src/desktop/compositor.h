@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QQuickItem>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -11,22 +12,24 @@
 
 namespace kelvoran {
 
-/// The part of one control's face that is on screen: everything that its pixels depend on.
+enum class Layer : std::uint8_t { shadow, face, scrollThumb };
+
+/// The part of one layer of a control that is on screen: everything that its pixels depend on.
 struct Appearance {
   View* view = nullptr;
-  bool thumb = false;  ///< the view's scroll thumb instead of its face
+  Layer layer = Layer::face;
   int revision = 0;
   Attention attention = Attention::none;
-  qreal scale = 1;  ///< pixels to a canvas unit
+  qreal scale = 1;    ///< pixels to a canvas unit
   qreal density = 1;  ///< dots of the screen to a pixel
-  QSizeF size;  ///< in canvas units
-  QRect part;   ///< in pixels, from the control's corner
+  QSizeF size;        ///< in canvas units
+  QRect part;         ///< in pixels, from the control's corner
 
   bool operator==(const Appearance&) const = default;
 };
 
-/// Keeps the pixels of what is on screen as sprites, and lays them over each other in a grid of tiles. A face is painted
-/// only when it changes, and a tile only where a sprite has come, gone or moved.
+/// Keeps the pixels of what is on screen as sprites, and lays them over each other in a grid of tiles. A face is
+/// painted only when it changes, and a tile only where a sprite has come, gone or moved.
 class Compositor {
  public:
   /// An opaque one fills the parent, whatever its sprites cover.
@@ -57,7 +60,7 @@ class Compositor {
 
   QQuickItem& parent_;
   bool opaque_;
-  std::map<std::pair<const View*, bool>, Sprite> sprites_;
+  std::map<std::pair<const View*, Layer>, Sprite> sprites_;
   std::vector<const Sprite*> stack_;  ///< from back to front
   std::vector<const Sprite*> nextStack_;
   std::map<std::pair<int, int>, std::unique_ptr<Tile>> tiles_;

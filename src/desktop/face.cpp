@@ -166,6 +166,15 @@ void paintFace(QPainter& painter, View& view, QSizeF size, Attention attention) 
   view.text().draw(painter, textBox(view, size), control);
 }
 
+void paintShadow(QPainter& painter, QSizeF size) {
+  constexpr int veils = 14;
+  for (int veil = 0; veil < veils; ++veil) {
+    const qreal inset = theme::shadowReach * veil / veils;
+    const qreal reach = theme::shadowReach - inset;
+    fillRounded(painter, QRectF({}, size) - (QMarginsF() + inset), theme::sheetRadius + reach, theme::shadowVeil);
+  }
+}
+
 void paintScrollThumb(QPainter& painter, QSizeF size) {
   fillRounded(painter, {{}, size}, size.width() / 2, theme::scrollThumb);
 }

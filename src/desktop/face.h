@@ -17,6 +17,8 @@ enum class Attention : std::uint8_t { none, hovered, pressed, edited };
 bool hasFace(const Control& control);
 /// Paints a control without its children, in canvas units from its own corner.
 void paintFace(QPainter& painter, View& view, QSizeF size, Attention attention);
+/// `size` takes in the shadow's reach on every side.
+void paintShadow(QPainter& painter, QSizeF size);
 void paintScrollThumb(QPainter& painter, QSizeF size);
 
 }  // namespace kelvoran

@@ -118,7 +118,8 @@ std::optional<Surface> surfaceOf(const Control& control) {
     case Look::card: return flat(tinted ? colourOf(control.scheme()) : rgb(0xf1ecfb), rgb(0x3a2670, 0x24), 18);
     case Look::glass: return flat(rgb(0xf3eaff, 0xdc), rgb(0xffffff, 0x60), 12);
     case Look::sheet:
-      return Surface{.top = rgb(0x40307a), .bottom = rgb(0x2e2259), .edge = rgb(0x8a72d0), .radius = 24, .dark = true};
+      return Surface{
+          .top = rgb(0x40307a), .bottom = rgb(0x2e2259), .edge = rgb(0x8a72d0), .radius = sheetRadius, .dark = true};
     case Look::backdrop: return flat(rgb(0x241845), Qt::transparent, 0, true);
     case Look::scrim: return flat(rgb(0x0e0a1d, 0x9c), Qt::transparent, 0, true);
     case Look::notice:

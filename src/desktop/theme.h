@@ -16,6 +16,7 @@ inline constexpr QColor accent{0x7c, 0x55, 0xe6};
 inline constexpr QColor onAccent{0xff, 0xff, 0xff};
 inline constexpr QColor hoverVeil{0xff, 0xff, 0xff, 0x30};
 inline constexpr QColor pressVeil{0x2a, 0x18, 0x5c, 0x38};
+inline constexpr QColor shadowVeil{0x0e, 0x0a, 0x1d, 0x12};
 inline constexpr QColor scrollThumb{0xb4, 0xa2, 0xe6, 0xb0};
 
 inline constexpr int bodySize = 26;
@@ -26,6 +27,8 @@ inline constexpr qreal markGap = 12;
 inline constexpr qreal trackHeight = 10;
 inline constexpr qreal barHeight = 36;
 inline constexpr qreal fieldWidth = 220;  ///< of an input, slider or bar that is given none
+inline constexpr qreal sheetRadius = 24;
+inline constexpr qreal shadowReach = 32;  ///< around a sheet that floats
 inline constexpr qreal scrollThumbWidth = 4;
 
 struct Surface {

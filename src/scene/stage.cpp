@@ -72,7 +72,7 @@ Control& Stage::dialog(Control& panel, const DialogStyle& style, Children conten
     titleRow.add(close.width(120));
   }
 
-  if (style.size == DialogSize::small) panel.at(0.5F, 0.62F).width(smallDialogWidth);
+  if (style.size == DialogSize::small) panel.at(0.5F, 0.62F).width(smallDialogWidth).padding(24).spacing(16);
   Control& layer = (style.size == DialogSize::lower ? belowUpperHalf(panel) : stack({panel})).shownWith(panel);
   if (style.modal) layer.look(Look::scrim).modal();
   dialogs.add(layer.onShow([&layer] { layer.raise(); }));

@@ -97,6 +97,7 @@ AutoBuild::Entry::Entry(AutoItem id, AutoSection inSection, int rowNumber) : ite
   const std::string index = cat(letters[place], "[", rowNumber, "]");
   toggle.named("AutoBuildButton" + index).alsoNamed(cat("AutoBuildSetChange(", place * 1'000 + rowNumber, ")")).hide();
   if (section == AutoSection::policies) toggle.alsoNamed(cat("AutoName", rowNumber));
+  if (item == AutoItem{Building::迷宫黑心企业}) toggle.alsoNamed("AutoNameBlackHeart");
   badge.named("AutoBuildLvButton" + index).alsoNamed("AutoBuildLvText" + index);
 }
 

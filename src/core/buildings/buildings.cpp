@@ -45,6 +45,7 @@ void Buildings::BuildCheck() {
   drawActions();
   drawTamings();
   grantFreeLevels(gameDate);
+  if (!useMain.Leave) usePolitics.autoBuild.refresh(AutoSection::buildings);
   for (const BuildingRow& row : buildingRows()) {
     const bool automatic = gameDate.AutoLvup[row.id] >= 1 && useMain.automationAllowed();
     if (useMain.Leave && !automatic) continue;
@@ -53,7 +54,6 @@ void Buildings::BuildCheck() {
     if (automatic && standing.affordable && !standing.beyondStorage) levelUp(row.id);
   }
   showUnlocks(gameDate, useMain);
-  if (!useMain.Leave) usePolitics.autoBuild.refresh(AutoSection::buildings);
 }
 
 void Buildings::SwitchBuild(Building building) {
@@ -63,7 +63,6 @@ void Buildings::SwitchBuild(Building building) {
     return;
   }
   levelUp(building);
-  drawRow(building, standingOf(gameDate, building, useMain.economy.Limit));
 }
 
 void Buildings::tame(Building creature) {

@@ -36,7 +36,7 @@ TEST_F(BuildScreen, ANewPlayerReachesTheWitchHutAndTheResearchTab) {
   EXPECT_EQ(player.text("bottonMajoMax"), "Lv1");
   EXPECT_FALSE(player.canTap("驯服哥布林"));
   EXPECT_TRUE(player.sees("woodGrid"));
-  EXPECT_TRUE(player.sees("ScienceSelect"));
+  EXPECT_TRUE(player.canTap("ScienceSelect"));
 }
 
 TEST_F(BuildScreen, AShortageNamesTheResourcesAndTakesNothing) {
@@ -101,6 +101,17 @@ TEST_F(BuildScreen, AutomaticLevelUpsShareAScarceStockInTheOrderOfTheScreen) {
   EXPECT_EQ(g().ChurchLevel, 1);
   EXPECT_EQ(g().FishLevel, 0);
   EXPECT_FALSE(player.sees("建设魔教堂")) << "nothing is drawn while time away is replayed";
+}
+
+TEST_F(BuildScreen, TheAutoBuildDialogKeepsInStepWithARowThatLevelsItself) {
+  g().SlmLevel = g().AutoLvup[Building::史莱姆] = 1;
+  g().stock[mana] = 40;
+  main().LvUpTime = 5;
+  for (const char* label : {"Lv1", "Lv2"}) {
+    check();
+    EXPECT_EQ(player.text("bottonSlmMax"), label);
+    EXPECT_EQ(player.text("AutoBuildLvText[1]"), label);
+  }
 }
 
 TEST_F(BuildScreen, UnderSlothOnlyAutomationBuildsAndARefusedTapDelaysIt) {

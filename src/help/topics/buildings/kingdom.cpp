@@ -201,13 +201,14 @@ Page hairyTribe(const GameDate& /*g*/, Wide /*level*/) {
 
 Page shrine(const GameDate& g, Wide level) {
   const Wide temple = level >= 30 ? builtLevel(g, Temple::两面宿傩神殿) : 0;
-  const std::string rest = cat("并提升3000文化和信仰上限，每一级纪念碑", when(temple > 0, "和两面宿傩神殿"),
-                               "额外提升一级魔神社的效果", total(level + builtLevel(g, Project::纪念碑) + temple));
+  const std::string rest = "并提升3000文化和信仰上限，每一级纪念碑";
+  const std::string bonus = cat("额外提升一级魔神社的效果", total(level + builtLevel(g, Project::纪念碑) + temple));
+  const std::string enlarged = "每级每秒生产1文化和信仰，每5级生产1魔水晶和灵魂，" + rest;
   return {
       .subject = "魔神社",
-      .tiers = {{"{文化}和{灵魂}，升级魔神社，", "每级每秒生产1文化和信仰、" + rest},
-                {"[黄金]和灵魂，升级魔神社，", "每级每秒生产1文化和信仰，每5级生产1魔水晶和灵魂，" + rest},
-                {"[木材]和信仰，升级魔神社，"}},
+      .tiers = {{"{文化}和{灵魂}，升级魔神社，", cat("每级每秒生产1文化和信仰、", rest, bonus)},
+                {"[黄金]和灵魂，升级魔神社，", enlarged + bonus},
+                {"[木材]和信仰，升级魔神社，", cat(enlarged, when(temple > 0, "和两面宿傩神殿"), bonus)}},
       .note = pantheismNote(g, level),
   };
 }

@@ -11,6 +11,8 @@ namespace kelvoran {
 namespace {
 
 constexpr int framesPerSecond = 60;
+/// Rounded up, so that sixty frames make a second in the timers' single precision too.
+constexpr float frameTime = 0.016667F;
 
 DiskFiles diskAt(const Path& folder) { return {folder, folder / "shared"}; }
 
@@ -121,7 +123,7 @@ void Player::refresh() { links().useMain.refresh(); }
 void Player::wait(double seconds) {
   for (auto frames = std::llround(seconds * framesPerSecond); frames > 0; --frames) {
     clock.advance(1.0 / framesPerSecond);
-    game_->frame(1.0F / framesPerSecond);
+    game_->frame(frameTime);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "realm/epic.h"
+#include "realm/sitennou.h"
 
 namespace kelvoran {
 namespace {
@@ -118,6 +119,7 @@ void Main::tick() {
     useEpic.EpicCheck();
     useEpic.EpicGrow();
   }
+  if (useSitennou.SitennouMenu.visible()) useSitennou.ShowEXP();
 }
 
 void Main::refresh() {

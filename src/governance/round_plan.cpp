@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/state/numbers.h"
+#include "realm/tarot.h"
 #include "research/challenge_score.h"
 
 namespace kelvoran {
 namespace {
 
 constexpr int experiencePerPoint = 20;
-constexpr int lockedCard = -9;
 
 }  // namespace
 
@@ -53,8 +53,7 @@ bool isStarred(Trial trial) {
 }
 
 bool mayChoose(const GameDate& g, Trial trial) {
-  return trial != Trial::命运暴走 ||
-         std::ranges::none_of(all<Card>(), [&g](Card card) { return g.ArcanaLv[card] == lockedCard; });
+  return trial != Trial::命运暴走 || std::ranges::none_of(all<Card>(), [&g](Card card) { return isLocked(g, card); });
 }
 
 }  // namespace kelvoran

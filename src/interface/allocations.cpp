@@ -49,12 +49,12 @@ std::vector<Allocation> epicLines(GameDate& g) {
 
 std::vector<Allocation> trainings(GameDate& g) {
   std::vector<Allocation> rows;
-  for (const KingSkill skill : all<KingSkill>()) {
-    const std::string_view name = nameOf(skill);
-    if (!name.ends_with("修炼")) continue;
-    const King king = kingOf(skill);
-    rows.push_back({cat(nameOf(king), name.substr(0, name.rfind("修炼"))), labelOf(cat(nameOf(king), " ", name)),
-                    g.SitennouSkill[skill], MaxGrow(g, king)});
+  for (const King king : all<King>()) {
+    for (const KingSlot slot : {KingSlot::firstTraining, KingSlot::secondTraining}) {
+      const KingSkill training = skillOf(king, slot);
+      rows.push_back({trainingName(training), labelOf(cat(nameOf(king), " ", nameOf(training))),
+                      g.SitennouSkill[training], MaxGrow(g, king)});
+    }
   }
   return rows;
 }

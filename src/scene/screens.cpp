@@ -29,6 +29,9 @@ void layOutScreens(Stage& ui) {
   layOutPermits(ui);
   layOutAutoBuild(ui);
   layOutReligion(ui);
+  layOutChakra(ui);
+  layOutKings(ui);
+  layOutTarot(ui);
   layOutCrafting(ui);
   layOutMemories(ui);
   layOutNewRound(ui);

@@ -4,6 +4,7 @@
 
 #include "core/economy/economy.h"
 #include "core/economy/levels.h"
+#include "realm/kings.h"
 
 namespace kelvoran {
 namespace {
@@ -14,10 +15,8 @@ Wide fromTemples(const GameDate& g) {
 }
 
 bool allKingsFreeze(const GameDate& g) {
-  constexpr KingSkill waves[] = {KingSkill::邪眼魔女_冻结的波动, KingSkill::无欲使徒_冻结的波动,
-                                 KingSkill::魔导白学家_冻结的波动, KingSkill::绿色恶魔_冻结的波动,
-                                 KingSkill::Ω_冻结的波动};
-  return std::ranges::all_of(waves, [&](KingSkill wave) { return skillWorks(g, wave); });
+  return std::ranges::all_of(all<King>(),
+                             [&](King king) { return skillWorks(g, skillOf(king, KingSlot::freezingWave)); });
 }
 
 }  // namespace

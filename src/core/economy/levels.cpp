@@ -1,5 +1,7 @@
 #include "core/economy/levels.h"
 
+#include "realm/kings.h"
+
 namespace kelvoran {
 inline namespace levels {
 namespace {
@@ -97,12 +99,6 @@ Wide billBonus(const GameDate& g, Building building) {
     case Building::魔女: return g.done(Tech::玻璃) && level(g, Project::研究所) > 0 ? level(g, ShortBill::魔女之夜) : 0;
     default: return 0;
   }
-}
-
-Card cardOf(King king) {
-  constexpr EnumArray<King, Card, 5, number(King::邪眼魔女)> cards{
-      {Card::魔术师, Card::教皇, Card::恋人, Card::恶魔, Card::战车}};
-  return cards[king];
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/state/overlord_items.h"
 #include "help/topic.h"
 
 namespace kelvoran {
@@ -11,6 +12,10 @@ std::span<const Topic> allTopics();
 
 /// The topic that a help control of this name opens, or none.
 const Topic* findTopic(std::string_view name);
+
+// Not every card and skill has a topic of its own name.
+std::string cardTopicName(Card card);
+std::string skillTopicName(KingSkill skill);
 
 // Each family of topics, from its own file.
 Topics buildingTopics();
@@ -38,6 +43,9 @@ Topics wishTopics();
 Topics endingTopics();
 Topics templeTopics();
 Topics epicTopics();
+Topics chakraTopics();
+Topics kingTopics();
+Topics tarotTopics();
 Topics materialTopics();
 Topics artefactTopics();
 Topics achievementTopics();

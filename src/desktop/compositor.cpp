@@ -44,6 +44,7 @@ class Compositor::Tile final : public QQuickPaintedItem {
     setSize(box_.size());
     setOpaquePainting(owner.opaque_);
     setFillColor(owner.opaque_ ? theme::night : Qt::transparent);
+    damage(box_);
   }
 
   void damage(const QRect& area) { update((area & box_).translated(-box_.topLeft())); }

@@ -42,9 +42,7 @@ void Setup::Set10() { gameDate.Set10 = static_cast<int>(Dropdown10.value()); }
 void Setup::SplitScreen() {
   SplitScreenOn = !SplitScreenOn;
   Toggle10.setOn(SplitScreenOn);
-  const int height = SplitScreenOn ? splitUpperHalfHeight : upperHalfHeight;
-  useMain.STop.height(height);
-  useHelp.helpPanel.height(headerHeight + height);
+  useMain.STop.height(SplitScreenOn ? splitUpperHalfHeight : upperHalfHeight);
 }
 
 void Setup::DeletSaveQ() {

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "core/main_controller.h"
+#include "drive/names.h"
+#include "drive/player.h"
+#include "drive/records.h"
+#include "help/help.h"
+#include "help/topics/topics.h"
+
+namespace kelvoran {
+namespace {
+
+bool opensHelp(const Control& control) {
+  const auto isTopic = [](const std::string& name) { return name.ends_with("help") || name.ends_with("help)"); };
+  return control.takesInput() &&
+         (control.text() == "?" || isTopic(control.name()) || std::ranges::any_of(control.otherNames(), isTopic));
+}
+
+class EveryHelpControl : public testing::TestWithParam<GameDate (*)()> {
+ protected:
+  EveryHelpControl() {
+    player.record() = GetParam()();
+    player.tap("buttonNewGame");
+  }
+
+  /// Opens every tab and dialog at once, so that each draws the rows that the player would find in it.
+  void openAllScreens() {
+    for (Control* menu : player.links().useMain.SBottom.children()) menu->show();
+    for (Control* control : allControls(player.game().root())) {
+      if (control->layout().look == Look::sheet) control->show();
+    }
+    player.wait(0.6);
+  }
+
+  /// What the help panel says after a tap; nothing where the topic has a page of its own instead.
+  std::optional<std::string> answerTo(Control& control) {
+    help.helpPanel.hide();
+    control.tap();
+    if (!help.helpPanel.visible()) return std::nullopt;
+    return player.message();
+  }
+
+  Player player;
+  Help& help = player.links().useHelp;
+};
+
+TEST_P(EveryHelpControl, OpensATopicThatHasSomethingToSay) {
+  openAllScreens();
+  for (Control* control : allControls(player.game().root())) {
+    if (!opensHelp(*control)) continue;
+    const bool inSight = control->shown();
+    const std::optional<std::string> answer = answerTo(*control);
+    EXPECT_NE(answer, "error") << control->name();
+    if (!inSight) continue;
+    const Topic* topic = findTopic(control->name());
+    EXPECT_TRUE(answer ? !answer->empty() : topic && topic->ownPage) << control->name();
+  }
+}
+
+TEST_P(EveryHelpControl, LeadsOnByLinksThatAllArrive) {
+  player.refresh();
+  for (const Topic& topic : allTopics()) {
+    for (Button& link : help.LinkButton) {
+      help.SwitchHelp(topic.name);
+      if (!link.visible()) break;
+      const std::string way = cat(topic.name, " → ", link.text());
+      const std::optional<std::string> answer = answerTo(link);
+      EXPECT_NE(answer, "error") << way;
+      EXPECT_NE(answer, "") << way;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NewAndLate, EveryHelpControl, testing::Values(+[] { return GameDate(); }, lateRecord),
+                         [](const auto& run) { return run.index == 0 ? "NewGame" : "LateGame"; });
+
+TEST(AllTopics, ExistOnceEach) {
+  std::set<std::string_view> names;
+  for (const Topic& topic : allTopics()) EXPECT_TRUE(names.insert(topic.name).second) << topic.name;
+  EXPECT_EQ(names.size(), 1'368U);
+}
+
+}  // namespace
+}  // namespace kelvoran

@@ -66,11 +66,10 @@ struct RowReader {
 
   RowState operator()(Policy policy) const {
     const int owned = g.Politics[policy].owned;
-    const bool unlocked = owned >= 0 && (policy != Policy::食物配给 || g.done(Tech::魔王城夺还));
-    return {.unlocked = unlocked,
+    return {.unlocked = owned >= 0,
             .title = titleOf(g, policy),
             .level = owned,
-            .atCap = unlocked && outOfReach(g, policy, caps)};
+            .atCap = owned >= 0 && outOfReach(g, policy, caps)};
   }
 
   RowState operator()(Temple temple) const {
@@ -119,8 +118,7 @@ void AutoBuild::AutoBuildOpen() {
   limit_ = autoBuildLimit(gameDate);
   for (Entry& entry : entries) entry.chosen = flagOf(gameDate, entry.item) > 0;
   AutoBuildTimeBug.setVisible(gameDate.timebug > 0);
-  for (const AutoSection section :
-       {AutoSection::buildings, AutoSection::powerUnits, AutoSection::policies, AutoSection::temples})
+  for (const AutoSection section : {AutoSection::buildings, AutoSection::powerUnits, AutoSection::policies})
     refresh(section);
   showChoices();
 }
@@ -149,14 +147,16 @@ void AutoBuild::AutoBuildOK() {
 }
 
 void AutoBuild::refresh(AutoSection section) {
-  if (gameDate.done(Tech::神明崇拜)) AutoPandaemonium.show();
+  if (section == AutoSection::temples && gameDate.done(Tech::神明崇拜)) AutoPandaemonium.show();
   const RowReader read{.g = gameDate, .caps = useMain.economy.Limit};
   for (Entry& entry : entries) {
     if (entry.section != section) continue;
     const RowState state = std::visit(read, entry.item);
     const bool holdsSlot = flagOf(gameDate, entry.item) > 0;
-    entry.canRise = state.unlocked && !state.atCap && !state.blocked;
-    entry.toggle.setText(state.title).setVisible(state.unlocked && (!state.hidden || holdsSlot));
+    const bool listed = entry.item == AutoItem{Policy::食物配给} ? gameDate.done(Tech::魔王城夺还)
+                                                                 : state.unlocked && (!state.hidden || holdsSlot);
+    entry.canRise = listed && !state.atCap && !state.blocked;
+    entry.toggle.setText(state.title).setVisible(listed);
     if (!state.unlocked) continue;
     entry.badge.write("Lv", state.level);
     entry.badge.setScheme(schemeOf(state));

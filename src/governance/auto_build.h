@@ -44,7 +44,7 @@ class AutoBuild : public Controller {
   void AutoBuildOff();
   void AutoBuildOK();
 
-  /// Brings the levels and colours of a section's rows up to date.
+  /// Brings the levels and colours of a section's rows up to date. The screen that owns the items calls it.
   void refresh(AutoSection section);
 
   Panel AutoBuildMenu{"AutoBuildMenu"};

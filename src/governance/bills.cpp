@@ -141,6 +141,8 @@ bool ruledOut(const BillLevels& levels, Bill bill) {
 
 bool tooLate(const GameDate& g, Bill bill) { return bill == longTermPlan && g.done(Tech::世界大战); }
 
+int limitedDrawBonus(const GameDate& g) { return g.ChallengeFinish[Trial::无氪玩家] > 0 ? 6 : 5; }
+
 int nextPrice(const GameDate& g, const BillLevels& levels, Bill bill) {
   const int level = std::max(levels[bill], 0);
   if (level >= highestLevel(g, bill) || ruledOut(levels, bill)) return 0;

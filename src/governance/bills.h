@@ -41,6 +41,9 @@ bool ruledOut(const BillLevels& levels, Bill bill);
 /// 长远规划 cannot be raised once the World War has been fought.
 bool tooLate(const GameDate& g, Bill bill);
 
+/// The percentage that each level of 限定卡池 adds to the output of 氪金.
+int limitedDrawBonus(const GameDate& g);
+
 /// The points that the next level takes; 0 where there is none.
 int nextPrice(const GameDate& g, const BillLevels& levels, Bill bill);
 

@@ -1,6 +1,7 @@
 #include "governance/permits.h"
 
 #include "core/buildings/buildings.h"
+#include "core/buildings/rules.h"
 #include "core/state/game_date.h"
 #include "core/state/growth.h"
 #include "core/state/numbers.h"
@@ -51,7 +52,7 @@ void Permits::ExtensionOpen() {
     gain(left_, -Wide{landLevels_[land]});
   }
   for (const Building building : expandableBuildings()) {
-    ExtensionButton[building].setVisible(permitOffered(gameDate, building));
+    ExtensionButton[building].setText(buildingTitle(gameDate, building)).setVisible(permitOffered(gameDate, building));
     choices_[building] = gameDate.permitted(building) ? Choice::granted : Choice::none;
     if (gameDate.permitted(building)) gain(left_, -1);
   }

@@ -121,7 +121,9 @@ const ExtraRow& rowOf(PolicyExtra extra) { return extras[number(extra) - 1]; }
 
 }  // namespace
 
-bool saintsConvert(const GameDate& g) { return g.ExpDB[WishCounter::纳美克愿望链二] >= 3 && g.ReligionLevel >= 10; }
+bool conversionWished(const GameDate& g) { return g.ExpDB[WishCounter::纳美克愿望链二] >= 3; }
+
+bool saintsConvert(const GameDate& g) { return conversionWished(g) && g.ReligionLevel >= 10; }
 
 std::string_view titleOf(const GameDate& g, Policy policy) {
   if (policy == Policy::食物配给 && g.done(Tech::饮食文化)) return "食戟";

@@ -9,6 +9,9 @@
 
 namespace kelvoran {
 
+/// The wish has been made by which 圣女审判 becomes 圣女入教 at religion level 10.
+bool conversionWished(const GameDate& g);
+
 /// 圣女审判 has become 圣女入教.
 bool saintsConvert(const GameDate& g);
 

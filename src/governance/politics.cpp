@@ -171,9 +171,7 @@ void Politics::PoliticsCheck() {
     dragonBallKind.button.show();
     dragonBallKind.label.setText(gameDate.DBType == 0 ? "地球龙珠" : "纳美克星龙珠");
   }
-  if (useMain.Leave) return;
-  for (const AutoSection section : {AutoSection::powerUnits, AutoSection::policies, AutoSection::temples})
-    autoBuild.refresh(section);
+  if (!useMain.Leave) autoBuild.refresh(AutoSection::policies);
 }
 
 void Politics::checkRow(Policy policy) {

@@ -1,6 +1,7 @@
 #include "realm/electric.h"
 
 #include "core/main_controller.h"
+#include "governance/politics.h"
 #include "help/help.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -58,6 +59,7 @@ void Electric::ElectricCheck() {
     if (!useMain.Leave) EventAppear(row.id, state);
     if (automatic && state == PowerUnitState::affordable) ElectricAuto(row.id);
   }
+  if (!useMain.Leave) usePolitics.autoBuild.refresh(AutoSection::powerUnits);
 }
 
 /// Only the consumers' controls hold up the automatic level-ups.

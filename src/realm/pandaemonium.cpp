@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/main_controller.h"
+#include "governance/politics.h"
 #include "help/help.h"
 #include "realm/temples.h"
 
@@ -79,6 +80,7 @@ void Pandaemonium::PandaemoniumCheck() {
   for (const Temple temple : all<Temple>()) {
     if (isShown(gameDate, temple)) ShowPandaemonium(temple, caps);
   }
+  usePolitics.autoBuild.refresh(AutoSection::temples);
 }
 
 TempleCaps Pandaemonium::MaxLvCheck() {

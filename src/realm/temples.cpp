@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "governance/policies.h"
 #include "platform/text.h"
 
 namespace kelvoran {
@@ -136,7 +137,7 @@ int templeTotalCap(const GameDate& g) {
   add(g.ParliamentLvLong[LongBill::女武神契约], Wide{g.ValhallaLevel} + g.ObeliskLevel);
   add(g.ParliamentLvLong[LongBill::异形神契约], Wide{g.ZergLevel} + g.PalWordLv);
   add(g.Politics[Policy::圣杯战争].owned, 2);
-  if (g.ReligionLevel >= 10 && g.ExpDB[WishCounter::纳美克愿望链二] >= 3) add(g.Politics[Policy::圣女审判].owned, 2);
+  if (saintsConvert(g)) add(g.Politics[Policy::圣女审判].owned, 2);
 
   if (!g.reversed(Card::教皇)) {
     add(g.SitennouSkill[KingSkill::魔教仪式], g.SitennouLv[King::无欲使徒]);

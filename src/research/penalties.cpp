@@ -131,9 +131,11 @@ int overworkedHours(const GameDate& g) { return g.WorkOver / overtimeTicksPerHou
 
 Wide toleratedOverwork(const GameDate& g) { return 10 + 2 * level(g, LongBill::员工福利); }
 
+int lowestStrikeCap(const GameDate& g) { return level(g, LongBill::摸鱼许可) > 0 ? 0 : 30; }
+
 Wide strikeCap(const GameDate& g) {
   const Wide voiced = product(houseVoice(g), 30 - level(g, Perk::暴君)) / 100 - level(g, LongBill::员工福利);
-  return std::max<Wide>(voiced, level(g, LongBill::摸鱼许可) > 0 ? 0 : 30);
+  return std::max<Wide>(voiced, lowestStrikeCap(g));
 }
 
 }  // namespace kelvoran

@@ -52,6 +52,8 @@ TapPenalty tapPenaltyAfter(int duelsWon);
 int overworkedHours(const GameDate& g);
 /// The hours of it that pass without a strike.
 Wide toleratedOverwork(const GameDate& g);
+/// What the bills and the perks cannot bring `strikeCap` below.
+int lowestStrikeCap(const GameDate& g);
 /// The most repulsion that a strike can cause.
 Wide strikeCap(const GameDate& g);
 

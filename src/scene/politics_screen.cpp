@@ -59,7 +59,8 @@ Control& dialogButtons(Stage& ui) {
       ui.dialog(ui.panel().named("AllBuffMenu"), {.title = "全局加成"}, {ui.list({ui.card({ui.useHelp.AllBuffTxt})})});
   bonuses.onShow([&ui] { ui.useHelp.SwitchHelp("do全局加成help"); });
   return ui.row({
-      politics.buttonParliament.setText("议会").stretch().onAction([&ui] { ui.useParliament.ParliamentMenu.show(); }),
+      politics.buttonParliament.setText("议会").stretch().onAction(
+          [&ui] { ui.useParliament.ParliamentMenu.hide().show(); }),
       politics.buttonAllBuff.setText("全局加成").stretch().onAction([&bonuses] { bonuses.hide().show(); }),
       politics.buttonLvSet.setText("分配方案").alsoNamed("OpenLvSet").stretch().onAction([&ui] {
         ui.useSetup.presets.OpenLvSet();

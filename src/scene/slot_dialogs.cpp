@@ -33,7 +33,6 @@ void layOutPermits(Stage& ui) {
   Control& buildings = ui.grid(3);
   for (const Building building : expandableBuildings()) {
     buildings.add(permits.ExtensionButton[building]
-                      .setText(nameOf(building))
                       .alsoNamed(cat("ExtensionSetChange(", number(building), ")"))
                       .onAction([&permits, building] { permits.ExtensionSetChange(building); }));
   }

@@ -184,6 +184,16 @@ TEST_F(PoliticsTab, AutomaticSelectionPassesOverWhatCannotRise) {
   EXPECT_EQ(g().AutoLvupP[Policy::魔石采购], 0);
 }
 
+TEST_F(PoliticsTab, TheAutoBuildRowsFollowAPurchaseAtOnce) {
+  g().GetElectric[Plant::太阳能发电].owned = 0;
+  g().state(Tech::神明崇拜) = 1;
+  g().stock.fill(1'000'000);
+  player.press("太阳能发电");
+  player.press("肥胖陆行鸟神殿");
+  EXPECT_EQ(player.text("AutoBuildLvTextE[8]"), "Lv1");
+  EXPECT_EQ(player.text("AutoBuildLvTextT[1]"), "Lv1");
+}
+
 TEST_F(PoliticsTab, SwitchesBeyondAShrunkenLimitStayButNoneCanBeAdded) {
   g().autoBuild(Consumer::雷达) = g().AutoLvupT[Temple::洛基神殿] = 1;
   g().AutoLvupP[Policy::偷袭] = g().AutoLvup[Building::农场] = 1;

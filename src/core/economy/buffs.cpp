@@ -6,6 +6,7 @@
 #include "core/economy/amounts.h"
 #include "core/economy/economy.h"
 #include "governance/achievements.h"
+#include "governance/bills.h"
 #include "research/penalties.h"
 
 namespace kelvoran {
@@ -33,7 +34,7 @@ void burdenCommonResources(Amounts& buffs, Wide percent) {
 
 void bills(const GameDate& g, Wide repulsion, Amounts& buffs) {
   buffs[honor] += 5 * level(g, ShortBill::分析民调);
-  buffs[kr] += level(g, ShortBill::限定卡池) * (g.ChallengeFinish[Trial::无氪玩家] > 0 ? 6 : 5);
+  buffs[kr] += level(g, ShortBill::限定卡池) * limitedDrawBonus(g);
   if (level(g, ShortBill::结果平等) > 0) {
     const Wide shift = g.upright(Card::审判) ? 40 : 20;
     burdenCommonResources(buffs, shift);

@@ -1,6 +1,7 @@
 #include "governance/bills.h"
 #include "help/topics/topics.h"
 #include "platform/text.h"
+#include "research/penalties.h"
 
 namespace kelvoran {
 
@@ -30,7 +31,7 @@ Topics billTopics() {
            [](const GameDate& g) {
              return cat(
                  "通过安排福利措施，减缓员工对加班的不满\n每级使罢工游行的生效时间延后2小时，并且罢工游行产生位面斥力的上限-1（不会低于",
-                 g.ParliamentLvLong[LongBill::摸鱼许可] > 0 ? 0 : 30, "）\n员工福利等级上限为30");
+                 lowestStrikeCap(g), "）\n员工福利等级上限为30");
            }},
       {.name = "重视世界观help", .text = "提升10000光子、哲学上限，最高100级"},
       {.name = "重视自主性help", .text = "自主建设上限+1，最高10级"},
@@ -71,10 +72,7 @@ Topics billTopics() {
       {.name = "斥力调查help", .text = "每级减少5%位面斥力的影响，最高20级"},
       {.name = "分析民调help", .text = "每级使荣誉全局倍率+5%，最高20级"},
       {.name = "限定卡池help",
-       .text =
-           [](const GameDate& g) {
-             return cat("每级使氪金全局倍率+", g.ChallengeFinish[Trial::无氪玩家] > 0 ? 6 : 5, "%，最高20级");
-           }},
+       .text = [](const GameDate& g) { return cat("每级使氪金全局倍率+", limitedDrawBonus(g), "%，最高20级"); }},
       {.name = "未成年魔保护法help",
        .text =
            "限制年幼的魔物玩游戏的时间，虽然会使游戏行业受到打击，但好像优化了游戏环境\n游戏主机生产的演算力加倍，但是生产的氪金减半\n<color='blue'>本议案与NoGameNoLife只能同时执行一项</color>",

@@ -112,7 +112,7 @@ std::vector<PolicyWording> wordings() {
              }
              return cat("，将与自己宗教意见不同的对象视作异端，处于火刑，但是学术派认为这有背于科学和道德",
                         growthNote(g), "\n每级每秒消耗5科学和文化，获得1信仰和灵魂", needsStock,
-                        when(g.ExpDB[WishCounter::纳美克愿望链二] >= 3, "\n如果魔教等级大于10，政策将升级为圣女入教"));
+                        when(conversionWished(g), "\n如果魔教等级大于10，政策将升级为圣女入教"));
            }},
       {.id = Policy::开放地下城,
        .effect =

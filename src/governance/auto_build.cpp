@@ -13,9 +13,6 @@
 namespace kelvoran {
 namespace {
 
-/// Among the power units, the consumers' rows are numbered from 51.
-constexpr int consumerRows = 50;
-
 int& flagOf(GameDate& g, Building building) { return g.AutoLvup[building]; }
 int& flagOf(GameDate& g, Plant plant) { return g.autoBuild(plant); }
 int& flagOf(GameDate& g, Consumer consumer) { return g.autoBuild(consumer); }

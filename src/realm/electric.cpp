@@ -9,8 +9,7 @@
 namespace kelvoran {
 namespace {
 
-/// The log numbers the consumers from 51.
-int panelId(PowerUnit unit) { return number(unit) + (isPlant(unit) ? 0 : 50); }
+int panelId(PowerUnit unit) { return number(unit) + (isPlant(unit) ? 0 : consumerRows); }
 
 }  // namespace
 

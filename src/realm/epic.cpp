@@ -6,12 +6,11 @@
 #include "help/help.h"
 #include "realm/epic_lines.h"
 #include "realm/epic_structures.h"
+#include "realm/power_units.h"
 
 namespace kelvoran {
 namespace {
 
-/// The most colliders that can be built.
-constexpr int fullColliders = 30;
 /// From here on an endless 时间胶囊 is coloured as complete, though it still rises.
 constexpr int honouredCapsuleLevel = 100'000;
 
@@ -111,8 +110,9 @@ void Epic::EpicMSG(EpicLine line) {
   const bool capped = g.EpicAMaxLv[line] >= lineCap(g, line);
   build.button.setScheme(capped ? Scheme::green : priceScheme(affordable(g, linePrice(g, line)))).show();
   if (line == EpicLine::夸克) {
-    build.label.write("Lv", quarkLines(g, g.UseElectric[Consumer::粒子对撞机].inUse), "/",
-                      quarkLines(g, fullColliders));
+    constexpr auto collider = Consumer::粒子对撞机;
+    const int mostColliders = rowOf(collider).tiers.back().cap;
+    build.label.write("Lv", quarkLines(g, g.UseElectric[collider].inUse), "/", quarkLines(g, mostColliders));
   } else {
     build.label.write("Lv", g.EpicAUseLv[line], "/", g.EpicAMaxLv[line]);
   }

@@ -8,8 +8,6 @@ namespace {
 /// Stands in for an amount that comes out negative or too large.
 constexpr int forbiddingAmount = 2'100'000'000;
 
-const PowerUnitRow& rowOf(PowerUnit unit) { return powerUnits()[placeOf(unit)]; }
-
 bool researched(const GameDate& g, const PowerTier& tier) { return tier.research && g.done(*tier.research); }
 
 template <class Record>
@@ -31,6 +29,8 @@ PowerOffer offerIn(const GameDate& g, const PowerUnitRow& row, std::size_t place
 }
 
 }  // namespace
+
+const PowerUnitRow& rowOf(PowerUnit unit) { return powerUnits()[placeOf(unit)]; }
 
 std::size_t placeOf(PowerUnit unit) { return (isPlant(unit) ? 0 : all<Plant>().size()) + number(unit) - 1; }
 

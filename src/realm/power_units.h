@@ -16,6 +16,9 @@ using PowerUnit = std::variant<Plant, Consumer>;
 
 inline constexpr std::size_t powerUnitCount = 35;
 
+/// Where plants and consumers are numbered together, the consumers start after this.
+inline constexpr int consumerRows = 50;
+
 /// The cap of a tier that only its price limits.
 inline constexpr int uncapped = maxInt;
 
@@ -41,6 +44,7 @@ struct PowerUnitRow {
 
 /// The plants, then the consumers: the order in which automatic building spends the stock.
 std::span<const PowerUnitRow> powerUnits();
+const PowerUnitRow& rowOf(PowerUnit unit);
 /// Its place in `powerUnits`.
 std::size_t placeOf(PowerUnit unit);
 /// Its number among the plants, or among the consumers.

@@ -45,6 +45,13 @@ std::span<const Project> projectsUpTo(Project last) { return all<Project>().firs
 
 const ProjectRow& rowOf(Project project) { return rows[project]; }
 
+std::optional<Project> projectFedWith(Resource resource) {
+  for (const ProjectRow& row : rows) {
+    if (row.fedWith == resource) return row.id;
+  }
+  return std::nullopt;
+}
+
 int levelCost(const GameDate& g, Project project) {
   return doubled(rows[project].firstCost, g.Engineer[project].level);
 }

@@ -17,6 +17,8 @@ struct ProjectRow {
 };
 
 const ProjectRow& rowOf(Project project);
+/// Faith and chakra feed none of these.
+std::optional<Project> projectFedWith(Resource resource);
 
 /// What a project's next level takes in all.
 int levelCost(const GameDate& g, Project project);

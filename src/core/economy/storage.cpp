@@ -5,9 +5,11 @@
 #include "core/economy/caps.h"
 #include "core/main_controller.h"
 #include "core/state/game_date.h"
+#include "governance/materials.h"
 #include "governance/miracle.h"
 #include "governance/religion.h"
 #include "realm/engineer.h"
+#include "realm/projects.h"
 #include "research/science.h"
 
 namespace kelvoran {
@@ -16,35 +18,12 @@ namespace {
 /// Chakra has no cap until one has been worked out for it.
 constexpr int leastChakraCap = 2'000;
 
-/// Where a full stock goes. Faith has no project: it goes to the faith pool.
-struct Outlet {
-  Resource resource;
-  Material material;
-  std::optional<Project> project = {};
-};
-
-/// In the order in which they are served.
-constexpr Outlet outlets[] = {
-    {faith, Material::殉葬品},
-    {wood, Material::千年古木, Project::脚手架},
-    {power, Material::勇气旗帜, Project::军事演习},
-    {culture, Material::禁书目录, Project::魔族日报},
-    {iron, Material::大马士革钢, Project::集装箱},
-    {science, Material::水晶球, Project::研究所},
-    {stone, Material::金刚砂, Project::纪念碑},
-    {soul, Material::贤者之石, Project::魔经},
-    {mana, Material::暗黑物质, Project::魔导协会},
-    {masi, Material::奥利哈康, Project::炼金工房},
-    {food, Material::兵粮丸, Project::农科院},
-    {gold, Material::绯绯色金, Project::魔联储},
-    {productivity, Material::芯片, Project::工业园区},
-    {kr, Material::SSR卡片, Project::光刻机},
-    {carbon, Material::精炼油, Project::化工基地},
-    {crystal, Material::未元物质, Project::超魔导锅炉},
-    {radiation, Material::锎, Project::反应堆},
-    {honor, Material::小徽章, Project::市政厅},
-    {photon, Material::混沌体, Project::粒子发生器},
-    {philosophy, Material::悖论命题, Project::调停局},
+/// The order in which full stocks are served, each named by the material that is crafted from it.
+constexpr Material servingOrder[] = {
+    Material::殉葬品,   Material::千年古木, Material::勇气旗帜, Material::禁书目录, Material::大马士革钢,
+    Material::水晶球,   Material::金刚砂,   Material::贤者之石, Material::暗黑物质, Material::奥利哈康,
+    Material::兵粮丸,   Material::绯绯色金, Material::芯片,     Material::SSR卡片,  Material::精炼油,
+    Material::未元物质, Material::锎,       Material::小徽章,   Material::混沌体,   Material::悖论命题,
 };
 
 bool mayBeOwed(Resource resource) { return resource == science || resource >= honor; }
@@ -91,12 +70,14 @@ void Storage::useAuto() {
   if (g.EngineerAutoSet == 0) gameDate.EngineerAutoSet = 5;
 
   // Each taker may leave the stock below its cap, and so nothing for the next.
-  for (const auto& [resource, material, project] : outlets) {
+  for (const Material material : servingOrder) {
+    const Resource resource = recipeOf(material).resource;
     if (!full(resource)) continue;
     if (resource == power) useScience.invasions.DoPowerCostAuto();
     if (full(resource) && (resource == power || resource == culture)) useScience.duels.investAutomatically(resource);
     if (full(resource) && g.autoCraft(material)) useMiracle.craft(material);
     if (full(resource) && resource == faith && g.autoDonate()) useReligion.donateAutomatically();
+    const std::optional<Project> project = projectFedWith(resource);
     if (full(resource) && project && g.EngineerAuto[*project]) useEngineer.investAutomatically(*project);
   }
 

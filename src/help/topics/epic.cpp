@@ -146,19 +146,20 @@ std::string describe(const GameDate& g, const StructureText& text) {
 std::string 以太币(const GameDate& g) {
   const int cards = g.level(Artefact::战术核显卡);
   return cat(
-      "一种去中心化的虚拟货币，计算机通过运算产生货币的过程被称作挖矿\n基础工艺难度20000，当已拥有以太币超过",
-      easyCoinsByMastery(g), "个时，每超出1个会增加10工艺难度", lineOffer(g, EpicLine::以太币, "工程.光刻机的等级"),
-      "每级每秒消耗", Wide{200} - g.chakraBuff3[Mastery::电子挖矿精通],
+      "一种去中心化的虚拟货币，计算机通过运算产生货币的过程被称作挖矿\n基础工艺难度", baseDifficulty(EpicLine::以太币),
+      "，当已拥有以太币超过", easyCoinsByMastery(g), "个时，每超出1个会增加10工艺难度",
+      lineOffer(g, EpicLine::以太币, "工程.光刻机的等级"), "每级每秒消耗",
+      Wide{200} - g.chakraBuff3[Mastery::电子挖矿精通],
       "演算力进行制造，仅在演算力大于0时有效，每一个单位完成的以太币提供1诗学，<color=blue>以太币不会因时之沙的效果重置（仍需要研发科技.区块链才计算诗学）</color>",
       when(g.ParliamentLvShort[ShortBill::显卡挖矿] > 0, "\n由于议案.显卡挖矿的效果，每级消耗", cards, "电力，生产",
            cards, "演算力"));
 }
 
 std::string 夸克(const GameDate& g) {
-  return cat(
-      "构成原子的基本物质，因过于微观，通常情况难以观测\n基础工艺难度10000\n夸克的制作工艺无法手动升级，而是每10级运作中的电力.粒子对撞机自动提供1级工艺\n\n"
-      "夸克的制造不额外消耗资源，每一个单位完成的夸克提供5诗学",
-      when(g.upright(Card::世界), "\n由于阿卡纳预言.世界的效果，条件变为每5级粒子对撞机自动提供1级工艺"));
+  return cat("构成原子的基本物质，因过于微观，通常情况难以观测\n基础工艺难度", baseDifficulty(EpicLine::夸克),
+             "\n夸克的制作工艺无法手动升级，而是每10级运作中的电力.粒子对撞机自动提供1级工艺\n\n"
+             "夸克的制造不额外消耗资源，每一个单位完成的夸克提供5诗学",
+             when(g.upright(Card::世界), "\n由于阿卡纳预言.世界的效果，条件变为每5级粒子对撞机自动提供1级工艺"));
 }
 
 std::string 史诗里程碑(const GameDate& g) {

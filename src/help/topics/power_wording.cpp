@@ -28,8 +28,7 @@ std::string describe(const GameDate& g, PowerUnit unit, TierTexts tiers) {
   if (!offer.full) {
     return cat("花费", priceWords(offer.price, text.grouped), "升级", text.offered.value_or(name + "，"), text.body);
   }
-  return cat("已满级（Lv", powerUnits()[placeOf(unit)].tiers[offer.tier].cap, "），", text.full.value_or(name),
-             text.body);
+  return cat("已满级（Lv", rowOf(unit).tiers[offer.tier].cap, "），", text.full.value_or(name), text.body);
 }
 
 }  // namespace kelvoran

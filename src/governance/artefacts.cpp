@@ -268,6 +268,8 @@ bool takesGrimoire(const GameDate& g, Artefact artefact) {
   return rows[artefact].takesGrimoires && isLateLevel(g, artefact);
 }
 
+int wattsPerCoil(const GameDate& g) { return g.done(Tech::高温超导) ? 10 : 5; }
+
 bool canRaise(const GameDate& g, Artefact artefact) {
   return g.level(artefact) < capOf(g, artefact) && affordable(g, priceOf(g, artefact)) &&
          (g.MaCode > 0 || !takesGrimoire(g, artefact));

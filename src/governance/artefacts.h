@@ -14,6 +14,9 @@ Price priceOf(const GameDate& g, Artefact artefact);
 bool isLateLevel(const GameDate& g, Artefact artefact);
 bool takesGrimoire(const GameDate& g, Artefact artefact);
 
+/// What each level of 特斯拉线圈 generates.
+int wattsPerCoil(const GameDate& g);
+
 bool canRaise(const GameDate& g, Artefact artefact);
 /// Buys the next level, or changes nothing.
 bool raiseLevel(GameDate& g, Artefact artefact);

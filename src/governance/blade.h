@@ -11,6 +11,8 @@
 namespace kelvoran {
 
 inline constexpr int topBladeRank = 8;
+/// From this rank on, the blade adds to the experience of a round.
+inline constexpr int experiencedBladeRank = 6;
 inline constexpr std::size_t bladeStepCount = 19;
 
 /// An amount of what is left over from earlier rounds.

@@ -1,5 +1,7 @@
 #include "governance/miracle.h"
 
+#include <algorithm>
+
 #include "core/item_controls.h"
 #include "core/main_controller.h"
 #include "governance/artefacts.h"
@@ -51,14 +53,18 @@ void Miracle::update(float seconds) {
 }
 
 void Miracle::MiracleCheck() {
-  for (const Batch batch : batches) {
-    AutoSet[batch].setScheme(gameDate.MiracleAutoSet == number(batch) ? Scheme::green : Scheme::white);
-  }
+  drawBatches();
   for (const Material material : all<Material>()) EventAppearA(material);
   TopMiracle();
   for (const Artefact artefact : all<Artefact>()) EventAppearB(artefact);
   if (gameDate.achieved(Achievement::向神龙许愿)) buttonMiracleEX1.show();
   drawBladeRow();
+}
+
+void Miracle::drawBatches() {
+  const auto chosen = [this](Batch batch) { return gameDate.MiracleAutoSet == number(batch); };
+  if (std::ranges::none_of(batches, chosen)) return;
+  for (const Batch batch : batches) AutoSet[batch].setScheme(chosen(batch) ? Scheme::green : Scheme::white);
 }
 
 void Miracle::EventAppearA(Material material) {

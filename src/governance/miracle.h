@@ -67,6 +67,7 @@ class Miracle : public Controller {
   std::array<Button, bladeStepCount> KnifeStep;
 
  private:
+  void drawBatches();
   void EventAppearA(Material material);
   void EventAppearB(Artefact artefact);
   void drawBladeRow();

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/economy/levels.h"
+#include "governance/blade.h"
 #include "platform/text.h"
 #include "research/challenge_score.h"
 
@@ -95,7 +96,7 @@ std::array<Merit, 19> experienceMerits(const GameDate& g) {
       {.label = "禁忌果实", .amount = oneIf(level(g, Artefact::禁忌果实) > 0)},
       {.label = "万魔殿合计", .figure = g.templeTotal(), .amount = positive(g.templeTotal()) / 100},
       {.label = "长远规划", .amount = transcended ? level(g, LongBill::长远规划) : 0},
-      {.label = "屠人宝刀", .amount = oneIf(transcended && g.KnifeLv >= 6)},
+      {.label = "屠人宝刀", .amount = oneIf(transcended && g.KnifeLv >= experiencedBladeRank)},
       {.label = "四天王训练", .figure = kings, .amount = kingsFight ? positive(kings) / 15 : 0, .listed = kingsFight},
       {.label = "诗学", .figure = g.Poetry, .amount = forPoetry(g), .heading = poetry},
       {.label = "挑战分", .figure = score, .amount = challengeExperience(score), .heading = challenges},

@@ -86,7 +86,7 @@ void Statistics::drawSummary(const GameDate& g) {
   const bool laterRound = g.PlayRound > 1;
   showIf(laterRound, ExpTitle);
   showIf(laterRound, ExpDate0.write("剩余经验：", g.Exp));
-  showIf(g.SExp > 0, SExpDateP.write("剩余超越：", g.SExp));
+  showIf(laterRound && g.SExp > 0, SExpDateP.write("剩余超越：", g.SExp));
   showIf(showsGrimoires(g), MaCodeDate.write("剩余魔典：", g.MaCode));
   for (const Perk perk : all<Perk>()) {
     if (rowOf(perk).cap > 1) perks[perk].write(nameOf(perk), "Lv", g.perks[perk]);

@@ -50,13 +50,14 @@ TEST_F(Memories, EveryAchievementIsExplainedAndSoIsTheBonusOfTheirCount) {
 
 TEST_F(Memories, TheClockRunsAndTheSummaryListsWhatIsHeld) {
   g().GameTime = 3'724;
+  g().SExp = 3;
   g().perks[Perk::节约] = 9;
   g().SExpLv[Skill::适应性] = 2;
   g().SExpLv[Skill::超越超越] = 5;
   player.wait(1.1);
   openTab("MemorySelect");
   EXPECT_EQ(player.text("DateTxt1"), "游戏总时间：1小时2分5秒");
-  EXPECT_FALSE(player.sees("ExpDate0"));
+  EXPECT_FALSE(player.sees("ExpDate0") || player.sees("SExpDateP")) << "nothing is left over in the first round";
   EXPECT_EQ(player.text("SExpDateTxt[3]"), "超·适应性");
 
   player.tap("节约");

@@ -1,5 +1,6 @@
 #include "core/economy/balances.h"
 #include "core/economy/levels.h"
+#include "governance/artefacts.h"
 
 namespace kelvoran {
 namespace {
@@ -35,7 +36,7 @@ void plantOutput(const GameDate& g, Ledger& watts) {
 
 void otherOutput(const GameDate& g, Ledger& watts) {
   const Wide coil = level(g, Artefact::特斯拉线圈);
-  if (g.done(Tech::电力)) watts.credit("特斯拉线圈 +", coil * (g.done(Tech::高温超导) ? 10 : 5));
+  if (g.done(Tech::电力)) watts.credit("特斯拉线圈 +", coil * wattsPerCoil(g));
   if (coil >= 10) watts.credit("超导磁线圈 +", 5 * owned(g, Consumer::超导磁线圈));
   watts.credit("小型动力炉 +", level(g, Facility::小型动力炉) * engineWatts(g));
   watts.credit("米氏反应堆 +", 30 * level(g, EpicStructure::米氏反应堆));

@@ -1,5 +1,6 @@
-#include "governance/artefacts.h"
 #include "core/state/game_date.h"
+#include "governance/artefacts.h"
+#include "governance/blade.h"
 #include "help/topics/topics.h"
 #include "platform/text.h"
 
@@ -42,7 +43,7 @@ std::string falseSand(const GameDate& g) {
 std::string blade(const GameDate& g) {
   if (g.KnifeLv < 2) return "点击就送的装备，好像没什么用";
   return cat("强化过的屠人宝刀，强化阶段不会因时之沙而重置，可以提升", g.KnifeLv - 1, "%全局倍率衰减上限",
-             when(g.KnifeLv >= 6, "，如果已完成次元超越，时之沙重置时的经验+1"));
+             when(g.KnifeLv >= experiencedBladeRank, "，如果已完成次元超越，时之沙重置时的经验+1"));
 }
 
 }  // namespace
@@ -167,7 +168,7 @@ Topics artefactTopics() {
        .text =
            [](const GameDate& g) {
              return cat(asks(g, Artefact::特斯拉线圈, "水晶球、金刚砂、绯绯色金、芯片、殉葬品"),
-                        "制作，需要研发电力后生效，每级提升", g.done(Tech::高温超导) ? 10 : 5, "W电力");
+                        "制作，需要研发电力后生效，每级提升", wattsPerCoil(g), "W电力");
            }},
       {.name = "智慧果实help",
        .text =

@@ -43,6 +43,14 @@ void Player::tap(std::string_view name) {
   game_->settle();
 }
 
+void Player::tap(Control& control) {
+  if (!contains(reachableControls(game_->root()), &control)) {
+    throw PlayError(cat("cannot be tapped now: ", control.name()));
+  }
+  control.tap();
+  game_->settle();
+}
+
 void Player::press(std::string_view name) {
   Control& control = find(name);
   if (!control.takesInput()) throw PlayError(cat("has no action: ", name));

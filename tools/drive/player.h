@@ -35,6 +35,7 @@ class Player {
 
   /// As a player would: the control must be shown and behind nothing modal.
   void tap(std::string_view name);
+  void tap(Control& control);
   /// Fires the control wherever it is.
   void press(std::string_view name);
   void hold(double seconds, std::string_view name);

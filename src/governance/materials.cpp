@@ -72,12 +72,12 @@ std::string materialCounts(const GameDate& g) {
   for (const Material material : all<Material>()) {
     const bool endsLine = number(material) % 2 == 0;
     const int count = g.MiracleA[material];
+    if (!endsLine && !text.empty()) text += '\n';
     if (count > 0 || material == Material::千年古木) {
       text += cat(endsLine ? "    " : "", nameOf(material), gapAfter(material), count);
     }
-    if (endsLine) text += '\n';
   }
-  return text + when(showsGrimoires(g), "魔典 ", g.MaCode);
+  return text;
 }
 
 }  // namespace kelvoran

@@ -97,11 +97,13 @@ void Miracle::drawBladeRow() {
   KnifeName.setText(bladeName(gameDate.KnifeLv));
 }
 
-void Miracle::TopMiracle() {
+void Miracle::TopMiracle() { drawOverlay(cat("\n", when(showsGrimoires(gameDate), "魔典 ", gameDate.MaCode))); }
+
+void Miracle::drawOverlay(std::string_view footer) {
   const bool wanted = gameDate.Set6 && !useSetup.SplitScreenOn;
   MiracleNum.setVisible(wanted);
   MiracleNumOn.setScheme(switchScheme(wanted));
-  if (wanted) MiracleNumTxt.setText(materialCounts(gameDate));
+  if (wanted) MiracleNumTxt.write(materialCounts(gameDate), footer);
 }
 
 void Miracle::KnifeCheck() {

@@ -32,8 +32,9 @@ class Miracle : public Controller {
   void update(float seconds) override;
 
   void MiracleCheck();
-  /// Redraws the overlay of material counts, which the overlord's screen shares.
   void TopMiracle();
+  /// Redraws the overlay of material counts, which the overlord's screen shares.
+  void drawOverlay(std::string_view footer = {});
   void KnifeCheck();
 
   /// Crafts one batch and redraws nothing, so the automatic investment may call it every frame.

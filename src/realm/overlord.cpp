@@ -50,8 +50,7 @@ void Overlord::OverlordCheck() {
   buttonSafer.setVisible(g.Safer > 0);
   buttonAIcore.setVisible(g.done(Tech::AI管理));
   AIcoreTxt.write(g.AIPower, "%");
-  useMiracle.TopMiracle();
-  MiracleNumOn.setScheme(useMiracle.MiracleNumOn.scheme());
+  TopMiracle();
 }
 
 void Overlord::SwitchOverlord(const Action& handler) {
@@ -78,6 +77,11 @@ void Overlord::召唤神龙() { currentDragon().summon(); }
 
 void Overlord::SetMiracle() {
   useMiracle.SetMiracle();
+  TopMiracle();
+}
+
+void Overlord::TopMiracle() {
+  useMiracle.drawOverlay();
   MiracleNumOn.setScheme(useMiracle.MiracleNumOn.scheme());
 }
 

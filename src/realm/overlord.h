@@ -46,6 +46,8 @@ class Overlord : public Controller {
   Text AIcoreTxt{"AIcoreTxt"};
 
  private:
+  /// Nothing here is paid for in grimoires, so the overlay leaves them out.
+  void TopMiracle();
   void EventAppear(Facility facility);
   void showDragonBalls();
   void celebrate(Facility facility);

@@ -36,6 +36,11 @@ void Sitennou::MenuOpen() {
   ShowEXP();
 }
 
+void Sitennou::MenuClose() {
+  ReSet.hide();
+  SitennouMenu.hide();
+}
+
 void Sitennou::ShowPage(King king) {
   const bool unbuilt = king == King::Ω && !gameDate.done(Tech::魔工智能);
   for (const King other : all<King>()) {
@@ -137,6 +142,7 @@ void Sitennou::SetGrow(KingSkill training, int step) {
 
 void Sitennou::SPReSetOpen(King king) {
   kingToReset_ = king;
+  resetQuestion.write("消耗", ShowNum(skillResetPrice), "查克拉，收回", nameOf(king), "的SP。\n部分技能不能被洗点。");
   ReSet.show();
 }
 

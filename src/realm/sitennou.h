@@ -30,6 +30,8 @@ class Sitennou : public Controller {
   explicit Sitennou(const Links& links);
 
   void MenuOpen();
+  /// A reset that has not been confirmed is dropped with it.
+  void MenuClose();
   void ShowPage(King king);
   /// Gives each king at most one level, and draws the experience and the trainings.
   void ShowEXP();
@@ -48,6 +50,7 @@ class Sitennou : public Controller {
   Panel T6{"T6"};
   EnumArray<KingSkill, SkillControls, number(KingSkill::工作汇报械), 1> skills;
   Panel ReSet{"ReSet"};
+  Text resetQuestion;
   Button ReSetButton{"ReSetButton"};
 
  private:

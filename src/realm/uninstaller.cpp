@@ -21,12 +21,18 @@ int lengthOf(std::string_view utf8) {
 
 }  // namespace
 
+Uninstaller::Uninstaller(const Links& links) : Links(links) { startOver(); }
+
 void Uninstaller::open() {
+  startOver();
+  window.show();
+}
+
+void Uninstaller::startOver() {
   SaferInput.setText("");
   for (Toggle* box : {&keepProtection, &installLatest}) box->setOn(true);
   for (Toggle* box : {&keepWallpaper, &declineLatest, &praiseSuite}) box->setOn(false);
   turnTo(pleaPage);
-  window.show();
 }
 
 void Uninstaller::dismissPlea() { turnTo(reasonPage); }

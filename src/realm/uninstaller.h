@@ -8,9 +8,8 @@ namespace kelvoran {
 /// The four pages with which 魔王安全卫士 resists being removed. The page shown is all its state.
 class Uninstaller : private Links {
  public:
-  explicit Uninstaller(const Links& links) : Links(links) {}
+  explicit Uninstaller(const Links& links);
 
-  /// At the first page, with the boxes as the suite would like them.
   void open();
   // Each page's way on.
   void dismissPlea();
@@ -34,6 +33,8 @@ class Uninstaller : private Links {
   Toggle installLatest{"SaferToggle[4]"};
 
  private:
+  /// Back to the first page, with the boxes as the suite would like them.
+  void startOver();
   void turnTo(const Panel& page);
 };
 

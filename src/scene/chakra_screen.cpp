@@ -22,7 +22,10 @@ Control& trainingButton(Stage& ui, Training training, Resource resource) {
 /// The ordinary resources' trainings of one kind, under the topic that they share.
 Control& resourceTrainings(Stage& ui, Training training, std::string_view heading, const std::string& topic) {
   Control& grid = ui.grid(2);
-  for (const Resource resource : ordinaryResources()) grid.add(trainingButton(ui, training, resource));
+  for (const Resource resource : ordinaryResources()) {
+    Control& help = ui.helpButton(topic).named(nameOf(training, resource) + "help");
+    grid.add(ui.itemRow(trainingButton(ui, training, resource).fontSize(22), {help}));
+  }
   return ui.panel({ui.row({ui.heading(heading).stretch(), ui.helpButton(topic)}), grid});
 }
 

@@ -42,9 +42,9 @@ void layOutEndings(Stage& ui) {
     stories.add(storyPage(ui, ending));
   }
   ui.dialog(end.ENDMenu, {.title = "选择结局"}, {choices}).onShow([&end] { end.EndCheck(); });
-  ui.useScience.buttonTacticsEND.alsoNamed("选择结局").alsoNamed("OpenENDMenu").onAction([&end] {
-    end.ENDMenu.show();
-  });
+  const Action open = [&end] { end.ENDMenu.show(); };
+  ui.useScience.buttonTacticsEND.alsoNamed("选择结局").alsoNamed("OpenENDMenu").onAction(open);
+  ui.useScience.buttonTacticsEND2.alsoNamed("已完成结局").onAction(open);
 
   end.EndOKButton.setText("确定").onAction([&end] { end.EndPlay(); });
   ui.dialog(end.EndOK, {.title = "进入结局", .size = DialogSize::small, .confirm = &end.EndOKButton},

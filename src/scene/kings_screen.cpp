@@ -1,4 +1,3 @@
-#include "core/state/numbers.h"
 #include "help/help.h"
 #include "help/topics/topics.h"
 #include "realm/kings.h"
@@ -27,7 +26,7 @@ Control& trainingRow(Stage& ui, King king, KingSlot slot) {
                 kings.SetGrow(training, step);
               }).alsoNamed(cat("SetGrow(", ++action, ")")));
   }
-  return row;
+  return row.add(ui.helpButton(std::string(trainingTopic)).named(cat(nameOf(training), "help")));
 }
 
 Control& skillRow(Stage& ui, const KingSkillRow& skill) {
@@ -59,20 +58,21 @@ Control& kingPage(Stage& ui, King king) {
 void layOutKings(Stage& ui) {
   Sitennou& kings = ui.useSitennou;
   Control& tabs = ui.grid(5);
-  Control& list = ui.list({ui.row({kings.SitenImg.size(128, 128), ui.caption("四天王有五名，这是常识。").stretch()})});
+  Control& help = ui.helpButton("四天王说明help").named("SitennouHelp").alsoNamed("四天王说明help");
+  Control& list = ui.list(
+      {ui.row({kings.SitenImg.size(128, 128), ui.caption("四天王有五名，这是常识。").stretch(), ui.panel({help})})});
   for (const King king : all<King>()) {
     Control& tab = kings.pages[king].tab.setText(nameOf(king)).look(Look::tab).fontSize(22);
     tabs.add(tab.onAction([&kings, king] { kings.ShowPage(king); }));
     list.add(kingPage(ui, king));
   }
   list.add(kings.T6.add(ui.card({ui.text("第五名四天王还躺在图纸上。\n研发科学.魔工智能后，Ω才会启动。")})));
-  ui.dialog(kings.SitennouMenu, {.title = "四天王"}, {tabs, list});
+  ui.dialog(kings.SitennouMenu, {.title = "四天王", .onClose = [&kings] { kings.MenuClose(); }}, {tabs, list});
   ui.useOverlord.SitennouGrow.alsoNamed("OpenSitennouMenu").onAction([&kings] { kings.MenuOpen(); });
 
   kings.ReSetButton.setText("重置").onAction([&kings] { kings.SPReSetOK(); });
-  ui.dialog(kings.ReSet, {.title = "重置SP", .size = DialogSize::small, .modal = true, .confirm = &kings.ReSetButton},
-            {ui.card({ui.text(
-                cat("消耗", ShowNum(skillResetPrice), "查克拉，收回这名四天王的SP。\n部分技能不能被洗点。"))})});
+  ui.dialog(kings.ReSet, {.title = "重置SP", .size = DialogSize::small, .confirm = &kings.ReSetButton},
+            {ui.card({kings.resetQuestion})});
 }
 
 }  // namespace kelvoran

@@ -130,7 +130,7 @@ void addSideRows(Stage& ui, Control& rows) {
           military.ThreeChangesButton.alsoNamed("设置三段变身").onAction([&ui] { ui.useRestart.设置三段变身(); }),
           {ui.helpButton("设置三段变身help")}),
       ui.itemRow(military.buttonTacticsEND.setText("选择结局"), {ui.helpButton("选择结局help")}),
-      ui.itemRow(explains(military.buttonTacticsEND2, "已完成结局help").setText("已完成结局").setScheme(Scheme::green),
+      ui.itemRow(military.buttonTacticsEND2.setText("已完成结局").setScheme(Scheme::green),
                  {ui.helpButton("已完成结局help")}),
       ui.itemRow(military.ButtonSituation, {ui.helpButton("局势分析help")}),
       ui.itemRow(military.ButtonChallenge, {ui.helpButton("挑战模式help").named("ChallengeModeHelp")}),

@@ -70,19 +70,19 @@ void uninstallWizard(Stage& ui) {
           .look(Look::primary),
       onward(1, "狠心卸载", &Uninstaller::dismissPlea),
   });
-  wizard.reasonPage.hide().add({
+  wizard.reasonPage.add({
       ui.text("请告诉我们卸载的理由，不少于50字"),
       wizard.SaferInput.lines(4).setHint("您的每一条意见，我们都会妥善删除"),
       onward(2, "提交理由", &Uninstaller::submitReason),
   });
-  wizard.optionsPage.hide().add({
+  wizard.optionsPage.add({
       ui.text("请仔细确认卸载选项"),
       wizard.keepProtection.setText("保留安全防护（推荐）"),
       wizard.keepWallpaper.setText("不要不保留卫士精选壁纸"),
       wizard.declineLatest.setText("不安装最新版本"),
       onward(3, "继续卸载", &Uninstaller::submitOptions),
   });
-  wizard.lastPage.hide().add({
+  wizard.lastPage.add({
       ui.text("卸载即将完成，期待与您马上重逢"),
       wizard.praiseSuite.setText("向四天王推荐魔王安全卫士"),
       wizard.installLatest.setText("安装最新版本"),
@@ -103,8 +103,7 @@ void layOutOverlord(Stage& ui) {
     list.add(facilityRow(ui, facility));
     if (facility != Facility::四天王) continue;
     list.add({
-        ui.itemRow(overlord.SitennouGrow.setText("四天王训练"),
-                   {ui.helpButton("四天王训练help", [&ui] { ui.useHelp.SwitchHelp("四天王说明help"); })}),
+        ui.itemRow(overlord.SitennouGrow.setText("四天王训练"), {ui.helpButton("四天王说明help")}),
         dragonBallRow(ui),
     });
   }

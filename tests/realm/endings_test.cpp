@@ -79,6 +79,10 @@ TEST_P(Endings, IsRefusedJustShortOfItsConditionsReachedAtThemAndKeptForGood) {
   EXPECT_TRUE(player.sees(story));
   EXPECT_EQ(g().MiracleA[Material::芯片], ending == Ending::分一半世界给勇者 ? 500 : 1'001);
   player.tap("GameEnd[0]/Close");
+  player.tap("ENDMenu/Close");
+  player.wait(0.6);
+  player.tap("buttonTacticsEND2");
+  EXPECT_TRUE(player.sees("T2"));
   expectRefusal();
 
   for (const char* name : {"Restart世界大战", "确认重置", "DoNewGame"}) player.press(name);

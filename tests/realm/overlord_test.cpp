@@ -120,5 +120,13 @@ TEST_F(OverlordTab, TheFifthKingOpensTheirTraining) {
   EXPECT_TRUE(player.sees("SitennouGrow"));
 }
 
+TEST_F(OverlordTab, TheOverlayListsMaterialsButNoGrimoires) {
+  g().Set6 = true;
+  g().MaCode = 3;
+  g().MiracleA[Material::悖论命题] = 2;
+  openTab("OverlordSelect");
+  EXPECT_EQ(player.text("MiracleNumTxt"), "千年古木 0" + std::string(9, '\n') + "    悖论命题 2");
+}
+
 }  // namespace
 }  // namespace kelvoran

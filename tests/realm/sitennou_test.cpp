@@ -14,7 +14,10 @@ class Kings : public Play {
     g().FourKingLevel = 5;
   }
 
-  void open() { openTab("OverlordSelect"); player.tap("SitennouGrow"); }
+  void open() {
+    openTab("OverlordSelect");
+    player.tap("SitennouGrow");
+  }
 };
 
 TEST_F(Kings, ExperienceBecomesOneLevelATickWhileTheDialogIsOpen) {
@@ -91,6 +94,14 @@ TEST_F(Kings, TrainingsStayWithinTheirCap) {
   player.hold(0.6, "邪眼魔女魔力+1");
   player.tap("邪眼魔女魔力+1");
   EXPECT_EQ(player.text("SkillTxt[1]"), "魔力修炼 Lv6/6");
+}
+
+TEST_F(Kings, TheirDialogExplainsThemAndEachTraining) {
+  open();
+  player.tap("SitennouMenu/四天王说明help");
+  EXPECT_TRUE(player.message().starts_with("通过调整修炼等级"));
+  player.tap("魔力修炼help");
+  EXPECT_TRUE(player.message().starts_with("每级消耗100对应资源的产量"));
 }
 
 TEST_F(Kings, ASkillsTopicFollowsItsKingsCard) {

@@ -202,6 +202,7 @@ GameDate lateRecord() {
     if (building <= Building::祭坛) g.Extension[building] = true;
   }
   advance(g, Tech::标记拉格朗日点, 45);
+  g.PoliticsEX[PolicyExtra::禁断研究室].owned = 0;
   develop(g, 30);
   trainChakra(g);
   trainKings(g);

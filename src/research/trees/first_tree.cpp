@@ -233,7 +233,7 @@ constexpr Research rows[] = {
     {.id = Tech::化学, .price = {{science, 140'000}}, .shortage = "科学不足"},
     {.id = Tech::研究机构,
      .price = {{gold, 20'000}, {kr, 2'000}},
-     .needs = {after(Tech::化学), after(Tech::物理)},
+     .needs = {after(Tech::物理), after(Tech::化学)},
      .opens = {Project::研究所},
      .shortage = "黄金氪金不足或未开发物理和化学"},
     {.id = Tech::迷雾森林,

@@ -32,11 +32,22 @@ struct Condition {
   std::string operator()(auto item) const { return cat(nameOf(item), "Lv", amount); }
 };
 
+std::string_view conjunctionFor(const auto& items) { return std::ranges::distance(items) == 2 ? "和" : "、"; }
+
+/// Items that must be done share their verb: 已开发物理和化学.
 std::string needsClause(const ResearchWording& wording) {
-  std::string clause(wording.needs);
-  if (!clause.empty()) return clause;
-  for (const Need& need : rowOf(wording.id).needs) {
-    clause += cat(clause.empty() ? "需要" : "，", std::visit(Condition{need.amount}, need.subject));
+  if (!wording.needs.empty()) return std::string(wording.needs);
+  const auto& needs = rowOf(wording.id).needs;
+  std::string clause;
+  bool afterTech = false;
+  for (const Need& need : needs) {
+    const Tech* tech = std::get_if<Tech>(&need.subject);
+    if (tech != nullptr && afterTech) {
+      clause += cat(conjunctionFor(needs), titleOf(*tech));
+    } else {
+      clause += cat(clause.empty() ? "需要" : "，", std::visit(Condition{need.amount}, need.subject));
+    }
+    afterTech = tech != nullptr;
   }
   return clause;
 }
@@ -45,12 +56,11 @@ std::string needsClause(const ResearchWording& wording) {
 std::string costClause(const ResearchWording& wording) {
   if (!wording.cost.empty()) return std::string(wording.cost);
   const Price& price = rowOf(wording.id).price;
-  const std::string_view conjunction = std::ranges::distance(price) == 2 ? "和" : "、";
   std::string clause = "花费";
   int previous = 0;
   for (const auto& [currency, amount] : price) {
     if (amount == previous) {
-      clause += conjunction;
+      clause += conjunctionFor(price);
     } else {
       clause += wording.plainDigits ? cat(amount) : ShowNum(amount);
     }

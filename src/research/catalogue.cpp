@@ -64,7 +64,7 @@ void applyOwnEffect(GameDate& g, Tech tech) {
     case Tech::魔王城夺还:
       if (g.PlayRound >= 2) g.reveal(Tech::议会);
       break;
-    case Tech::占领海岸: g.level(Building::港口) = 0; break;
+    case Tech::占领海岸: openAt(g.level(Building::港口)); break;
     default: break;
   }
 }

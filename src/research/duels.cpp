@@ -28,7 +28,6 @@ Wide progressOf(const GameDate& g) { return Wide{saturate(g.VSPower)} + saturate
 Duels::Duels(const Links& links) : Links(links) {
   VSGroup.hide();
   VSButtonTXT.alsoNamed("VSButton");
-  helpButton.named(topicOf(Duel::魔法少女));
   VSVal.alsoNamed("VSSlider").alsoNamed("VSFill");
 }
 

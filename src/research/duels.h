@@ -37,8 +37,8 @@ class Duels : Links {
 
   Panel VSGroup{"VSGroup"};
   Text VSButtonTXT{"VSButtonTXT"};
-  /// Bears the name of the present opponent's topic.
-  Button helpButton;
+  /// Bears the name of the present opponent's topic, once one has been shown.
+  Button helpButton{"VSHelp"};
   Bar VSVal{"VSVal"};
   Text VSHard{"VSHard"};
   Row VSp{"VSp"};

@@ -61,7 +61,9 @@ Control& dialogButtons(Stage& ui) {
   return ui.row({
       politics.buttonParliament.setText("议会").stretch().onAction(
           [&ui] { ui.useParliament.ParliamentMenu.hide().show(); }),
-      politics.buttonAllBuff.setText("全局加成").stretch().onAction([&bonuses] { bonuses.hide().show(); }),
+      politics.buttonAllBuff.setText("全局加成").alsoNamed("do全局加成help").stretch().onAction([&bonuses] {
+        bonuses.hide().show();
+      }),
       politics.buttonLvSet.setText("分配方案").alsoNamed("OpenLvSet").stretch().onAction([&ui] {
         ui.useSetup.presets.OpenLvSet();
       }),

@@ -12,6 +12,7 @@ inline Control& techRow(Stage& ui, Tech tech) {
   button.onAction([&ui, tech] { ui.useScience.SwitchScience(tech); });
   Control& help = ui.helpButton(topicOf(tech));
   if (tech == Tech::IField) help.alsoNamed("IFieldhelp");
+  if (tech == Tech::Monkey_Majik) help.alsoNamed("Monkey_Majik_help");
   return ui.itemRow(button, {help});
 }
 

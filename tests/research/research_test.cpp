@@ -2,6 +2,9 @@
 
 #include "core/buildings/catalogue.h"
 #include "core/main_controller.h"
+#include "realm/epic_lines.h"
+#include "realm/epic_structures.h"
+#include "realm/facilities.h"
 #include "research/campaign.h"
 #include "research/science.h"
 #include "support/play.h"
@@ -212,7 +215,7 @@ class WalkingTheTree : public Play {
     if (duels.VSGroup.visible()) duels.DoVS(duels.VSp.visible() ? DuelAction::forceAll : DuelAction::reasonAll);
   }
 
-  /// What research unlocks is raised only as far as it has been unlocked; the overlord's facilities are simply given.
+  /// What research unlocks is raised only as far as it has been unlocked.
   void provideFor(const Research& row) {
     for (const Cost& cost : row.price) held(g(), cost.currency) = cost.amount;
     const auto raise = [](int& level) { level = level < 0 ? level : 100; };
@@ -222,13 +225,23 @@ class WalkingTheTree : public Play {
     for (Holding& consumer : g().UseElectric) raise(consumer.owned);
     for (Progress& project : g().Engineer) raise(project.level);
     for (const Building building : all<Building>()) g().level(building) = highestLevel(building);
-    for (const Facility facility : all<Facility>()) g().level(facility) = row.id == Tech::喜加一 ? 60 : 100;
+    for (const Facility facility : all<Facility>()) {
+      if (isShown(g(), facility)) g().level(facility) = row.id == Tech::喜加一 ? 60 : 100;
+    }
     g().level(Artefact::时之沙) = 1;
     g().MaTempleLv.fill(10);
-    g().EpicBLv.fill(1);
+    for (const EpicStructure structure : {EpicStructure::运输船, EpicStructure::月面基地}) {
+      g().EpicBLv[structure] = canBuild(structure) ? 1 : 0;
+    }
     g().ReligionLevel = 10;
     g().Engineer[Project::魔经].level = 10;
     g().Calculate = 3'000;
+  }
+
+  /// Each of its materials needs a line, and the lines are capped by projects.
+  bool canBuild(EpicStructure structure) {
+    const auto canBeMade = [this](const Cost& cost) { return lineCap(g(), std::get<EpicLine>(cost.currency)) > 0; };
+    return isShown(g(), structure) && std::ranges::all_of(structurePrice(g(), structure), canBeMade);
   }
 
   int highestLevel(Building building) {
@@ -267,7 +280,8 @@ TEST_F(WalkingALaterRound, WithFinanceEverythingIsReached) {
 
 TEST_F(WalkingALaterRound, WithoutFinanceOnlySideItemsAreMissed) {
   walk();
-  EXPECT_EQ(rowsDone(), 607 - 21);
+  EXPECT_EQ(rowsDone(), 607 - 26);
+  EXPECT_FALSE(g().done(Tech::月面开发)) << "the ships need beans, which only 农科院 can grow";
   EXPECT_EQ(g().VSNo, 33);
 }
 

@@ -1,5 +1,6 @@
 #include "core/state/numbers.h"
 #include "help/topics/topics.h"
+#include "interface/advert_rules.h"
 #include "platform/text.h"
 #include "research/catalogue.h"
 
@@ -83,8 +84,7 @@ std::string worldWar(const GameDate& g) {
 std::string heroHunt(const GameDate& g) {
   return cat(
       "上屏有时会出现勇者，点击即可击杀，可以根据总击杀数获得灵魂，上限10万（当前为", g.KillHero,
-      "次）\n如果已研发精神修炼（需要二周目）并开启了右边的AD按钮，可以观看广告吸取相当于",
-      g.chakraBuff3[Mastery::猎杀勇者精通] / 5 + 10,
+      "次）\n如果已研发精神修炼（需要二周目）并开启了右边的AD按钮，可以观看广告吸取相当于", huntMinutes(g),
       "分钟生产的查克拉、荣誉、光子、哲学\nAD按钮开启时，游戏会自动加载需要播放的广告，需要连接至网络，并会产生网络流量");
 }
 

@@ -23,6 +23,9 @@ constexpr float automationDelay = 5;
 constexpr std::string_view powerLabel = "电力";
 constexpr std::string_view calculationLabel = "演算力";
 
+/// Nothing is saved until the bat is tamed.
+bool worthKeeping(const GameDate& g) { return g.BatLevel >= 0; }
+
 void showIcon(Counter& counter, std::string_view label, bool icon) {
   counter.label.setText(icon ? "" : label).setVisible(!icon);
   counter.icon.setVisible(icon);
@@ -75,6 +78,10 @@ void Main::update(float seconds) {
 void Main::resume() {
   if (useADbuff.ADend) useADbuff.广告结束UI操作();
   catchUp.LeaveTime();
+}
+
+void Main::close() {
+  if (!StartPanel.visible() && worthKeeping(gameDate)) useSave.SaveGameNew();
 }
 
 void Main::NewGame() { closeStartPanel(); }
@@ -147,8 +154,7 @@ void Main::SaveCheck() {
 }
 
 void Main::AutoSave(float seconds) {
-  // Until the bat is tamed there is nothing worth keeping.
-  if (AutoSaveTime >= 5 && gameDate.BatLevel >= 0) {
+  if (AutoSaveTime >= 5 && worthKeeping(gameDate)) {
     useSave.SaveGameNew();
     AutoSaveTime = 0;
     DateIconAppear();

@@ -32,6 +32,8 @@ class Main : public Controller {
   void update(float seconds) override;
   /// The app is back from the background.
   void resume();
+  /// The app is about to end.
+  void close();
 
   void NewGame();
   void ContinueGame();

@@ -65,7 +65,9 @@ int play(DiskFiles& files) {
   window.resize(
       phoneSize.scaled(phoneSize.boundedTo(window.screen()->availableSize() * shareOfScreen), Qt::KeepAspectRatio));
   window.show();
-  return QGuiApplication::exec();
+  const int status = QGuiApplication::exec();
+  game.close();
+  return status;
 }
 
 int launch() {
@@ -79,7 +81,7 @@ int launch() {
 
   const Path folder =
       parser.isSet(data) ? std::filesystem::absolute(parser.value(data).toStdString()) : usualDataFolder();
-  // A folder that cannot be made or locked is no reason not to play: the game itself tells when saving fails.
+  // A folder that cannot be made or locked is no reason not to play.
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   QLockFile lock(QString::fromStdString(folder / "kelvoran.lock"));

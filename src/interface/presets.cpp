@@ -15,6 +15,8 @@
 namespace kelvoran {
 namespace {
 
+constexpr std::string_view saveFailed = "保存失败";
+
 struct SectionRow {
   Family family;
   std::string_view name;
@@ -72,13 +74,15 @@ void Presets::OutLvSet(int slot) {
   if (slot == asText) {
     platform.device.copyToClipboard(text);
     useHelp.GetHelp("设置已复制到剪贴板，可以粘贴至记事本等软件来记录配置");
+  } else if (!tryCreateFolder(platform.files, useSave.folder.path())) {
+    useHelp.GetHelp(saveFailed);
   } else if (text.empty()) {
     useHelp.GetHelp("没有勾选内容");
   } else if (replaceFile(platform.files, slotFile(slot), text)) {
     useHelp.GetHelp(cat("已保存至配置", slot));
     OpenLvSet();
   } else {
-    useHelp.GetHelp("保存失败");
+    useHelp.GetHelp(saveFailed);
   }
 }
 

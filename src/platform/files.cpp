@@ -27,20 +27,25 @@ Stream open(const Path& file, const char* mode) {
   return stream;
 }
 
+bool succeeds(const auto& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 Path temporaryFor(const Path& file) { return file.string() + ".tmp"; }
 
+bool tryCreateFolder(Files& files, const Path& folder) {
+  return succeeds([&] { files.createFolder(folder); });
+}
+
 bool replaceFile(Files& files, const Path& file, std::string_view bytes) {
   const Path temporary = temporaryFor(file);
-  const auto succeeds = [](const auto& step) {
-    try {
-      step();
-      return true;
-    } catch (const std::system_error&) {
-      return false;
-    }
-  };
   const bool replaced = succeeds([&] {
     files.createFolder(file.parent_path());
     files.write(temporary, bytes);

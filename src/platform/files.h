@@ -37,6 +37,9 @@ class Files {
 /// Where a file is written before it takes its place.
 Path temporaryFor(const Path& file);
 
+/// False where that failed.
+bool tryCreateFolder(Files& files, const Path& folder);
+
 /// Writes a file, and its folder if need be. False where that failed, which leaves any earlier file as it was.
 bool replaceFile(Files& files, const Path& file, std::string_view bytes);
 

@@ -25,7 +25,7 @@ void layOutNotices(Stage& ui) {
   ui.notices.add(production.NegativeRemind.setText("有资源产量为负").look(Look::notice).fontSize(19).at(0.02F, 0.99F));
   ui.popUps.add({
       main.gathering.ODMSG.look(Look::notice).align(Align::centre).at(0.5F, 0.3F),
-      ui.timed(production.DragonBallPanel, 4).look(Look::notice).at(0.5F, 0.2F),
+      ui.timed(production.DragonBallPanel, announcementSeconds).look(Look::notice).at(0.5F, 0.2F),
       main.catchUp.LeavePanel.setText("正在计算离线收益…").look(Look::notice).at(0.5F, 0.5F),
   });
 }

@@ -22,6 +22,8 @@ class Game {
   void frame(float seconds);
   /// The app is back from the background.
   void resume();
+  /// The app is about to end: what has happened since the last automatic save is saved too.
+  void close();
   /// Closes the frontmost thing that can be closed.
   void escape();
   /// Reloads the scene if a handler has asked for it. Every control of the old scene is then gone.

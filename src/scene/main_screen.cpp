@@ -123,6 +123,7 @@ Control& oldBackupQuestion(Stage& ui) {
 
 Control& startPanel(Stage& ui) {
   Main& main = ui.useMain;
+  main.buttonContinue.alsoNamed("ContinueGame");
   return main.StartPanel.look(Look::backdrop)
       .modal()
       .spacing(24)

@@ -9,7 +9,6 @@ namespace kelvoran {
 namespace {
 
 constexpr int entryFontSize = 20;
-constexpr float announcementSeconds = 3;
 
 Control& entry(Control& button, Action action) {
   return button.fontSize(entryFontSize).align(Align::centre).onAction(std::move(action));

@@ -12,6 +12,9 @@
 
 namespace kelvoran {
 
+/// How long an achievement or a dragon ball is announced.
+inline constexpr float announcementSeconds = 3;
+
 enum class DialogSize : std::uint8_t {
   small,  ///< centred, as high as its content
   lower,  ///< over the tabs, leaving the resources and the help panel in sight

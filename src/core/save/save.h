@@ -17,6 +17,8 @@ class Save : public Controller {
 
   explicit Save(const Links& links);
 
+  void start() override { 默认路径(); }
+
   bool SaveExists() const { return folder.holdsSave(); }
   void SaveGameNew();
   void LoadGameNew();

@@ -116,6 +116,17 @@ TEST_F(Saving, BeginsWithTheBatAndKeepsItsFormat) {
   EXPECT_THAT(body, EndsWith(R"("GameVer":3.62,"ADCD":0,"ADAllow":false})"));
 }
 
+TEST_F(Saving, ClosingKeepsTheLastSecondsOfAGameThatHasBegun) {
+  player.game().close();
+  EXPECT_FALSE(player.files().exists(file("SaveDataV2.sav")));
+  g().BatLevel = 0;
+  g().Exp = 4;
+  player.game().close();
+  player.relaunch(0);
+  player.game().close();
+  EXPECT_EQ(continued(), 4);
+}
+
 TEST_F(Saving, ADamagedFileNeverReplacesTheBackup) {
   saveWith(1);
   saveWith(2);

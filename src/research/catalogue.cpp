@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/text.h"
-#include "research/trees/trees.h"
+#include "research/tables/tables.h"
 
 namespace kelvoran {
 namespace {
@@ -90,8 +90,9 @@ const Research& rowOf(Tech tech) {
   const auto rowIn = [tech](std::span<const Research> table) -> const Research& {
     return table[static_cast<std::size_t>(number(tech) - number(table.front().id))];
   };
-  for (const auto tree : {firstTree(), secondTree(), thirdTree(), fourthTree()}) {
-    if (tech <= tree.back().id) return rowIn(tree);
+  for (const auto table : {villageResearch(), townResearch(), kingdomResearch(), empireResearch(), dimensionResearch(),
+                           revolutionResearch(), spaceAgeResearch()}) {
+    if (tech <= table.back().id) return rowIn(table);
   }
   return rowIn(milestones());
 }

@@ -1,20 +1,16 @@
 #include "help/topics/topics.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <iterator>
 #include <utility>
 
 namespace kelvoran {
 namespace {
 
-const std::initializer_list<Topics (*)()> families = {
-    // Every family that topics.h declares, once.
-    buildingTopics,
+/// In the order of their declarations.
+constexpr Topics (*families[])() = {
     firstScreenTopics,
-    milestoneTopics,
-    campaignTopics,
-    installerTopics,
+    buildingTopics,
     villageResearchTopics,
     townResearchTopics,
     kingdomResearchTopics,
@@ -22,27 +18,30 @@ const std::initializer_list<Topics (*)()> families = {
     dimensionResearchTopics,
     revolutionResearchTopics,
     spaceAgeResearchTopics,
+    installerTopics,
+    milestoneTopics,
+    campaignTopics,
+    challengeTopics,
     policyTopics,
     policyExtraTopics,
     figureTopics,
     billTopics,
     religionTopics,
-    projectTopics,
-    powerPlantTopics,
-    powerConsumerTopics,
-    facilityTopics,
-    wishTopics,
-    endingTopics,
-    templeTopics,
-    epicTopics,
     materialTopics,
     artefactTopics,
     achievementTopics,
     perkTopics,
-    challengeTopics,
+    projectTopics,
+    powerPlantTopics,
+    powerConsumerTopics,
+    epicTopics,
+    facilityTopics,
+    wishTopics,
+    templeTopics,
     chakraTopics,
     kingTopics,
     tarotTopics,
+    endingTopics,
 };
 
 /// Controls whose names could not be a topic's.

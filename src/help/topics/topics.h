@@ -17,12 +17,11 @@ const Topic* findTopic(std::string_view name);
 std::string cardTopicName(Card card);
 std::string skillTopicName(KingSkill skill);
 
-// Each family of topics, from its own file.
-Topics buildingTopics();
+// Each family of topics has a file of its own.
 Topics firstScreenTopics();
-Topics milestoneTopics();
-Topics campaignTopics();
-Topics installerTopics();
+Topics buildingTopics();
+
+// In research/
 Topics villageResearchTopics();
 Topics townResearchTopics();
 Topics kingdomResearchTopics();
@@ -30,26 +29,33 @@ Topics empireResearchTopics();
 Topics dimensionResearchTopics();
 Topics revolutionResearchTopics();
 Topics spaceAgeResearchTopics();
+Topics installerTopics();
+Topics milestoneTopics();
+Topics campaignTopics();
+Topics challengeTopics();
+
+// In governance/
 Topics policyTopics();
 Topics policyExtraTopics();
 Topics figureTopics();
 Topics billTopics();
 Topics religionTopics();
-Topics projectTopics();
-Topics powerPlantTopics();
-Topics powerConsumerTopics();
-Topics facilityTopics();
-Topics wishTopics();
-Topics endingTopics();
-Topics templeTopics();
-Topics epicTopics();
-Topics chakraTopics();
-Topics kingTopics();
-Topics tarotTopics();
 Topics materialTopics();
 Topics artefactTopics();
 Topics achievementTopics();
 Topics perkTopics();
-Topics challengeTopics();
+
+// In realm/
+Topics projectTopics();
+Topics powerPlantTopics();
+Topics powerConsumerTopics();
+Topics epicTopics();
+Topics facilityTopics();
+Topics wishTopics();
+Topics templeTopics();
+Topics chakraTopics();
+Topics kingTopics();
+Topics tarotTopics();
+Topics endingTopics();
 
 }  // namespace kelvoran

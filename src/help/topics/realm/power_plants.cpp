@@ -1,6 +1,6 @@
 #include "core/economy/balances.h"
 #include "core/economy/levels.h"
-#include "help/topics/power_wording.h"
+#include "help/topics/realm/power_wording.h"
 #include "help/topics/topics.h"
 #include "platform/text.h"
 

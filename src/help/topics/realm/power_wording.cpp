@@ -1,4 +1,4 @@
-#include "help/topics/power_wording.h"
+#include "help/topics/realm/power_wording.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
+#include "realm/kings.h"
 #include "help/topics/topics.h"
 #include "platform/text.h"
-#include "realm/kings.h"
 
 namespace kelvoran {
 namespace {

@@ -1,7 +1,7 @@
+#include "realm/tarot.h"
 #include "core/state/numbers.h"
 #include "help/topics/topics.h"
 #include "platform/text.h"
-#include "realm/tarot.h"
 
 namespace kelvoran {
 namespace {

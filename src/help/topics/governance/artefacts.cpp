@@ -1,5 +1,5 @@
-#include "core/state/game_date.h"
 #include "governance/artefacts.h"
+#include "core/state/game_date.h"
 #include "governance/blade.h"
 #include "help/topics/topics.h"
 #include "platform/text.h"

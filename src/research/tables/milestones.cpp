@@ -1,4 +1,4 @@
-#include "research/trees/trees.h"
+#include "research/tables/tables.h"
 
 namespace kelvoran {
 namespace {

@@ -1,8 +1,8 @@
+#include "realm/facilities.h"
 #include "core/economy/balances.h"
 #include "core/economy/levels.h"
 #include "help/topics/topics.h"
 #include "platform/text.h"
-#include "realm/facilities.h"
 
 namespace kelvoran {
 namespace {

@@ -1,6 +1,6 @@
+#include "research/campaign.h"
 #include "help/topics/topics.h"
 #include "platform/text.h"
-#include "research/campaign.h"
 #include "research/penalties.h"
 
 namespace kelvoran {

@@ -39,7 +39,7 @@ bool fits(const Json& json) {
   } else if constexpr (std::same_as<Value, std::string>) {
     return json.is_string();
   } else if constexpr (std::same_as<Value, float>) {
-    return json.is_number() && std::abs(json.get<double>()) <= std::numeric_limits<float>::max();
+    return json.is_number() && std::isfinite(json.get<float>());
   } else {
     return json.is_number_unsigned() ? std::in_range<Value>(json.get<std::uint64_t>())
                                      : json.is_number_integer() && std::in_range<Value>(json.get<std::int64_t>());

@@ -45,7 +45,9 @@ void layOutChakra(Stage& ui) {
     list.add(ui.itemRow(button, {ui.helpButton(cat(nameOf(mastery), "help"))}));
   }
   ui.dialog(dojo.ChakraMenu, {.title = "精神修炼"}, {dojo.ChakraNum, list}).onShow([&dojo] { dojo.ChakraCheck(); });
-  ui.useScience.ChakraButton.alsoNamed("OpenChakraMenu").onAction([&dojo] { dojo.ChakraMenu.show(); });
+  ui.useScience.ChakraButton.alsoNamed("OpenChakraMenu").alsoNamed("精神修炼").onAction([&dojo] {
+    dojo.ChakraMenu.show();
+  });
 }
 
 }  // namespace kelvoran

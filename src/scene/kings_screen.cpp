@@ -68,7 +68,9 @@ void layOutKings(Stage& ui) {
   }
   list.add(kings.T6.add(ui.card({ui.text("第五名四天王还躺在图纸上。\n研发科学.魔工智能后，Ω才会启动。")})));
   ui.dialog(kings.SitennouMenu, {.title = "四天王", .onClose = [&kings] { kings.MenuClose(); }}, {tabs, list});
-  ui.useOverlord.SitennouGrow.alsoNamed("OpenSitennouMenu").onAction([&kings] { kings.MenuOpen(); });
+  ui.useOverlord.SitennouGrow.alsoNamed("OpenSitennouMenu").alsoNamed("MenuOpen").onAction([&kings] {
+    kings.MenuOpen();
+  });
 
   kings.ReSetButton.setText("重置").onAction([&kings] { kings.SPReSetOK(); });
   ui.dialog(kings.ReSet, {.title = "重置SP", .size = DialogSize::small, .confirm = &kings.ReSetButton},

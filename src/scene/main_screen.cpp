@@ -89,7 +89,7 @@ Control& helpPanel(Stage& ui) {
       .hide()
       .add({
           ui.list({help.helpPanelTxt.fontSize(25)}).look(Look::card),
-          help.LinkPanel.columns(4),
+          help.LinkPanel.alsoNamed("LinkGrid").columns(4),
           ui.row({help.HelpImg.size(88, 88), help.helpPanelTxt2.look(Look::caption).stretch(),
                   close.size(120, touchSize)})
               .spacing(margin),

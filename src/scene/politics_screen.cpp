@@ -38,9 +38,10 @@ Control& figureRow(Stage& ui, LevelButton& figure, std::string_view caption, con
 
 Control& figures(Stage& ui) {
   Politics& politics = ui.usePolitics;
-  politics.permitCount.button.setText("扩建许可").alsoNamed("ExtensionOpen").onAction([&politics] {
-    politics.permits.ExtensionOpen();
-  });
+  politics.permitCount.button.setText("扩建许可")
+      .alsoNamed("ExtensionOpen")
+      .alsoNamed("扩建许可")
+      .onAction([&politics] { politics.permits.ExtensionOpen(); });
   return ui.grid(2, {
                         figureRow(ui, politics.colonies, "殖民地", "do殖民地help"),
                         figureRow(ui, politics.tariff, "关税", "do关税help"),

@@ -70,10 +70,11 @@ void layOutResearch(Stage& ui) {
   }
   rows.add({
       ui.itemRow(research.ChakraButton.setText("精神修炼"), {ui.helpButton("精神修炼help")}),
-      ui.itemRow(research.AutoBuildButton.setText("自主建设").alsoNamed("AutoBuildOpen").onAction([&ui] {
-        ui.usePolitics.autoBuild.AutoBuildOpen();
-      }),
-                 {ui.helpButton("自主建设help")}),
+      ui.itemRow(
+          research.AutoBuildButton.setText("自主建设").alsoNamed("AutoBuildOpen").alsoNamed("自主建设").onAction([&ui] {
+            ui.usePolitics.autoBuild.AutoBuildOpen();
+          }),
+          {ui.helpButton("自主建设help")}),
       ui.opener("科技一览", overviewDialog(ui)).named("ShowScienceList").alsoNamed("科技一览").look(Look::quiet),
   });
   ui.tab(ui.useMain.ScienceSelect, research.ScienceMenu, {rows}).onShow([&research] { research.refresh(); });

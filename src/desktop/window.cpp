@@ -28,7 +28,11 @@ void prepareWindows() {
   QPixmapCache::setCacheLimit(pictureCacheKilobytes);
 }
 
-Window::Window() : scene_(*contentItem(), Canvas::Ground::opaque), menu_(*contentItem()), editor_(scene_), pointer_(scene_, menu_, editor_) {
+Window::Window()
+    : scene_(*contentItem(), Canvas::Ground::opaque),
+      menu_(*contentItem()),
+      editor_(scene_),
+      pointer_(scene_, menu_, editor_) {
   setTitle(QGuiApplication::applicationDisplayName());
   setColor(theme::night);
   setMinimumSize(smallestWindow);

@@ -122,6 +122,7 @@ Slots arrangeColumn(View& view, qreal width, std::optional<qreal> height) {
     const qreal spare = *height - gaps(view, children.size()) - sum(heights);
     if (spare < 0) {
       std::vector<bool> scrolls;
+      scrolls.reserve(children.size());
       for (View* child : children) scrolls.push_back(holdsList(*child));
       squeeze(heights, scrolls, -spare);
     } else {

@@ -31,7 +31,8 @@ class Live {
       : fixed_(fixed) {}
 
   template <std::invocable<const GameDate&> Compose>
-  Live(Compose compose) : compose_([compose](const Facts& facts) { return Value(compose(facts.g)); }) {}
+  Live(Compose compose)
+      : compose_([compose = std::move(compose)](const Facts& facts) { return Value(compose(facts.g)); }) {}
 
   template <std::invocable<const Facts&> Compose>
   Live(Compose compose) : compose_(std::move(compose)) {}

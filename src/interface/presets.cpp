@@ -74,15 +74,14 @@ void Presets::OutLvSet(int slot) {
   if (slot == asText) {
     platform.device.copyToClipboard(text);
     useHelp.GetHelp("设置已复制到剪贴板，可以粘贴至记事本等软件来记录配置");
-  } else if (!tryCreateFolder(platform.files, useSave.folder.path())) {
+  } else if (!tryCreateFolder(platform.files, useSave.folder.path()) ||
+             (!text.empty() && !replaceFile(platform.files, slotFile(slot), text))) {
     useHelp.GetHelp(saveFailed);
   } else if (text.empty()) {
     useHelp.GetHelp("没有勾选内容");
-  } else if (replaceFile(platform.files, slotFile(slot), text)) {
+  } else {
     useHelp.GetHelp(cat("已保存至配置", slot));
     OpenLvSet();
-  } else {
-    useHelp.GetHelp(saveFailed);
   }
 }
 

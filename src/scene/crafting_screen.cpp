@@ -36,7 +36,7 @@ Control& batchBar(Stage& ui) {
       ui.text("每次制作").align(Align::right).stretch(),
       choice(Batch::one, "+1"),
       choice(Batch::half, "1/2"),
-      choice(Batch::all, "All"),
+      choice(Batch::all, "全部"),
       ui.helpButton("设置奇迹自动help"),
   });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "core/economy/levels.h"
 #include "governance/parliament_rules.h"
@@ -110,7 +111,9 @@ Ledger repulsionOffsets(const GameDate& g) {
 }
 
 Wide persuasionOffset(const GameDate& g) {
-  return 5 * Wide{saturate(g.VStruth)} + std::min(saturate(g.VStruthAll), 50);
+  // Both counts are read as their low 32 bits.
+  const auto low = [](std::int64_t count) { return static_cast<std::int32_t>(count); };
+  return 5 * Wide{low(g.VStruth)} + std::min(low(g.VStruthAll), 50);
 }
 
 int environmentAfter(int duelsWon) { return environments.at(std::clamp<int>(duelsWon, 0, environments.size() - 1)); }

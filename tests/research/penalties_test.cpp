@@ -58,6 +58,20 @@ TEST_F(Penalties, TheChallengeAndTheTowerChangeTheEnvironmentByAtMostTwoHundredE
   }
 }
 
+TEST_F(Penalties, PersuasionsOffsetFiveEachThisRoundAndAtMostFiftyOverAll) {
+  struct Case {
+    std::int64_t round, all;
+    int offset;
+  };
+  g().state(Tech::谈判交涉) = 1;
+  // The counts are read as their low 32 bits.
+  for (const Case& example : {Case{3, 70, 65}, Case{0, 49, 49}, Case{1, (std::int64_t{1} << 32) + 10, 15}}) {
+    g().VStruth = example.round;
+    g().VStruthAll = example.all;
+    EXPECT_EQ(repulsion(g()).W_A, example.offset) << example.all;
+  }
+}
+
 TEST_F(Penalties, OverworkEndsInAStrikeThatWelfareCapsAndSlackingEnds) {
   constexpr int hour = 10'800;
   g().WorkOver = 30 * hour;

@@ -152,7 +152,10 @@ void DoDelet(GameDate& g) {
   clear(&G::PlayRound, &G::Exp, &G::SExp, &G::MaCode, &G::perks, &G::SExpLv);
   clear(&G::GameTime, &G::RoundTime, &G::Nettime, &G::KillHero, &G::GetPowerTimes, &G::VStruthAll, &G::TeachNum);
   clear(&G::CapitalismPower, &G::CapitalismTimes, &G::RoundCapitalismTimes);
+  // The last element of the saved artefact levels belongs to no artefact and is left as it is.
+  const int spareLevel = g.artefacts.elements.back();
   clear(&G::MiracleA, &G::artefacts, &G::MiracleB28Times, &G::KnifeLv, &G::KnifeData);
+  g.artefacts.elements.back() = spareLevel;
   clear(&G::DragonBall, &G::NDB, &G::DragonBallTimes, &G::DragonBallGuarantee, &G::DragonBallChakra,
         &G::DragonBallCalculate, &G::DragonBallEnd, &G::ExpDB);
   clear(&G::Memory, &G::Memory2, &G::End);

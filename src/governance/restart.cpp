@@ -215,9 +215,9 @@ void Restart::ShowChallenge() {
     ChallengeChoice& choice = challenges[trial];
     const std::string_view marker = isStarred(trial) ? "*" : "";
     choice.button.setScheme(plan_.ChallengeOn[trial] ? Scheme::green : Scheme::white);
-    if (gameDate.ChallengeFinish[trial] > 0) {
+    if (gameDate.ChallengeFinish[trial] == 1) {
       choice.state.write("<color=green>已完成", marker, "</color>");
-    } else {
+    } else if (gameDate.ChallengeFinish[trial] == 0) {
       choice.state.write("未完成", marker);
     }
   }

@@ -33,7 +33,7 @@ class Restart : public Controller {
 
   explicit Restart(const Links& links);
 
-  void begin() override { ExpReset(); }
+  void begin() override { GetExp(); }
 
   /// The notice that ends the first round.
   void RestartMSGBOX();

@@ -166,19 +166,20 @@ TEST(NewRound, TheWipeLeavesNothingOfEarlierRoundsButTheChallengesAndSettings) {
   DoDelet(g);
   EXPECT_EQ(g.SlmLevel, 7) << "the running round is not touched";
   EXPECT_EQ(g.PlayRound, 1);
+  EXPECT_EQ(g.level(Artefact::恶魔之书), 0);
+  EXPECT_EQ(g.artefacts.elements.back(), 7) << "the spare last level belongs to no artefact";
 
   DoReStart(g, freshPlan(g, 0, 0));
   std::set<std::string> left;
   for (const Field& field : fields()) {
     if (!field.key.starts_with("Set") && !same(field, g, GameDate())) left.insert(field.key);
   }
-  EXPECT_EQ(left, (std::set<std::string>{"NowTime",        "ADDayTime",        "NDBDayTime",      "KillHeroCD",
-                                         "DateYMD",        "DragonBallStrong", "DBType",          "EngineerAutoSet",
-                                         "MiracleAutoSet", "MiracleB40",       "MiracleAuto2",    "PlayRound",
-                                         "AutoLvupP",      "AutoLvupT",        "SitennouLv",      "SitennouExp",
-                                         "SitennouSkill",  "Challenge",        "ChallengeFinish", "ArcanaLv",
-                                         "SoundV",         "NewsRead",         "GameVer",         "ADCD",
-                                         "ADAllow"}));
+  EXPECT_EQ(left, (std::set<std::string>{
+                      "NowTime",   "ADDayTime",       "NDBDayTime",     "KillHeroCD", "DateYMD",     "DragonBallStrong",
+                      "DBType",    "EngineerAutoSet", "MiracleAutoSet", "MiracleB40", "MiracleB4X",  "MiracleAuto2",
+                      "PlayRound", "AutoLvupP",       "AutoLvupT",      "SitennouLv", "SitennouExp", "SitennouSkill",
+                      "Challenge", "ChallengeFinish", "ArcanaLv",       "SoundV",     "NewsRead",    "GameVer",
+                      "ADCD",      "ADAllow"}));
 }
 
 }  // namespace

@@ -93,6 +93,15 @@ TEST_F(PerkScreen, OnlyThisRoundsExperienceIsExchangedAndOnlyUpToTheCap) {
   EXPECT_TRUE(player.message().ends_with("不能高于10"));
 }
 
+TEST_F(PerkScreen, ARoundWorthExactly99IsAnAchievementAsSoonAsTheGameStarts) {
+  g().BatLevel = 0;
+  g().ParliamentLvLong.elements[0] = 96;  // and 3 for the round number and the military progress
+  player.wait(6);
+  player.relaunch(1);
+  player.tap("buttonContinue");
+  EXPECT_TRUE(g().achieved(Achievement::经验丰富));
+}
+
 TEST_F(PerkScreen, SkillsWaitForTheirConditions) {
   g().SExp = 30;
   g().MaCode = 5;

@@ -169,7 +169,8 @@ void Politics::PoliticsCheck() {
   for (const PolicyExtra extra : all<PolicyExtra>()) checkRow(extra);
   if (gameDate.ExpDB[WishCounter::地球愿望链] >= 8 && gameDate.done(Tech::纳美克星宝物)) {
     dragonBallKind.button.show();
-    dragonBallKind.label.setText(gameDate.DBType == 0 ? "地球龙珠" : "纳美克星龙珠");
+    if (gameDate.DBType == 0) dragonBallKind.label.setText("地球龙珠");
+    if (gameDate.DBType == 1) dragonBallKind.label.setText("纳美克星龙珠");
   }
   if (!useMain.Leave) autoBuild.refresh(AutoSection::policies);
 }

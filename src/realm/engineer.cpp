@@ -187,9 +187,13 @@ void Engineer::afterShoddyWorks() {
 }
 
 void Engineer::drawSettings() {
-  AutoSet1.setScheme(choiceScheme(gameDate.EngineerAutoSet == 1));
-  AutoSet2.setScheme(choiceScheme(gameDate.EngineerAutoSet == 2));
-  AutoSet5.setScheme(choiceScheme(gameDate.EngineerAutoSet == 5));
+  const int divisor = gameDate.EngineerAutoSet;
+  // A share that none of the buttons stands for leaves them as they were.
+  if (divisor == 1 || divisor == 2 || divisor == 5) {
+    AutoSet1.setScheme(choiceScheme(divisor == 1));
+    AutoSet2.setScheme(choiceScheme(divisor == 2));
+    AutoSet5.setScheme(choiceScheme(divisor == 5));
+  }
   AutoBegin.setScheme(switchScheme(gameDate.Set5));
 }
 

@@ -41,8 +41,10 @@ Control& summaryGrid(Stage& ui) {
     grid.add(entry(ui, statistics.wishes.at(i), std::string(wishEntries.at(i).topic)));
   }
   grid.add(entry(ui, statistics.ExpDBDate2, "统治世界的力量help"));
+  // The lines of the later skills bear no name that the hall knows, so a tap on them explains nothing.
   for (const Skill skill : all<Skill>()) {
-    grid.add(entry(statistics.skills[skill], [&memory, skill] { memory.explain(skill); }));
+    Action explain = [&memory, skill] { memory.explain(skill); };
+    grid.add(entry(statistics.skills[skill], skill < Skill::四天王出阵 ? std::move(explain) : Action{}));
   }
   return grid;
 }

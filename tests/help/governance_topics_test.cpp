@@ -1,5 +1,6 @@
 #include "governance/bills.h"
 #include "governance/faith.h"
+#include "governance/round_experience.h"
 #include "support/play.h"
 
 namespace kelvoran {
@@ -75,6 +76,19 @@ TEST_F(GovernanceTopics, ABillStopsAtTheLevelThatItsTopicStates) {
     EXPECT_NE(text, "error");
     if (text.find("最高") == std::string::npos) continue;
     EXPECT_NE(text.find(cat("最高", highestLevel(g(), bill), "级")), std::string::npos) << text;
+  }
+}
+
+TEST_F(GovernanceTopics, ThePoetryMilestoneCountsAsTheRoundsEndPays) {
+  g().state(Tech::科技革命) = 1;
+  // Measures of poetry, 25 each: a milestone at every power of two, counted exactly however large.
+  const std::pair<Wide, int> cases[] = {
+      {49, 0}, {50, 1}, {99, 1}, {100, 2}, {25 * 1'048'575, 19}, {25 * 2'097'151, 20}, {25 * 16'777'215, 23}};
+  for (const auto& [poetry, milestones] : cases) {
+    g().Poetry = poetry;
+    player.press("史诗里程碑help");
+    EXPECT_NE(player.message().find(cat("\n可获得经验和魔典：", milestones, "\n")), std::string::npos) << poetry;
+    EXPECT_NE(experienceBreakdown(g()).find(cat("诗学加成：+", milestones, "\n")), std::string::npos) << poetry;
   }
 }
 

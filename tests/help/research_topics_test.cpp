@@ -57,6 +57,14 @@ TEST(ResearchTopics, NameTheirConditionsAsThePlayerKnowsThem) {
   for (const auto& [tech, opening] : openings) EXPECT_TRUE(read(tech).starts_with(opening)) << read(tech);
 }
 
+TEST(ResearchTopics, PromiseNothingThatNoRuleDoes) {
+  const std::pair<Tech, const char*> unbacked[] = {
+      {Tech::转生者崇拜, "消耗"},  // the temple takes no upkeep
+      {Tech::公共住房, "荣誉"},    // the estate agency raises no honour cap
+  };
+  for (const auto& [tech, phrase] : unbacked) EXPECT_EQ(read(tech).find(phrase), std::string::npos) << read(tech);
+}
+
 TEST(ResearchTopics, PromiseTheTapThatThePerkAndTheFormsWillGive) {
   GameDate g;
   EXPECT_TRUE(read(Tech::修复王座, g).ends_with("科学+50 文化+5"));

@@ -117,7 +117,9 @@ void Situation::showEarnedButtons() {
   if (gameDate.done(Tech::侦查敌情)) buttonOf(Analysis::演算力).show();
   if (transcended) buttonOf(Analysis::位面斥力).show();
   if (gameDate.done(Tech::神秘力量)) buttonOf(Analysis::查克拉).show();
-  if (gameDate.mode == 2 ? transcended : gameDate.done(Tech::世界大战)) buttonOf(Analysis::经验).show();
+  // A round begun with the World War earns experience only once it has left this dimension.
+  if ((gameDate.mode == 1 && gameDate.done(Tech::世界大战)) || (gameDate.mode == 2 && transcended))
+    buttonOf(Analysis::经验).show();
 }
 
 }  // namespace kelvoran

@@ -61,8 +61,9 @@ void Presets::OpenLvSet() {
 }
 
 void Presets::LvSetType(int page) {
+  // Any page but the first is the slots'.
   for (int index = 0; Page & each : pages) {
-    const bool chosen = index++ == page;
+    const bool chosen = (index++ == 0) == (page == 0);
     each.LvSetMenuType.setVisible(chosen);
     each.LvSetSelectType.setScheme(chosen ? Scheme::green : Scheme::white);
   }

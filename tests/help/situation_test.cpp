@@ -62,6 +62,27 @@ TEST_F(SituationAnalysis, AskingForTheMenuAgainOffersWhatHasBeenEarnedMeanwhile)
   EXPECT_TRUE(player.sees("SituationPanel/演算力"));
 }
 
+TEST_F(SituationAnalysis, TheExperienceIsOfferedByHowTheRoundBegan) {
+  struct Case {
+    int mode;
+    bool worldWar;
+    bool transcended;
+    bool offered;
+  };
+  for (const Case& c : {Case{1, true, false, true}, Case{1, false, true, false}, Case{2, true, false, false},
+                        Case{2, false, true, true}, Case{0, true, true, false}}) {
+    Player fresh;
+    fresh.record().TeachNum = 99;
+    fresh.tap("buttonNewGame");
+    fresh.record().mode = c.mode;
+    fresh.record().state(Tech::世界大战) = c.worldWar ? 1 : 0;
+    fresh.record().state(Tech::探索次元) = c.transcended ? 1 : 0;
+    fresh.refresh();
+    fresh.press("ButtonSituation");
+    EXPECT_EQ(fresh.sees("SituationPanel/经验"), c.offered) << c.mode << c.worldWar << c.transcended;
+  }
+}
+
 TEST_F(SituationAnalysis, ChakraShowsTheSourcesAtWorkOrAllThatThereAre) {
   g().state(Tech::神秘力量) = 1;
   g().Poetry = 700;

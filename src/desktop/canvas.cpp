@@ -107,6 +107,10 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
                                                      : Attention::none;
     showSprite({.view = &view, .revision = view.revision(), .attention = attention}, box, clip, opacity);
   }
+  if (control.kind() == Kind::marquee) {
+    showSprite({.view = &view, .layer = Layer::marqueeText, .revision = view.revision()},
+               marqueeTextBox(view, box.size()).translated(box.topLeft()), box & clip, opacity);
+  }
 
   const bool clips = control.kind() == Kind::list || control.kind() == Kind::stack;
   // Rows slide under the rim of a list's surface, not over it.
@@ -149,12 +153,18 @@ void Canvas::showSprite(Appearance appearance, const QRectF& box, const QRectF& 
   const QRect pixels = wholePixels(toPixels(box));
   // Rounded up, so that the last column of a soft edge is not lost.
   const QRect covered(pixels.topLeft(), QRectF({}, box.size() * unit()).toAlignedRect().size());
-  appearance.part = (covered & wholePixels(toPixels(clip))).translated(-pixels.topLeft());
-  if (appearance.part.isEmpty()) return;
+  const QRect clipped = wholePixels(toPixels(clip));
+  const QRect visible = covered & clipped;
+  if (visible.isEmpty()) return;
+  // What slides under an edge (the ticker, a walking creature, a row of a scrolled list) is painted whole, so that it
+  // need not be painted again at every step; only what is larger than the screen is painted as far as it shows.
+  const QSize screen = toPixels(QRectF({}, extent())).toAlignedRect().size();
+  const bool whole = qint64{covered.width()} * covered.height() <= qint64{screen.width()} * screen.height();
+  appearance.part = (whole ? covered : visible).translated(-pixels.topLeft());
   appearance.scale = unit();
   appearance.density = density_;
   appearance.size = box.size();
-  compositor_.show(appearance, pixels.topLeft(), opacity);
+  compositor_.show(appearance, pixels.topLeft(), clipped, opacity);
 }
 
 }  // namespace kelvoran

@@ -29,6 +29,7 @@ QPixmap render(const Appearance& appearance) {
     case Layer::shadow: paintShadow(painter, appearance.size); break;
     case Layer::face: paintFace(painter, *appearance.view, appearance.size, appearance.attention); break;
     case Layer::scrollThumb: paintScrollThumb(painter, appearance.size); break;
+    case Layer::marqueeText: paintMarqueeText(painter, *appearance.view, appearance.size); break;
   }
   painter.end();
   return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
@@ -63,18 +64,20 @@ Compositor::Compositor(QQuickItem& parent, bool opaque) : parent_(parent), opaqu
 
 Compositor::~Compositor() = default;
 
-void Compositor::show(const Appearance& appearance, QPoint corner, qreal opacity) {
+void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& clip, qreal opacity) {
   Sprite& sprite = sprites_[{appearance.view, appearance.layer}];
   const QRect box = appearance.part.translated(corner);
+  const QRect shown = box & clip;
   const bool repaint = sprite.appearance != appearance;
   // Depths only ever rise, so that one sprite coming or going does not restack all the others.
   const qint64 depth = std::max(sprite.depth, nextStack_.empty() ? 0 : nextStack_.back()->depth + 1);
-  if (repaint || sprite.box != box || sprite.opacity != opacity || sprite.depth != depth) {
-    damage(sprite.box);
-    damage(box);
+  if (repaint || sprite.box != box || sprite.shown != shown || sprite.opacity != opacity || sprite.depth != depth) {
+    damage(sprite.shown);
+    damage(shown);
     if (repaint) sprite.pixels = render(appearance);
     sprite.appearance = appearance;
     sprite.box = box;
+    sprite.shown = shown;
     sprite.opacity = opacity;
     sprite.depth = depth;
   }
@@ -85,7 +88,7 @@ void Compositor::show(const Appearance& appearance, QPoint corner, qreal opacity
 void Compositor::finish() {
   std::erase_if(sprites_, [this](const auto& entry) {
     const Sprite& sprite = entry.second;
-    if (sprite.pass != pass_) damage(sprite.box);
+    if (sprite.pass != pass_) damage(sprite.shown);
     return sprite.pass != pass_;
   });
   stack_.swap(nextStack_);
@@ -115,12 +118,18 @@ void Compositor::damage(const QRect& area) {
 
 void Compositor::compose(QPainter& painter, const QRect& area) const {
   const auto cover = std::find_if(stack_.rbegin(), stack_.rend(), [&](const Sprite* sprite) {
-    return sprite->box.contains(area) && sprite->opacity == 1 && !sprite->pixels.hasAlphaChannel();
+    return sprite->shown.contains(area) && sprite->opacity == 1 && !sprite->pixels.hasAlphaChannel();
   });
   for (auto sprite = cover == stack_.rend() ? stack_.begin() : cover.base() - 1; sprite != stack_.end(); ++sprite) {
-    if (!(*sprite)->box.intersects(area)) continue;
+    if (!(*sprite)->shown.intersects(area)) continue;
+    const bool clipped = (*sprite)->shown != (*sprite)->box;
+    if (clipped) {
+      painter.save();
+      painter.setClipRect((*sprite)->shown, Qt::IntersectClip);
+    }
     painter.setOpacity((*sprite)->opacity);
     painter.drawPixmap((*sprite)->box.topLeft(), (*sprite)->pixels);
+    if (clipped) painter.restore();
   }
 }
 

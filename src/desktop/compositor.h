@@ -12,7 +12,7 @@
 
 namespace kelvoran {
 
-enum class Layer : std::uint8_t { shadow, face, scrollThumb };
+enum class Layer : std::uint8_t { shadow, face, scrollThumb, marqueeText };
 
 /// The part of one layer of a control that is on screen: everything that its pixels depend on.
 struct Appearance {
@@ -23,7 +23,7 @@ struct Appearance {
   qreal scale = 1;    ///< pixels to a canvas unit
   qreal density = 1;  ///< dots of the screen to a pixel
   QSizeF size;        ///< in canvas units
-  QRect part;         ///< in pixels, from the control's corner
+  QRect part;         ///< what is painted, in pixels from the control's corner
 
   bool operator==(const Appearance&) const = default;
 };
@@ -38,8 +38,8 @@ class Compositor {
   Compositor(const Compositor&) = delete;
   Compositor& operator=(const Compositor&) = delete;
 
-  /// Puts a sprite in front of those shown since the last `finish`.
-  void show(const Appearance& appearance, QPoint corner, qreal opacity);
+  /// Puts a sprite in front of those shown since the last `finish`, seen only within `clip`.
+  void show(const Appearance& appearance, QPoint corner, const QRect& clip, qreal opacity);
   /// Takes away every sprite that has not been shown again.
   void finish();
   void clear();
@@ -50,6 +50,7 @@ class Compositor {
     Appearance appearance;
     QPixmap pixels;
     QRect box;
+    QRect shown;  ///< the part of the box within its clip
     qreal opacity = 1;
     qint64 depth = 0;
     qint64 pass = 0;

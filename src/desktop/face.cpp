@@ -95,13 +95,6 @@ void paintPicture(QPainter& painter, const Control& image, const QRectF& content
   painter.restore();
 }
 
-void paintMarquee(QPainter& painter, View& view, QRectF content) {
-  const qreal width = view.text().width();
-  content.moveLeft(content.right() - (content.width() + width) * share(view.control().value()));
-  content.setWidth(width);
-  view.text().draw(painter, content, view.control());
-}
-
 void paintFieldText(QPainter& painter, View& view, QRectF content) {
   painter.setClipRect(content, Qt::IntersectClip);
   if (view.hints().lines > 1) {
@@ -147,7 +140,7 @@ void paintFace(QPainter& painter, View& view, QSizeF size, Attention attention) 
   switch (control.kind()) {
     case Kind::image: paintPicture(painter, control, content); return;
     case Kind::slider: paintSlider(painter, control, content); return;
-    case Kind::marquee: paintMarquee(painter, view, content); return;
+    case Kind::marquee: return;
     case Kind::input:
       if (attention != Attention::edited) paintFieldText(painter, view, content);
       return;
@@ -177,6 +170,18 @@ void paintShadow(QPainter& painter, QSizeF size) {
 
 void paintScrollThumb(QPainter& painter, QSizeF size) {
   fillRounded(painter, {{}, size}, size.width() / 2, theme::scrollThumb);
+}
+
+QRectF marqueeTextBox(View& view, QSizeF size) {
+  QRectF content = QRectF({}, size).marginsRemoved(theme::paddingOf(view.control()));
+  const qreal width = view.text().width();
+  content.moveLeft(content.right() - (content.width() + width) * share(view.control().value()));
+  content.setWidth(width);
+  return content;
+}
+
+void paintMarqueeText(QPainter& painter, View& view, QSizeF size) {
+  view.text().draw(painter, QRectF({}, size), view.control());
 }
 
 }  // namespace kelvoran

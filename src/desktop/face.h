@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QSizeF>
 #include <cstdint>
 
@@ -20,5 +21,9 @@ void paintFace(QPainter& painter, View& view, QSizeF size, Attention attention);
 /// `size` takes in the shadow's reach on every side.
 void paintShadow(QPainter& painter, QSizeF size);
 void paintScrollThumb(QPainter& painter, QSizeF size);
+/// Where the running text of a marquee of this size stands now, in canvas units from the marquee's corner. The text
+/// is a sprite of its own, so that it is painted once and then only moves.
+QRectF marqueeTextBox(View& view, QSizeF size);
+void paintMarqueeText(QPainter& painter, View& view, QSizeF size);
 
 }  // namespace kelvoran

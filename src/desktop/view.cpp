@@ -101,6 +101,8 @@ void View::changed(Control& control, Change change) {
       forgetMeasures();
       break;
     case Change::value:
+      // A marquee's running text only moves.
+      if (control.kind() == Kind::marquee) break;
       if (control.kind() == Kind::list) {
         if (control.value() != scrollPosition()) scrolled_ = control.value() * overflow_;
         break;

@@ -13,10 +13,10 @@ namespace {
 constexpr QSize smallestWindow{300, 480};
 constexpr QSize iconSize{128, 128};
 constexpr int pictureCacheKilobytes = 4'096;
-/// While the player does nothing, every other frame is enough for what walks and drifts, and every third while they
+/// While the player does nothing, every third frame is enough for what walks and drifts, and every fourth while they
 /// are in another window.
-constexpr qreal idleRedrawSeconds = 0.028;
-constexpr qreal unattendedRedrawSeconds = 0.045;
+constexpr qreal idleRedrawSeconds = 0.045;
+constexpr qreal unattendedRedrawSeconds = 0.062;
 
 }  // namespace
 

@@ -58,8 +58,10 @@ void buildings(const GameDate& g, Amounts& income) {
 void facilities(const GameDate& g, Amounts& income) {
   income.add(g, facilityYields, levelUnderCard);
   if (g.End[Ending::分一半世界给勇者]) income[honor] += levelUnderCard(g, Facility::Channel2);
-  if (g.done(Tech::光污染) && !g.under(Trial::盗版横行))
-    income[photon] += (level(g, Facility::游戏主机) + level(g, Temple::涅普提努神殿)) / 5;
+  // Unlike their krypton, the consoles' glow waits for the first console.
+  if (const Wide consoles = level(g, Facility::游戏主机);
+      consoles > 0 && g.done(Tech::光污染) && !g.under(Trial::盗版横行))
+    income[photon] += (consoles + level(g, Temple::涅普提努神殿)) / 5;
 }
 
 /// The levels in use, while the stock would last their upkeep.

@@ -76,6 +76,19 @@ TEST(Income, BuildingsProduceByTheirEffectiveLevel) {
       {"a project adds nothing to a building that does not stand",
        [](GameDate& g) { g.Engineer[Project::脚手架].level = 9; },
        {}},
+      {"nor does a temple light up consoles that do not stand",
+       [](GameDate& g) {
+         learn(g, {Tech::光污染});
+         g.MaTempleLv[Temple::涅普提努神殿] = 9;
+       },
+       {}},
+      {"the first console glows with the temple's nine",
+       [](GameDate& g) {
+         learn(g, {Tech::光污染});
+         g.MaTempleLv[Temple::涅普提努神殿] = 9;
+         g.GameConsoleLevel = 1;
+       },
+       {{photon, 2}}},
       {"a temple blesses only the fully grown building that has its permit",
        [](GameDate& g) {
          g.PortLevel = 30;

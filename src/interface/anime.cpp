@@ -18,8 +18,10 @@ struct Creature {
   /// Where its sprite's top left corner goes, from left to right or from top to bottom.
   std::vector<Spot> route;
   int size = 80;
-  /// Its picture looks to the right, and is mirrored on the way back.
+  /// It turns round at either end of its route, mirrored while it heads back to the first spot.
   bool turns = true;
+  /// Its picture looks to the left, so that it is mirrored on the way out instead.
+  bool facesLeft = false;
   bool startsAtEnd = false;
   /// Seconds that it waits at either end.
   float rest = 0;
@@ -28,8 +30,13 @@ struct Creature {
 namespace {
 
 constexpr Spot meadowSize{canvasWidth, 580};
-/// This near to a spot, a creature has reached it.
+/// This near to a spot, a creature has reached it. Only the way along its route counts.
 constexpr float nearEnough = 1;
+
+/// How far along its route a creature is: downwards for one that climbs, else across.
+float along(const Creature& creature, Spot spot) {
+  return creature.route.front().x == creature.route.back().x ? spot.y : spot.x;
+}
 
 const std::array<Creature, Anime::creatureCount>& creatures() {
   static const std::array<Creature, Anime::creatureCount> table{{
@@ -38,13 +45,15 @@ const std::array<Creature, Anime::creatureCount>& creatures() {
        .home = Building::龙之溪谷,
        .speed = 50,
        .route = {{30, 60}, {580, 90}},
-       .size = 112},
+       .size = 112,
+       .facesLeft = true},
       {.name = "Crow",
        .picture = "crow",
        .home = Building::乌鸦,
        .speed = 60,
        .route = {{120, 20}, {630, 30}},
        .size = 64,
+       .facesLeft = true,
        .startsAtEnd = true},
       {.name = "Majo",
        .picture = "witch",
@@ -72,13 +81,19 @@ const std::array<Creature, Anime::creatureCount>& creatures() {
        .speed = 30,
        .route = {{250, 330}, {430, 280}, {620, 340}},
        .startsAtEnd = true},
-      {.name = "Mummy", .picture = "mummy", .home = Building::海贼船, .speed = 30, .route = {{90, 380}, {380, 385}}},
+      {.name = "Mummy",
+       .picture = "mummy",
+       .home = Building::海贼船,
+       .speed = 30,
+       .route = {{90, 380}, {380, 385}},
+       .facesLeft = true},
       {.name = "Doll",
        .picture = "doll",
        .home = Building::人偶,
        .speed = 40,
        .route = {{360, 405}, {630, 400}},
        .size = 72,
+       .facesLeft = true,
        .startsAtEnd = true},
       {.name = "Cerberus",
        .picture = "cerberus",
@@ -129,11 +144,11 @@ void Walker::step(float seconds) {
   if (rested_ < creature_->rest) return;
 
   const Spot goal = creature_->route[goal_];
-  const float distance = std::hypot(goal.x - position_.x, goal.y - position_.y);
-  if (distance <= nearEnough) {
+  if (std::abs(along(*creature_, goal) - along(*creature_, position_)) <= nearEnough) {
     headForNextSpot();
     return;
   }
+  const float distance = std::hypot(goal.x - position_.x, goal.y - position_.y);
   const float share = std::min(1.0F, creature_->speed * seconds / distance);
   position_ = {std::lerp(position_.x, goal.x, share), std::lerp(position_.y, goal.y, share)};
 }
@@ -149,7 +164,7 @@ void Walker::headForNextSpot() {
 void Walker::draw() {
   const auto size = static_cast<float>(creature_->size);
   sprite.at(position_.x / (meadowSize.x - size), position_.y / (meadowSize.y - size));
-  sprite.mirrored(creature_->turns && returning_);
+  sprite.mirrored(creature_->turns && returning_ != creature_->facesLeft);
 }
 
 Anime::Anime(const Links& links) : Controller(links) {

@@ -19,12 +19,14 @@ void TestScroll::update(float seconds) {
   float crossed = ScrollMSGTxt.value();
   if (crossed > 1) {
     crossed = 0;
-    GetScroll(platform.random.range(1, tipCount + 1));
+    GetScroll(0);
   }
   ScrollMSGTxt.setValue(crossed + pace * seconds);
 }
 
 void TestScroll::GetScroll(int number) {
+  // Any number that names no tip asks for one at random.
+  if (number < 1 || number > tipCount) number = platform.random.range(1, tipCount + 1);
   const Tip next = tip(gameDate, number);
   ScrollMSGTxt.setText(next.text);
   prize_ = next.prize;

@@ -42,6 +42,24 @@ TEST_F(Meadow, TheMouseRestsAtEachEndAndNeverOvershoots) {
   EXPECT_LT(across("Mouse"), end);
 }
 
+TEST_F(Meadow, EachCreatureTurnsToFaceItsWayAtEitherEnd) {
+  struct Case {
+    const char* creature;
+    int GameDate::* level;
+    bool mirrored;
+  };
+  // After one turn each: the crow and the doll at the start, the others at the end.
+  const Case cases[] = {{"Goblin", &GameDate::GoblinLevel, true},
+                        {"Cerberus", &GameDate::CerberusLevel, true},
+                        {"Dragon", &GameDate::DragonRavineLevel, false},
+                        {"Crow", &GameDate::CrowLevel, true},
+                        {"Doll", &GameDate::DollLevel, true}};
+  for (const Case& each : cases) g().*each.level = 1;
+  player.wait(12);
+  for (const Case& each : cases)
+    EXPECT_EQ(player.find(each.creature).layout().mirrored, each.mirrored) << each.creature;
+}
+
 TEST_F(Meadow, SomebodySpeaksForFiveSecondsInEveryFifteen) {
   for (const auto& [seconds, speaking] : {std::pair{14.9, false}, {0.2, true}, {4.7, true}, {0.4, false}, {10, true}}) {
     player.wait(seconds);

@@ -48,6 +48,13 @@ TEST_F(Ticker, GivesTheAdvertAchievementsAfterFiftyHours) {
   }
 }
 
+TEST_F(Ticker, DrawsATipForANumberThatNamesNone) {
+  for (const int number : {0, -1, 39}) {
+    player.links().useTestScroll.GetScroll(number);
+    EXPECT_FALSE(player.text("ScrollMSGTxt").empty()) << number;
+  }
+}
+
 TEST_F(Ticker, ReportsTheMagazinesScore) {
   for (const auto& [score, ending] :
        {std::pair{29, "起到效果"}, {30, "30分，成为殿堂级作品"}, {35, "35分，白金殿堂级作品"}, {40, "简直神作！"}}) {

@@ -9,6 +9,8 @@
 #include "governance/restart.h"
 #include "help/help.h"
 #include "interface/teach.h"
+#include "platform/device.h"
+#include "platform/platform.h"
 #include "research/catalogue.h"
 
 namespace kelvoran {
@@ -117,6 +119,8 @@ void Science::showSideButtons() {
 
 void Science::SwitchScience(Tech tech) {
   useMain.holdAutomation();
+  // Its button is named apart from its research, and the developer log notes each tap on it.
+  if (tech == Tech::IField) platform.device.log(buttonNameOf(tech));
   choose(tech);
   useBuildings.BuildCheck();
 }

@@ -82,6 +82,13 @@ TEST_F(Researching, AFinishedFollowerNeverReopens) {
   EXPECT_EQ(g().GetElectric[Plant::魔石发电].owned, 0);
 }
 
+TEST_F(Researching, TheButtonNamedApartFromItsItemIsNotedInTheDeveloperLog) {
+  buy(Tech::IField);
+  player.press("I-Field");
+  EXPECT_EQ(player.message(), "科学不足");
+  EXPECT_EQ(std::ranges::count(player.device.logLines, "I-Field"), 2);
+}
+
 TEST_F(Researching, ProjectsStartAtTheLevelThatThePerkGives) {
   g().perks[Perk::工程策划] = 7;
   buy(Tech::演习);

@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QQuickPaintedItem>
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "desktop/view.h"
 
@@ -15,7 +18,50 @@ bool isOpaque(const Appearance& appearance) {
   return appearance.layer == Layer::face && appearance.view->hints().look == Look::backdrop;
 }
 
-QPixmap render(const Appearance& appearance) {
+/// The largest rectangle about the centre of the image whose every pixel is opaque, in pixels of the sprite. A rounded
+/// card gives its whole width between the rounding of its corners.
+QRect solidPart(const QImage& image) {
+  const QSize size = image.deviceIndependentSize().toSize();
+  if (!image.hasAlphaChannel()) return {{}, size};
+  const int width = image.width();
+  const int height = image.height();
+  if (width == 0 || height == 0) return {};
+  const int middle = width / 2;
+  // The opaque run about the middle of each row; none where the middle itself shows through.
+  std::vector<std::pair<int, int>> runs(height);
+  for (int row = 0; row < height; ++row) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    if (qAlpha(line[middle]) != 255) {
+      runs[row] = {1, 0};
+      continue;
+    }
+    int left = middle;
+    int right = middle;
+    while (left > 0 && qAlpha(line[left - 1]) == 255) --left;
+    while (right < width - 1 && qAlpha(line[right + 1]) == 255) ++right;
+    runs[row] = {left, right};
+  }
+  const int centre = height / 2;
+  const auto [left, right] = runs[centre];
+  if (right < left) return {};
+  const auto spans = [&, left = left, right = right](int row) {
+    return runs[row].first <= left && runs[row].second >= right;
+  };
+  int top = centre;
+  int bottom = centre;
+  while (top > 0 && spans(top - 1)) --top;
+  while (bottom < height - 1 && spans(bottom + 1)) ++bottom;
+  // Pixels of the screen, rounded inwards.
+  const qreal density = image.devicePixelRatio();
+  const auto inwards = [density](int from, int to) {
+    return std::pair{static_cast<int>(std::ceil(from / density)), static_cast<int>(std::floor((to + 1) / density)) - 1};
+  };
+  const auto [x0, x1] = inwards(left, right);
+  const auto [y0, y1] = inwards(top, bottom);
+  return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+QImage render(const Appearance& appearance) {
   QImage image(appearance.part.size() * appearance.density,
                isOpaque(appearance) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(appearance.density);
@@ -32,7 +78,7 @@ QPixmap render(const Appearance& appearance) {
     case Layer::marqueeText: paintMarqueeText(painter, *appearance.view, appearance.size); break;
   }
   painter.end();
-  return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+  return image;
 }
 
 }  // namespace
@@ -72,9 +118,14 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
   // Depths only ever rise, so that one sprite coming or going does not restack all the others.
   const qint64 depth = std::max(sprite.depth, nextStack_.empty() ? 0 : nextStack_.back()->depth + 1);
   if (repaint || sprite.box != box || sprite.shown != shown || sprite.opacity != opacity || sprite.depth != depth) {
-    damage(sprite.shown);
-    damage(shown);
-    if (repaint) sprite.pixels = render(appearance);
+    defer(sprite.shown, sprite.depth);
+    defer(shown, depth);
+    if (repaint) {
+      QImage image = render(appearance);
+      sprite.solid = solidPart(image);
+      sprite.pixels = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    }
+    sprite.changed = pass_;
     sprite.appearance = appearance;
     sprite.box = box;
     sprite.shown = shown;
@@ -88,9 +139,16 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
 void Compositor::finish() {
   std::erase_if(sprites_, [this](const auto& entry) {
     const Sprite& sprite = entry.second;
-    if (sprite.pass != pass_) damage(sprite.shown);
+    if (sprite.pass != pass_) defer(sprite.shown, sprite.depth);
     return sprite.pass != pass_;
   });
+  for (const Damage& pending : pending_) {
+    const bool hidden = std::ranges::any_of(nextStack_, [&](const Sprite* sprite) {
+      return sprite->depth > pending.depth && sprite->changed != pass_ && sprite->hides().contains(pending.area);
+    });
+    if (!hidden) damage(pending.area);
+  }
+  pending_.clear();
   stack_.swap(nextStack_);
   nextStack_.clear();
   ++pass_;
@@ -98,9 +156,14 @@ void Compositor::finish() {
 }
 
 void Compositor::clear() {
+  pending_.clear();
   stack_.clear();
   sprites_.clear();
   tiles_.clear();
+}
+
+void Compositor::defer(const QRect& area, qint64 depth) {
+  if (!area.isEmpty()) pending_.push_back({.area = area, .depth = depth});
 }
 
 void Compositor::damage(const QRect& area) {
@@ -117,9 +180,8 @@ void Compositor::damage(const QRect& area) {
 }
 
 void Compositor::compose(QPainter& painter, const QRect& area) const {
-  const auto cover = std::find_if(stack_.rbegin(), stack_.rend(), [&](const Sprite* sprite) {
-    return sprite->shown.contains(area) && sprite->opacity == 1 && !sprite->pixels.hasAlphaChannel();
-  });
+  const auto cover = std::find_if(stack_.rbegin(), stack_.rend(),
+                                  [&](const Sprite* sprite) { return sprite->hides().contains(area); });
   for (auto sprite = cover == stack_.rend() ? stack_.begin() : cover.base() - 1; sprite != stack_.end(); ++sprite) {
     if (!(*sprite)->shown.intersects(area)) continue;
     const bool clipped = (*sprite)->shown != (*sprite)->box;

@@ -49,13 +49,25 @@ class Compositor {
   struct Sprite {
     Appearance appearance;
     QPixmap pixels;
+    QRect solid;  ///< where its pixels are opaque, from the corner of its box
     QRect box;
     QRect shown;  ///< the part of the box within its clip
     qreal opacity = 1;
     qint64 depth = 0;
     qint64 pass = 0;
+    qint64 changed = -1;  ///< the last pass in which it came, moved or changed
+
+    /// Where nothing behind it can be seen.
+    QRect hides() const { return opacity == 1 ? solid.translated(box.topLeft()) & shown : QRect(); }
+  };
+  /// An area to paint again, because something at this depth came, went or changed there.
+  struct Damage {
+    QRect area;
+    qint64 depth;
   };
 
+  /// Damage that lies wholly behind an unchanged opaque sprite is dropped at the end of the pass.
+  void defer(const QRect& area, qint64 depth);
   void damage(const QRect& area);
   void compose(QPainter& painter, const QRect& area) const;
 
@@ -64,6 +76,7 @@ class Compositor {
   std::map<std::pair<const View*, Layer>, Sprite> sprites_;
   std::vector<const Sprite*> stack_;  ///< from back to front
   std::vector<const Sprite*> nextStack_;
+  std::vector<Damage> pending_;
   std::map<std::pair<int, int>, std::unique_ptr<Tile>> tiles_;
   qint64 pass_ = 0;
 };

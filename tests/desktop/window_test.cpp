@@ -111,6 +111,33 @@ class WindowTest : public QObject {
     QCOMPARE(desk.window.picture(), before);
   }
 
+  void whatWalksBehindASheetShowsOnlyWhereTheSheetLetsItThrough() {
+    const auto lay = [](Desk& desk, QPointF at, bool withSheet) -> Control& {
+      desk.root.add({desk.make(Kind::panel).look(Look::card).size(96, 96).at(at.x(), at.y())});
+      Control& sheet = desk.make(Kind::panel).look(Look::sheet).size(720, 600).at(0, 0);
+      if (withSheet) desk.root.add({sheet});
+      return sheet;
+    };
+    const auto looksLike = [&lay](QPointF at, bool withSheet) {
+      Desk fresh;
+      lay(fresh, at, withSheet);
+      return fresh.window.picture();
+    };
+    Desk desk;
+    Control& sheet = lay(desk, {0.1, 0.1}, true);
+    Control& walker = *desk.root.children().front();
+    const QImage hidden = desk.window.picture();
+    walker.at(0.2F, 0.2F);
+    QCOMPARE(desk.window.picture(), hidden);
+    // In the sheet's rounded corner it shows through.
+    walker.at(0, 0);
+    QCOMPARE(desk.window.picture(), looksLike({0, 0}, true));
+    QVERIFY(desk.window.picture() != hidden);
+    walker.at(0.2F, 0.2F);
+    sheet.hide();
+    QCOMPARE(desk.window.picture(), looksLike({0.2, 0.2}, false));
+  }
+
   void rowsShareTheirRoomGrowWithTheirTextAndCloseGaps() {
     Desk desk;
     Control& item = desk.make(Kind::button).setText("史莱姆").stretch();

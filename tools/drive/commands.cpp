@@ -9,6 +9,7 @@
 
 #include "core/main_controller.h"
 #include "core/state/fields.h"
+#include "core/state/growth.h"
 #include "platform/strings.h"
 
 namespace kelvoran {
@@ -112,9 +113,19 @@ int readFigure(const Economy& economy, std::string_view name) {
   throw PlayError(cat("no such field: Main.", name));
 }
 
+/// The main controller's own fields, beside the figures of the economy.
+Json readMain(Player& player, std::string_view name) {
+  const Main& main = player.links().useMain;
+  if (name == "LvUpTime") return toJson(main.LvUpTime);
+  if (name == "Leave") return main.Leave;
+  if (name == "GameReLoad") return player.links().session.GameReLoad;
+  if (name == "Creep") return toJson(growth(player.record()).Creep);
+  return readFigure(main.economy, name);
+}
+
 Json get(Player& player, std::string_view name) {
   constexpr std::string_view ofMain = "Main.";
-  if (name.starts_with(ofMain)) return readFigure(player.links().useMain.economy, name.substr(ofMain.size()));
+  if (name.starts_with(ofMain)) return readMain(player, name.substr(ofMain.size()));
   if (name == "*") {
     Json record;
     for (const Field& field : fields()) record[field.key] = readField(player.record(), field);

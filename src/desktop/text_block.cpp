@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
@@ -20,13 +21,14 @@ constexpr qreal shrinkStep = 0.05;
 constexpr qreal slack = 0.01;
 
 /// In type sizes.
-qreal widthOf(char32_t character, bool bold) {
+qreal widthOf(char32_t character, const theme::Type& type) {
   if (character >= U'一' && character <= U'鿿') return 1;
   constexpr int referenceSize = 100;
-  thread_local std::unordered_map<char32_t, qreal> known;
-  const auto [entry, isNew] = known.try_emplace(character * 2 + (bold ? 1 : 0));
+  thread_local std::unordered_map<std::uint64_t, qreal> known;
+  const auto [entry, isNew] = known.try_emplace((std::uint64_t{character} << 8) +
+                                                (static_cast<unsigned>(type.face) << 1) + (type.bold ? 1 : 0));
   if (isNew) {
-    const QFontMetricsF metrics(theme::font(referenceSize, bold));
+    const QFontMetricsF metrics(theme::font(referenceSize, type.bold, type.face));
     entry->second = metrics.horizontalAdvance(QString::fromUcs4(&character, 1)) / referenceSize;
   }
   return entry->second;
@@ -47,7 +49,7 @@ TextBlock::TextBlock(const std::vector<Span>& spans, const theme::Type& type) : 
       const char32_t code = codes[i];
       if (code == emojiSelector) continue;
       const bool emoji = isEmoji(code) || codes[i + 1] == emojiSelector;
-      qreal width = code == U'\n' ? 0 : size * (emoji ? emojiWidth : widthOf(code, type.bold));
+      qreal width = code == U'\n' ? 0 : size * (emoji ? emojiWidth : widthOf(code, type));
       for (const char16_t unit : QChar::fromUcs4(code)) {
         text_ += QChar(unit);
         characters_.push_back({.width = std::exchange(width, 0), .size = size, .ink = span.ink, .emoji = emoji});
@@ -131,7 +133,7 @@ void TextBlock::drawLine(QPainter& painter, const Line& line, QPointF baseline, 
     while (end < line.end && at(end).ink == first.ink && at(end).size == first.size && at(end).emoji == first.emoji) {
       ++end;
     }
-    painter.setFont(first.emoji ? theme::emojiFont(first.size) : theme::font(first.size, type_.bold));
+    painter.setFont(first.emoji ? theme::emojiFont(first.size) : theme::font(first.size, type_.bold, type_.face));
     painter.setPen(theme::inkOf(owner, first.ink));
     painter.drawText(baseline, text_.mid(begin, end - begin));
     baseline.rx() += measure(begin, end).width;

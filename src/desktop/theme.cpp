@@ -143,6 +143,7 @@ Type typeOf(const Control& control) {
   Type type = usualType(control);
   if (control.layout().fontSize > 0) type.size = control.layout().fontSize;
   if (control.layout().align != Align::automatic) type.align = control.layout().align;
+  type.face = control.layout().face;
   return type;
 }
 
@@ -175,10 +176,11 @@ QColor shadeOf(const QColor& colour) {
 
 QColor tintOf(Scheme scheme) { return scheme == Scheme::white ? QColor(Qt::white) : colourOf(scheme); }
 
-QFont font(int size, bool bold) {
-  QFont font(QStringLiteral("Noto Sans CJK SC"));
+QFont font(int size, bool bold, Face face) {
+  // The heavy face is the heaviest cut of the usual one; the playful face is the serif one.
+  QFont font(face == Face::playful ? QStringLiteral("Noto Serif CJK SC") : QStringLiteral("Noto Sans CJK SC"));
   font.setPixelSize(size);
-  font.setBold(bold);
+  font.setWeight(face == Face::heavy ? QFont::Black : bold ? QFont::Bold : QFont::Normal);
   // Without hinting and kerning a text is as wide as the sum of its characters, at every scale.
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setKerning(false);

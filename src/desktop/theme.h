@@ -44,6 +44,7 @@ struct Type {
   int size = bodySize;
   bool bold = false;
   Align align = Align::left;
+  Face face = Face::usual;
 
   bool operator==(const Type&) const = default;
 };
@@ -67,7 +68,7 @@ QColor shadeOf(const QColor& colour);
 /// What a picture is multiplied by.
 QColor tintOf(Scheme scheme);
 
-QFont font(int size, bool bold);
+QFont font(int size, bool bold, Face face = Face::usual);
 QFont emojiFont(int size);
 
 }  // namespace kelvoran::theme

@@ -135,6 +135,7 @@ class Control {
   Control& spacing(int units) { return setLayout(layout_.spacing, units); }
   Control& at(float x, float y) { return setLayout(layout_.place, Place{x, y}); }
   Control& align(Align align) { return setLayout(layout_.align, align); }
+  Control& face(Face face) { return setLayout(layout_.face, face); }
   Control& look(Look look) { return setLayout(layout_.look, look); }
   Control& mirrored(bool mirrored) { return setLayout(layout_.mirrored, mirrored); }
   /// It is drawn centred on `target`, wherever that is in the tree.

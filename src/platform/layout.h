@@ -33,6 +33,9 @@ enum class Look : std::uint8_t {
 
 enum class Align : std::uint8_t { automatic, left, centre, right };
 
+/// The typeface of a text: the theme's, or one of the two that the scene names for the names of opponents.
+enum class Face : std::uint8_t { usual, heavy, playful };
+
 /// A place in a stack, as shares of the room left over: 0 is flush with the left or top, 1 with the right or bottom.
 struct Place {
   float x = 0;
@@ -57,6 +60,7 @@ struct Layout {
   std::optional<int> spacing;  ///< none: the theme's
   std::optional<Place> place;
   Align align = Align::automatic;
+  Face face = Face::usual;
   Look look = Look::plain;
   bool mirrored = false;  ///< of an image
 

@@ -9,6 +9,10 @@
 namespace kelvoran {
 namespace {
 
+/// The lettering of an opponent's name: 黑体 for ああああ, who has no other name, 快乐体 for the rest.
+constexpr Face 黑体 = Face::heavy;
+constexpr Face 快乐体 = Face::playful;
+
 /// Enemies persuaded, over all rounds, for the achievement 你妈贵姓.
 constexpr int persuasionsForFame = 50;
 
@@ -66,7 +70,7 @@ void Duels::VSAppear(Duel duel) {
   const GameDate& g = gameDate;
   const Opponent& row = rowOf(duel);
   if (VSButtonTXT.text() != nameOf(duel)) helpButton.named(topicOf(duel));
-  VSButtonTXT.setText(nameOf(duel));
+  VSButtonTXT.setText(nameOf(duel)).face(duel == Duel::ああああ ? 黑体 : 快乐体);
   VSVal.write(ShowNum(progressOf(g)), " / ", ShowNum(row.cost), " ")
       .setValue(barFill(progressOf(g), row.cost))
       .setScheme(g.VSPower == 0 ? Scheme::green : Scheme::white);

@@ -111,6 +111,15 @@ TEST_F(Duelling, APourCountsOnceAndAnyForceSpoilsThePersuasion) {
   EXPECT_EQ(g().VStruth, 0);
 }
 
+TEST_F(Duelling, OnlyTheNamelessHeroIsLetteredPlainly) {
+  for (const auto& [duel, lettering] : {std::pair{Duel::ああああ, Face::heavy}, {Duel::慎重勇者, Face::playful}}) {
+    face(duel);
+    player.wait(0.6);
+    EXPECT_EQ(player.text("VSButtonTXT"), nameOf(duel));
+    EXPECT_EQ(player.find("VSButtonTXT").layout().face, lettering) << nameOf(duel);
+  }
+}
+
 TEST_F(Duelling, TheCapedHeroYieldsOnlyToReason) {
   face(Duel::光头披风);
   g().VStruthAll = 49;

@@ -22,7 +22,6 @@ void layOutNotices(Stage& ui) {
   Production& production = main.production;
   production.DragonBallPanel.add(production.DragonBallMSG.align(Align::centre));
   main.OverlordSelect.add(production.DB7.setText("🟠").fontSize(16));
-  ui.notices.add(production.NegativeRemind.setText("有资源产量为负").look(Look::notice).fontSize(19).at(0.02F, 0.99F));
   ui.popUps.add({
       main.gathering.ODMSG.look(Look::notice).align(Align::centre).at(0.5F, 0.3F),
       ui.timed(production.DragonBallPanel, announcementSeconds).look(Look::notice).at(0.5F, 0.2F),

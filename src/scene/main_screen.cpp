@@ -53,8 +53,11 @@ Control& resourcePanel(Stage& ui) {
                                               counterRow(main.CapitalismPower, "⏩"),
                                           })
                                       .spacing(4));
+  // Below the rows and outside their scrolling, so that it covers none of them however many there are.
+  Control& warning = main.production.NegativeRemind.setText("有资源产量为负").look(Look::notice).fontSize(19);
   return main.STop.height(upperHalfHeight)
-      .add({ui.meadow.add(ui.image("meadow").look(Look::backdrop)), ui.counters, ui.notices});
+      .add({ui.meadow.add(ui.image("meadow").look(Look::backdrop)),
+            ui.panel({ui.counters, ui.row({warning}).padding(margin)}).spacing(0), ui.notices});
 }
 
 Control& tabBar(Main& main) {

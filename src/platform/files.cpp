@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -36,7 +38,30 @@ bool succeeds(const auto& step) {
   }
 }
 
+FileFault faultOfError(int error) {
+  switch (error) {
+    case ENOENT: return FileFault::missing;
+    case EACCES:
+    case EPERM: return FileFault::denied;
+    case EROFS: return FileFault::readOnly;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return FileFault::full;
+    case EIO: return FileFault::broken;
+    case ENOTDIR:
+    case EISDIR:
+    case EEXIST:
+    case ENOTEMPTY: return FileFault::inTheWay;
+    default: return FileFault::other;
+  }
+}
+
 }  // namespace
+
+FileFault faultOf(const std::system_error& failure) {
+  const std::error_condition condition = failure.code().default_error_condition();
+  return condition.category() == std::generic_category() ? faultOfError(condition.value()) : FileFault::other;
+}
 
 Path temporaryFor(const Path& file) { return file.string() + ".tmp"; }
 
@@ -50,6 +75,7 @@ bool replaceFile(Files& files, const Path& file, std::string_view bytes) {
     files.createFolder(file.parent_path());
     files.write(temporary, bytes);
     files.move(temporary, file);
+    files.flushFolder(file.parent_path());
   });
   if (!replaced) succeeds([&] { files.remove(temporary); });
   return replaced;
@@ -58,9 +84,36 @@ bool replaceFile(Files& files, const Path& file, std::string_view bytes) {
 DiskFiles::DiskFiles(Path dataFolder, Path sharedFolder)
     : dataFolder_(std::move(dataFolder)), sharedFolder_(std::move(sharedFolder)) {}
 
+FolderLock::FolderLock(const Path& dataFolder) {
+  const auto inData = lock(dataFolder);
+  const auto inSave = lock(dataFolder / "Save");
+  if (outcome_ == Outcome::heldByAnother) return;
+  if (!inData || !inSave) {
+    outcome_ = Outcome::held;
+  } else {
+    fault_ = *inData;
+  }
+}
+
+FolderLock::~FolderLock() {
+  for (const int handle : handles_) close(handle);
+}
+
+std::optional<FileFault> FolderLock::lock(const Path& folder) {
+  const Path file = folder / "kelvoran.lock";
+  // A lock file that is already there can be locked in a folder that has since become read-only.
+  int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (handle < 0 && errno == ENOENT) handle = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (handle < 0) return faultOfError(errno);
+  handles_.push_back(handle);
+  if (flock(handle, LOCK_EX | LOCK_NB) == 0) return std::nullopt;
+  if (errno == EWOULDBLOCK) outcome_ = Outcome::heldByAnother;
+  return faultOfError(errno);
+}
+
 bool DiskFiles::exists(const Path& path) const {
-  std::error_code ignored;
-  return std::filesystem::exists(path, ignored);
+  std::error_code unknown;
+  return std::filesystem::status(path, unknown).type() != std::filesystem::file_type::not_found;
 }
 
 std::string DiskFiles::read(const Path& file) const {
@@ -92,6 +145,16 @@ void DiskFiles::write(const Path& file, std::string_view bytes) {
 }
 
 void DiskFiles::move(const Path& from, const Path& to) { std::filesystem::rename(from, to); }
+
+void DiskFiles::flushFolder(const Path& folder) {
+  const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  require(handle >= 0, folder);
+  const bool flushed = fsync(handle) == 0;
+  const int error = errno;
+  close(handle);
+  errno = error;
+  require(flushed, folder);
+}
 
 void DiskFiles::remove(const Path& file) { std::filesystem::remove(file); }
 

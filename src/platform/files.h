@@ -1,15 +1,25 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace kelvoran {
 
 using Path = std::filesystem::path;
 
-/// The app's two folders and what can be done in them. A failure throws `std::system_error`.
+/// Why a file operation failed, told apart as far as the player can do something about it.
+enum class FileFault : std::uint8_t { other, missing, denied, readOnly, full, broken, inTheWay };
+
+/// The kind of a failure that a `Files` operation threw.
+FileFault faultOf(const std::system_error& failure);
+
+/// The app's two folders and what can be done in them. A failure throws `std::system_error`, whose kind `faultOf`
+/// tells.
 class Files {
  public:
   virtual ~Files() = default;
@@ -19,7 +29,7 @@ class Files {
   /// Where the player keeps documents.
   virtual Path sharedFolder() const = 0;
 
-  /// Never throws.
+  /// Never throws. A path that cannot be looked at may hold something, so it counts as there.
   virtual bool exists(const Path& path) const = 0;
   virtual std::string read(const Path& file) const = 0;
   /// The regular files in a folder and in all below it. Links are neither listed nor followed.
@@ -30,6 +40,8 @@ class Files {
   virtual void write(const Path& file, std::string_view bytes) = 0;
   /// Replaces `to` in one step.
   virtual void move(const Path& from, const Path& to) = 0;
+  /// Returns once the folder's list of names is on the disk, so that a move into it survives a power cut.
+  virtual void flushFolder(const Path& folder) = 0;
   /// A file that is not there is no failure.
   virtual void remove(const Path& file) = 0;
 };
@@ -43,6 +55,31 @@ bool tryCreateFolder(Files& files, const Path& folder);
 /// Writes a file, and its folder if need be. False where that failed, which leaves any earlier file as it was.
 bool replaceFile(Files& files, const Path& file, std::string_view bytes);
 
+/// Keeps a second copy of the app off a data folder for as long as it lives. The system lets go of it when the app
+/// ends, however it ends.
+class FolderLock {
+ public:
+  enum class Outcome : std::uint8_t { held, heldByAnother, impossible };
+
+  /// Locks the data folder and its `Save`, or whichever of the two can hold a lock.
+  explicit FolderLock(const Path& dataFolder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  Outcome outcome() const { return outcome_; }
+  /// Why the data folder could not hold a lock, where neither could.
+  FileFault fault() const { return fault_; }
+
+ private:
+  /// None where the lock is held; otherwise why it is not.
+  std::optional<FileFault> lock(const Path& folder);
+
+  std::vector<int> handles_;
+  Outcome outcome_ = Outcome::impossible;
+  FileFault fault_ = FileFault::other;
+};
+
 class DiskFiles : public Files {
  public:
   DiskFiles(Path dataFolder, Path sharedFolder);
@@ -55,6 +92,7 @@ class DiskFiles : public Files {
   void createFolder(const Path& folder) override;
   void write(const Path& file, std::string_view bytes) override;
   void move(const Path& from, const Path& to) override;
+  void flushFolder(const Path& folder) override;
   void remove(const Path& file) override;
 
  private:

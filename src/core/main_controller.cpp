@@ -61,6 +61,7 @@ Main::Main(const Links& links) : Controller(links) {
 void Main::start() {
   ScreenSleep();
   StartTime = tenthsOfSecond();
+  useSave.lookForUnreadableSave();
   SaveCheck();
 }
 
@@ -87,7 +88,10 @@ void Main::close() {
 void Main::NewGame() { closeStartPanel(); }
 
 void Main::ContinueGame() {
-  useSave.LoadGameNew();
+  if (!useSave.LoadGameNew()) {
+    SaveCheck();
+    return;
+  }
   takeUpLoadedGame();
   LoadTimeCheck();
   closeStartPanel();
@@ -107,6 +111,15 @@ void Main::ScreenSleep() { platform.device.keepScreenAwake(gameDate.Set11); }
 void Main::Work996Change() { gameDate.Work996 = gameDate.Work996 == 0 ? 1 : 0; }
 
 void Main::DateIconAppear() {
+  if (useSave.saveFailing()) {
+    IconAppear = false;
+    for (const Resource resource : all<Resource>()) {
+      showIcon(counters[resource], cat("<color=red>", nameOf(resource), "</color>"), false);
+    }
+    showIcon(ElectricPower, cat("<color=red>", powerLabel, "</color>"), false);
+    showIcon(Calculate, cat("<color=red>", calculationLabel, "</color>"), false);
+    return;
+  }
   switch (gameDate.Set10) {
     case 0: IconAppear = !IconAppear; break;
     case 1: IconAppear = false; break;
@@ -146,11 +159,13 @@ bool Main::automationAllowed() const { return LvUpTime >= automationDelay && gam
 
 void Main::SaveCheck() {
   if (!StartPanel.visible()) return;
+  // Neither way forward is offered over a save that cannot be read, lest it be written over.
+  const std::string unreadable = useSave.unreadableNotice();
   const bool saved = useSave.SaveExists();
-  buttonContinue.setVisible(saved);
-  buttonNewGame.setVisible(!saved);
-  OpenOldBackup.setVisible(useSave.folder.holdsOldBackup());
-  SaveMSG.setText(saved ? "没有新游戏按钮不是BUG，是怕你误点" : "");
+  buttonContinue.setVisible(saved && unreadable.empty());
+  buttonNewGame.setVisible(!saved && unreadable.empty());
+  OpenOldBackup.setVisible(useSave.folder.holdsOldBackup() && unreadable.empty());
+  SaveMSG.setText(!unreadable.empty() ? unreadable : saved ? "没有新游戏按钮不是BUG，是怕你误点" : "");
 }
 
 void Main::AutoSave(float seconds) {

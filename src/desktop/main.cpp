@@ -1,17 +1,19 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <cstdlib>
 #include <iostream>
 
+#include "core/save/save_folder.h"
 #include "desktop/frame_loop.h"
 #include "desktop/http_web.h"
 #include "desktop/music/music_player.h"
 #include "desktop/services.h"
 #include "desktop/window.h"
+#include "platform/files.h"
 #include "platform/random.h"
+#include "platform/text.h"
 #include "scene/game.h"
 #include "settings.h"
 
@@ -81,13 +83,17 @@ int launch() {
 
   const Path folder =
       parser.isSet(data) ? std::filesystem::absolute(parser.value(data).toStdString()) : usualDataFolder();
-  // A folder that cannot be made or locked is no reason not to play.
+  // What cannot be made here shows itself in the lock, or later in the save.
   std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  QLockFile lock(QString::fromStdString(folder / "kelvoran.lock"));
-  lock.setStaleLockTime(0);
-  if (!lock.tryLock() && lock.error() == QLockFile::LockFailedError) {
-    return refuse("游戏已经在运行了。同时打开两个会互相覆盖存档，请回到已经打开的窗口。");
+  std::filesystem::create_directories(folder / "Save", ignored);
+  const FolderLock lock(folder);
+  switch (lock.outcome()) {
+    case FolderLock::Outcome::held: break;
+    case FolderLock::Outcome::heldByAnother:
+      return refuse("游戏已经在运行了。同时打开两个会互相覆盖存档，请回到已经打开的窗口。");
+    case FolderLock::Outcome::impossible:
+      return refuse(cat("无法在存档文件夹里加锁（", reasonOf(lock.fault(), false), "）：\n", folder.string(),
+                        "\n这样就无法防止两个游戏同时写同一个存档，所以游戏没有启动。"));
   }
 
   DiskFiles files(folder, documentsFolder());

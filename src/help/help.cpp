@@ -40,6 +40,10 @@ void Help::GetHelp(std::string_view helpText) {
   Help2Clear();
 }
 
+void Help::withdraw(std::string_view helpText) {
+  if (helpPanel.visible() && helpPanelTxt.text() == helpText) helpPanel.hide();
+}
+
 void Help::NoEnough(std::string_view helpText) {
   if (gameDate.Set7) {
     NoEnoughImg.show();

@@ -17,6 +17,8 @@ class Help : public Controller {
 
   /// Shows a message, without the second line, the picture and the links of the last.
   void GetHelp(std::string_view helpText);
+  /// Closes the panel if it still shows this message.
+  void withdraw(std::string_view helpText);
   /// A shortage: the message, or only the marker where the player prefers that.
   void NoEnough(std::string_view helpText);
   /// Opens the topic of this name.

@@ -210,7 +210,7 @@ void Monkey::readBack(const Path& file) {
   SaveFolder folder(player_.links().platform);
   if (file != folder.currentFile()) return;
   player_.device.logLines.clear();
-  const std::optional<GameDate> loaded = folder.load(GameDate());
+  const std::optional<GameDate> loaded = folder.load(GameDate()).record;
   if (!loaded || player_.device.logLines != std::vector<std::string>{"存档校验成功"}) {
     throw PlayError("the save does not load");
   }

@@ -4,22 +4,60 @@
 
 #include "core/save/migration.h"
 #include "help/help.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
 
 namespace kelvoran {
+namespace {
+
+constexpr std::int64_t noticeInterval = 60 * LocalTime::ticksPerSecond;
+
+}  // namespace
 
 Save::Save(const Links& links) : Controller(links), folder(platform) {}
 
 void Save::SaveGameNew() {
-  if (stamp(gameDate)) folder.store(gameDate);
+  if (!stamp(gameDate)) return;
+  if (!folder.store(gameDate)) {
+    tellFailedSave();
+  } else if (failedNotice_) {
+    useHelp.withdraw(*failedNotice_);
+    failedNotice_.reset();
+  }
 }
 
-void Save::LoadGameNew() {
+void Save::tellFailedSave() {
+  const std::int64_t now = platform.clock.now().ticks;
+  std::string notice = cat("存档失败：", reasonOf(folder.lastFault(), false), "\n存档文件夹：", folder.path().string(),
+                           "\n游戏每5秒重试一次。存档成功之前关闭游戏，这段时间的进度都会丢失；"
+                           "资源名称变红，表示最近一次存档失败。");
+  // A clock that was set back shows it again rather than never.
+  if (failedNotice_ && now >= failedNoticeShown_ && now - failedNoticeShown_ < noticeInterval) return;
+  useHelp.GetHelp(notice);
+  failedNotice_ = std::move(notice);
+  failedNoticeShown_ = now;
+}
+
+bool Save::LoadGameNew() {
   const bool existed = SaveExists();
-  if (const auto loaded = folder.load(gameDate)) {
-    adopt(*loaded);
+  Loading loading = folder.load(gameDate);
+  if (loading.unreadable) {
+    unreadable_ = std::move(loading.unreadable);
+    return false;
+  }
+  if (loading.record) {
+    adopt(*loading.record);
+    if (!loading.notice.empty()) useHelp.GetHelp(loading.notice);
   } else if (existed) {
     useHelp.GetHelp("存档校验失败");
   }
+  return true;
+}
+
+std::string Save::unreadableNotice() const {
+  if (!unreadable_) return {};
+  return cat("无法读取存档：", reasonOf(unreadable_->fault, true), "\n", unreadable_->file.string(),
+             "\n修复之后重新启动游戏，就能继续这个存档。在此之前既不能继续游戏，也不能开始新游戏，以免覆盖它。");
 }
 
 bool Save::loadOldBackup() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +22,16 @@ class Save : public Controller {
   void start() override { 默认路径(); }
 
   bool SaveExists() const { return folder.holdsSave(); }
+  /// Tells the player when it fails: at once, then at most once a minute for as long as it goes on failing.
   void SaveGameNew();
-  void LoadGameNew();
+  /// True while the last save failed.
+  bool saveFailing() const { return failedNotice_.has_value(); }
+  /// False, with the record untouched, where a copy is there but cannot be read.
+  bool LoadGameNew();
+  /// Looks for a copy that is there but cannot be read.
+  void lookForUnreadableSave() { unreadable_ = folder.unreadable(); }
+  /// What stops the game from continuing or beginning anew, in the player's words; empty where nothing does.
+  std::string unreadableNotice() const;
   /// False, with the record untouched, where the backup of the old format cannot be read.
   bool loadOldBackup();
   /// Starts again from a new record, and leaves no older copy that could bring this game back.
@@ -58,9 +68,16 @@ class Save : public Controller {
   void adopt(const GameDate& loaded);
   void import(GameDate imported);
 
+  void tellFailedSave();
+
   std::string sharedFileText() const;
   /// None where the typed names would lead out of the shared storage or name no file.
   std::optional<Path> sharedFile() const;
+
+  std::optional<Unreadable> unreadable_;
+  /// The notice of the failing save, while it fails, and when it was last shown, in clock ticks.
+  std::optional<std::string> failedNotice_;
+  std::int64_t failedNoticeShown_ = 0;
 };
 
 }  // namespace kelvoran

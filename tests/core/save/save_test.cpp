@@ -179,9 +179,17 @@ struct FailingDisk final : DiskFiles {
     step();
     return DiskFiles::read(file);
   }
+  void createFolder(const Path& folder) override {
+    step();
+    DiskFiles::createFolder(folder);
+  }
   void move(const Path& from, const Path& to) override {
     step();
     DiskFiles::move(from, to);
+  }
+  void flushFolder(const Path& folder) override {
+    step();
+    DiskFiles::flushFolder(folder);
   }
   void write(const Path& file, std::string_view bytes) override {
     if (stepsLeft == 0) DiskFiles::write(file, bytes.substr(0, bytes.size() / 2));
@@ -193,24 +201,45 @@ struct FailingDisk final : DiskFiles {
   bool dies = false;
 };
 
+/// Also where the current file was damaged, and must be moved aside before the save that fails. A save that is not
+/// reported as failed must load.
 TEST(SaveFolder, HoldsTheNewSaveOrTheOneBeforeWhicheverStepFails) {
-  for (const bool dies : {false, true}) {
-    bool failed = true;
-    for (int goodSteps = 0; failed; ++goodSteps) {
-      const TemporaryFolder folder;
-      FailingDisk disk(folder.path(), folder.path());
-      Player player({.files = &disk});
-      for (const int experience : {1, 2, 3}) {
-        if (experience == 3) disk.stepsLeft = goodSteps;
+  for (const bool damaged : {false, true}) {
+    for (const bool dies : {false, true}) {
+      bool failed = true;
+      for (int goodSteps = 0; failed; ++goodSteps) {
+        const TemporaryFolder folder;
+        FailingDisk disk(folder.path(), folder.path());
+        Player player({.files = &disk});
+        Save& save = player.links().useSave;
+        for (const int experience : {1, 2}) {
+          player.record().Exp = experience;
+          save.SaveGameNew();
+        }
+        const Path current = folder.path() / "Save/SaveDataV2.sav";
+        if (damaged) {
+          disk.DiskFiles::write(current, "damaged");
+          player.relaunch(0);
+          player.tap("buttonContinue");
+        }
+        disk.stepsLeft = goodSteps;
         disk.dies = dies;
-        player.record().Exp = experience;
+        player.record().Exp = 3;
         player.links().useSave.SaveGameNew();
+        const bool told = player.links().useSave.saveFailing();
+        EXPECT_EQ(told, player.message().starts_with("存档失败：磁盘已满"));
+        failed = disk.stepsLeft < 0;
+        disk.stepsLeft = 1'000;
+        disk.dies = false;
+        player.relaunch(0);
+        player.tap("buttonContinue");
+        EXPECT_GE(player.record().Exp, told ? (damaged ? 1 : 2) : 3) << goodSteps;
+        if (damaged) {
+          const bool kept = std::ranges::any_of(disk.list(current.parent_path()),
+                                                [&](const Path& file) { return disk.read(file) == "damaged"; });
+          EXPECT_TRUE(kept) << goodSteps;
+        }
       }
-      failed = disk.stepsLeft < 0;
-      disk.stepsLeft = 1'000;
-      player.relaunch(0);
-      player.tap("buttonContinue");
-      EXPECT_GE(player.record().Exp, failed ? 2 : 3) << goodSteps;
     }
   }
 }

@@ -1,0 +1,293 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "core/main_controller.h"
+#include "core/save/save.h"
+#include "drive/player.h"
+#include "support/unprivileged.h"
+
+namespace kelvoran {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+/// Real files, on which the reads of one file or every change fail as a test says, and which remembers the changes it
+/// made.
+struct FaultyDisk final : DiskFiles {
+  using DiskFiles::DiskFiles;
+
+  static void fail(int error, const Path& path) {
+    if (error != 0) throw std::system_error(error, std::generic_category(), path.string());
+  }
+  void change(std::string step, const Path& path) {
+    fail(writeError, path);
+    steps.push_back(std::move(step) + " " + path.filename().string());
+  }
+
+  std::string read(const Path& file) const override {
+    if (file == unreadable) fail(readError, file);
+    return DiskFiles::read(file);
+  }
+  void createFolder(const Path& folder) override {
+    change("create", folder);
+    DiskFiles::createFolder(folder);
+  }
+  void write(const Path& file, std::string_view bytes) override {
+    change("write", file);
+    DiskFiles::write(file, bytes);
+  }
+  void move(const Path& from, const Path& to) override {
+    change("move", to);
+    DiskFiles::move(from, to);
+  }
+  void flushFolder(const Path& folder) override {
+    change("flush", folder);
+    DiskFiles::flushFolder(folder);
+  }
+
+  Path unreadable;
+  int readError = 0;
+  int writeError = 0;
+  std::vector<std::string> steps;
+};
+
+/// A game on its own folder, past the start panel, whose saves can be told apart by their experience.
+class Disk : public testing::Test {
+ protected:
+  Disk() {
+    player.record().TeachNum = 99;
+    player.tap("buttonNewGame");
+    // The records' clocks, which tell how much play a damaged save cost, start with the first second.
+    player.wait(1);
+  }
+
+  Path file(std::string_view name) const { return folder.path() / "Save" / name; }
+  std::string read(std::string_view name) const { return disk.DiskFiles::read(file(name)); }
+  void put(std::string_view name, std::string_view bytes) { disk.DiskFiles::write(file(name), bytes); }
+
+  void saveWith(int experience) {
+    player.record().Exp = experience;
+    player.links().useSave.SaveGameNew();
+  }
+  void relaunch() {
+    player.relaunch(0);
+    player.wait(0.1);
+  }
+  int continued() {
+    relaunch();
+    player.tap("buttonContinue");
+    return player.record().Exp;
+  }
+  const std::string& manaLabel() { return player.links().useMain.counters[mana].label.text(); }
+
+  const TemporaryFolder folder;
+  FaultyDisk disk{folder.path(), folder.path() / "shared"};
+  Player player{{.files = &disk}};
+};
+
+TEST_F(Disk, ACopyThatFailsItsCheckIsMovedAsideUnderANewNameAndThePlayerTold) {
+  saveWith(1);
+  player.wait(5);
+  saveWith(2);
+  const std::string current = read("SaveDataV2.sav");
+  const std::string backup = read("SaveDataV2.bak");
+  struct Case {
+    std::string_view file;
+    int loaded;
+    std::string_view notice;
+  };
+  for (const auto& [name, loaded, notice] : {
+           Case{"SaveDataV2.sav", 1, "存档已损坏，已读取备份存档，损失了约5秒的进度。\n损坏的存档会改名保留"},
+           Case{"SaveDataV2.bak", 2, "备份存档已损坏，它会改名保留"},
+       }) {
+    put("SaveDataV2.sav", current);
+    put("SaveDataV2.bak", backup);
+    std::string damaged = read(name);
+    damaged[11] = '1';  // the 0 of "mana":0
+    put(name, damaged);
+    put(cat(name, ".damaged-1"), "older");
+
+    EXPECT_EQ(continued(), loaded) << name;
+    EXPECT_THAT(player.message(), StartsWith(notice));
+    saveWith(3);
+    EXPECT_EQ(read(cat(name, ".damaged-1")), "older");
+    EXPECT_EQ(read(cat(name, ".damaged-2")), damaged);
+    EXPECT_EQ(read("SaveDataV2.bak"), name == "SaveDataV2.sav" ? backup : current);
+    EXPECT_EQ(continued(), 3);
+    EXPECT_THAT(player.message(), IsEmpty());
+  }
+}
+
+TEST(UnreadableSave, StaysWhereItIsAndNoGameStartsOverIt) {
+  asUnprivileged([] {
+    struct Way {
+      std::string_view name;
+      std::string_view reason;
+      std::function<void(FaultyDisk&, const Path&)> arrange;
+      std::function<void(FaultyDisk&, const Path&)> mend;
+    };
+    const Path away = "away";
+    const Way ways[] = {
+        {"permissions", "没有读取权限", [](auto&, const Path& file) { chmod(file.c_str(), 0); },
+         [](auto&, const Path& file) { chmod(file.c_str(), 0644); }},
+        {"a folder in its place", "路径被同名的文件或文件夹占用",
+         [&](auto&, const Path& file) {
+           std::filesystem::rename(file, file.parent_path() / away);
+           std::filesystem::create_directory(file);
+         },
+         [&](auto&, const Path& file) {
+           std::filesystem::remove(file);
+           std::filesystem::rename(file.parent_path() / away, file);
+         }},
+        {"an error on every read", "磁盘读写出错",
+         [](FaultyDisk& disk, const Path& file) {
+           disk.unreadable = file;
+           disk.readError = EIO;
+         },
+         [](FaultyDisk& disk, const Path&) { disk.readError = 0; }},
+    };
+    for (const Way& way : ways) {
+      for (const char* unreadable : {"SaveDataV2.sav", "SaveDataV2.bak"}) {
+        const TemporaryFolder folder;
+        FaultyDisk disk(folder.path(), folder.path() / "shared");
+        Player player({.files = &disk});
+        player.record().TeachNum = 99;
+        player.tap("buttonNewGame");
+        const Path save = folder.path() / "Save";
+        for (const int experience : {1, 2}) {
+          player.record().Exp = experience;
+          player.links().useSave.SaveGameNew();
+        }
+        // The backup is read only where the current file fails its check.
+        if (unreadable == std::string_view("SaveDataV2.bak")) disk.DiskFiles::write(save / "SaveDataV2.sav", "damaged");
+        const std::vector<Path> before = disk.list(save);
+        way.arrange(disk, save / unreadable);
+
+        player.relaunch(0);
+        player.wait(6);
+        EXPECT_FALSE(player.sees("buttonContinue")) << way.name << unreadable;
+        EXPECT_FALSE(player.sees("buttonNewGame"));
+        EXPECT_FALSE(player.sees("OpenOldBackup"));
+        EXPECT_THAT(player.text("SaveMSG"),
+                    HasSubstr(cat("无法读取存档：", way.reason, "\n", (save / unreadable).string())));
+        way.mend(disk, save / unreadable);
+        EXPECT_EQ(disk.list(save).size(), before.size());
+
+        player.relaunch(0);
+        player.tap("buttonContinue");
+        EXPECT_EQ(player.record().Exp, unreadable == std::string_view("SaveDataV2.sav") ? 2 : 1);
+      }
+    }
+  });
+}
+
+TEST_F(Disk, AFailingSaveIsToldOnceAMinuteUntilASaveWorks) {
+  player.record().BatLevel = 0;
+  for (const auto& [error, words] : {std::pair{ENOSPC, "磁盘已满"},
+                                     {EACCES, "没有写入权限"},
+                                     {EROFS, "磁盘是只读的"},
+                                     {EIO, "磁盘读写出错"},
+                                     {ENAMETOOLONG, "无法写入"}}) {
+    player.wait(5);
+    disk.writeError = error;
+    player.record().Exp = error;
+    player.wait(5);
+    EXPECT_THAT(player.message(),
+                StartsWith(cat("存档失败：", words, "\n存档文件夹：", (folder.path() / "Save").string(), "\n")));
+    EXPECT_EQ(manaLabel(), "<color=red>魔力</color>");
+    player.tap("helpPanel/Close");
+    player.wait(50);
+    EXPECT_THAT(player.message(), IsEmpty()) << words;
+    player.wait(15);
+    EXPECT_THAT(player.message(), StartsWith("存档失败："));
+
+    disk.writeError = 0;
+    player.wait(5);
+    EXPECT_THAT(player.message(), IsEmpty());
+    EXPECT_THAT(manaLabel(), Not(HasSubstr("red")));
+    EXPECT_EQ(continued(), error);
+    player.record().BatLevel = 0;
+  }
+}
+
+TEST_F(Disk, ASaveFolderThatIsAFileIsToldAndMended) {
+  player.record().BatLevel = 0;
+  std::filesystem::remove_all(file(""));
+  disk.DiskFiles::write(folder.path() / "Save", "a file");
+  player.wait(5.1);
+  EXPECT_THAT(player.message(), StartsWith("存档失败：路径被同名的文件或文件夹占用"));
+  std::filesystem::remove(folder.path() / "Save");
+  player.wait(5);
+  EXPECT_THAT(player.message(), IsEmpty());
+  EXPECT_TRUE(disk.exists(file("SaveDataV2.sav")));
+}
+
+TEST_F(Disk, TheFolderIsFlushedOnceTheNewSaveIsInPlace) {
+  saveWith(1);
+  disk.steps.clear();
+  saveWith(2);
+  EXPECT_THAT(disk.steps, testing::ElementsAre("write SaveDataV2.sav.tmp", "move SaveDataV2.bak", "move SaveDataV2.sav",
+                                               "flush Save"));
+  disk.DiskFiles::flushFolder(file(""));
+  try {
+    disk.DiskFiles::flushFolder(file("missing"));
+    ADD_FAILURE();
+  } catch (const std::system_error& failure) {
+    EXPECT_EQ(faultOf(failure), FileFault::missing);
+  }
+}
+
+TEST(FolderLock, KeepsASecondCopyOffWhereverALockCanBeHeld) {
+  asUnprivileged([] {
+    const TemporaryFolder folder;
+    const auto dataFolder = [&](std::string_view name, mode_t dataMode, mode_t saveMode) {
+      const Path data = folder.path() / name;
+      std::filesystem::create_directories(data / "Save");
+      chmod((data / "Save").c_str(), saveMode);
+      chmod(data.c_str(), dataMode);
+      return data;
+    };
+    const Path writable = dataFolder("writable", 0755, 0755);
+    {
+      const FolderLock first(writable);
+      EXPECT_EQ(first.outcome(), FolderLock::Outcome::held);
+      EXPECT_EQ(FolderLock(writable).outcome(), FolderLock::Outcome::heldByAnother);
+    }
+    EXPECT_EQ(FolderLock(writable).outcome(), FolderLock::Outcome::held);
+
+    const Path readOnly = dataFolder("read-only", 0555, 0755);
+    {
+      const FolderLock first(readOnly);
+      EXPECT_EQ(first.outcome(), FolderLock::Outcome::held);
+      EXPECT_EQ(FolderLock(readOnly).outcome(), FolderLock::Outcome::heldByAnother);
+      EXPECT_FALSE(std::filesystem::exists(readOnly / "kelvoran.lock"));
+
+      Player player({.dataFolder = readOnly});
+      player.record().TeachNum = 99;
+      player.tap("buttonNewGame");
+      player.record().BatLevel = 0;
+      player.record().Exp = 6;
+      player.wait(5.1);
+      EXPECT_THAT(player.message(), IsEmpty());
+      player.relaunch(0);
+      player.tap("buttonContinue");
+      EXPECT_EQ(player.record().Exp, 6);
+    }
+
+    const FolderLock nowhere(dataFolder("locked", 0555, 0555));
+    EXPECT_EQ(nowhere.outcome(), FolderLock::Outcome::impossible);
+    EXPECT_EQ(nowhere.fault(), FileFault::denied);
+    for (const char* name : {"read-only", "locked"})
+      std::filesystem::permissions(folder.path() / name, std::filesystem::perms::owner_all);
+    std::filesystem::permissions(folder.path() / "locked/Save", std::filesystem::perms::owner_all);
+  });
+}
+
+}  // namespace
+}  // namespace kelvoran

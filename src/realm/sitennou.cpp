@@ -33,7 +33,10 @@ void Sitennou::MenuOpen() {
   SitennouMenu.show();
   SitennouCheck();
   ShowPage(King::邪眼魔女);
-  ShowEXP();
+  for (const King king : all<King>()) {
+    showExperience(king);
+    showTrainings(king);
+  }
 }
 
 void Sitennou::MenuClose() {
@@ -53,15 +56,21 @@ void Sitennou::ShowPage(King king) {
 
 void Sitennou::ShowEXP() {
   for (const King king : all<King>()) {
-    const int experience = gameDate.SitennouExp[king];
     const int needed = EXPCost(gameDate, king);
     const bool growing = gameDate.SitennouLv[king] < kingLevelCap(gameDate);
-    const int percent = needed >= 100 ? std::clamp(experience / (needed / 100), 0, 100) : 0;
-    pages[king].experience.write(ShowNum(experience), " / ", growing ? ShowNum(needed) : "Max");
-    pages[king].experience.setValue(static_cast<float>(percent) / 100);
-    if (growing && needed > 0 && experience >= needed) takeLevel(king);
+    showExperience(king);
+    if (growing && needed > 0 && gameDate.SitennouExp[king] >= needed) takeLevel(king);
     showTrainings(king);
   }
+}
+
+void Sitennou::showExperience(King king) {
+  const int experience = gameDate.SitennouExp[king];
+  const int needed = EXPCost(gameDate, king);
+  const bool growing = gameDate.SitennouLv[king] < kingLevelCap(gameDate);
+  const int percent = needed >= 100 ? std::clamp(experience / (needed / 100), 0, 100) : 0;
+  pages[king].experience.write(ShowNum(experience), " / ", growing ? ShowNum(needed) : "Max");
+  pages[king].experience.setValue(static_cast<float>(percent) / 100);
 }
 
 void Sitennou::takeLevel(King king) {

@@ -29,6 +29,7 @@ class Sitennou : public Controller {
 
   explicit Sitennou(const Links& links);
 
+  /// Draws the kings as they stand; levels come only with the ticks while it is open.
   void MenuOpen();
   /// A reset that has not been confirmed is dropped with it.
   void MenuClose();
@@ -54,6 +55,7 @@ class Sitennou : public Controller {
   Button ReSetButton{"ReSetButton"};
 
  private:
+  void showExperience(King king);
   void takeLevel(King king);
   void showTrainings(King king);
   /// Draws the kings' accounts of skill points and their skills.

@@ -26,6 +26,9 @@ TEST_F(Kings, ExperienceBecomesOneLevelATickWhileTheDialogIsOpen) {
   player.tick();
   EXPECT_EQ(g().SitennouLv[邪眼魔女], 8);
   open();
+  EXPECT_EQ(g().SitennouLv[邪眼魔女], 8);
+  EXPECT_EQ(player.text("SitennouExpTxt[1]"), "30,0000 / 40000");
+  player.tick();
   EXPECT_EQ(g().SitennouLv[邪眼魔女], 9);
   player.tick();
   player.tick();

@@ -17,7 +17,7 @@ enum class Side : std::uint8_t { credit, debit };
 std::string lines(const Ledger& ledger, Side side, std::string_view unit) {
   std::string text;
   for (const Ledger::Term& term : ledger.terms()) {
-    if (term.debit == (side == Side::debit)) text += cat(term.label, term.amount, unit, "\n");
+    if (term.listed && term.debit == (side == Side::debit)) text += cat(term.label, term.amount, unit, "\n");
   }
   return text;
 }

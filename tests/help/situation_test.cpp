@@ -31,17 +31,20 @@ TEST_F(SituationAnalysis, ThePowerBalanceIsTheSumOfItsLines) {
   EXPECT_FALSE(player.sees("SituationPanel/演算力"));
 }
 
-TEST_F(SituationAnalysis, InAPowerShortageTheRadarsStopButTheQuantumLaboratoriesCount) {
+TEST_F(SituationAnalysis, InAPowerShortageTheRadarsStopAndTheQuantumLaboratoriesCountUnlisted) {
   g().state(Tech::侦查敌情) = 1;
   g().UseElectric[Consumer::雷达] = {7, 7};
   g().UseElectric[Consumer::量子实验室] = {2, 2};
   g().MIBLevel = 60;
   g().ArcanaLv[Card::隐者] = 1;
   g().Safer = 1;
-  EXPECT_EQ(read("演算力"), "当前总演算力：100\n\n生产\nMIB +110\n量子实验室 +10\n\n消耗\n魔王安全卫士 -20\n");
+  EXPECT_EQ(read("演算力"), "当前总演算力：100\n\n生产\nMIB +110\n\n消耗\n魔王安全卫士 -20\n");
 
   g().GetElectric[Plant::火力发电] = {11, 11};
-  EXPECT_TRUE(hasLine(read("演算力"), "雷达 +7"));
+  const std::string powered = read("演算力");
+  EXPECT_TRUE(powered.starts_with("当前总演算力：107\n"));
+  EXPECT_TRUE(hasLine(powered, "雷达 +7"));
+  EXPECT_TRUE(hasLine(powered, "量子实验室 +10"));
 }
 
 TEST_F(SituationAnalysis, TheRepulsionListsItsCausesBeforeItsOffsets) {

@@ -99,7 +99,9 @@ void laboratories(const GameDate& g, Ledger& calculation) {
     calculation.credit("雷达 +", inUse(g, Consumer::雷达));
     calculation.credit("原子实验室 +", atomicLabs + std::min(frankenLabs, atomicLabs));
   }
-  calculation.credit("量子实验室 +", product(inUse(g, Consumer::量子实验室), 5 + level(g, EpicStructure::量子计算机)));
+  // The quantum laboratories reckon whatever the power balance; the analysis lists them only while the power holds.
+  calculation.credit("量子实验室 +", product(inUse(g, Consumer::量子实验室), 5 + level(g, EpicStructure::量子计算机)),
+                     powered(g));
   calculation.credit("西比拉系统 +", 5 * inUse(g, Consumer::西比拉系统));
   calculation.credit("反重力实验室 +", 5 * inUse(g, Consumer::反重力实验室));
   calculation.credit("NewType聊天室 +", 3 * level(g, Facility::NewType聊天室));

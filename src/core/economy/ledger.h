@@ -16,6 +16,7 @@ class Ledger {
     std::string_view label;  ///< ends in the term's sign
     Wide amount = 0;
     bool debit = false;
+    bool listed = true;
   };
 
   /// A term that is listed whenever it applies, even where it comes to nothing.
@@ -24,6 +25,8 @@ class Ledger {
   /// A term that is listed only where it comes to something.
   void credit(std::string_view label, Wide amount) { credit(amount > 0, label, amount); }
   void debit(std::string_view label, Wide amount) { debit(amount > 0, label, amount); }
+  /// A term that counts where it comes to something, but is listed only while `listed` holds.
+  void credit(std::string_view label, Wide amount, bool listed) { enter(amount > 0, {label, amount, false, listed}); }
 
   int total() const { return saturate(total_); }
   std::span<const Term> terms() const { return {terms_.data(), size_}; }

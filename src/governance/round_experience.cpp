@@ -33,11 +33,10 @@ Wide forLevelThirty(int buildings) { return buildings >= 6 ? buildings / 15 + 2 
 
 Wide forLevelForty(int buildings) { return buildings >= 10 ? buildings / 10 + 1 : oneIf(buildings >= 2); }
 
-Wide forMilitaryProgress(const GameDate& g) {
+Wide militaryLandmarks(const GameDate& g) {
   constexpr Target landmarks[] = {Target::解放非洲,     Target::解放大洋洲, Target::解放北美洲,
                                   Target::解放天空之城, Target::解放南极,   Target::占领次元裂缝};
-  return 1 + std::ranges::count_if(landmarks, [&](Target target) { return g.Invasion[target] == 1; }) +
-         positive(g.VSNo);
+  return std::ranges::count_if(landmarks, [&](Target target) { return g.Invasion[target] == 1; }) + positive(g.VSNo);
 }
 
 /// The fruit ripens with every fifth round that has eaten one.
@@ -85,7 +84,8 @@ std::array<Merit, 19> experienceMerits(const GameDate& g) {
        .heading = engineering},
       {.label = "30级设施数", .figure = g.Lv30Num, .amount = forLevelThirty(g.Lv30Num), .heading = buildings},
       {.label = "40级以上建筑", .figure = levelForty, .amount = forLevelForty(levelForty), .heading = buildings},
-      {.label = "军事进度", .amount = forMilitaryProgress(g), .heading = military},
+      // The end of the round starts the military progress at one; the analysis counts from nothing.
+      {.label = "军事进度", .amount = 1 + militaryLandmarks(g), .heading = military, .foreseen = militaryLandmarks(g)},
       {.label = "计算机", .amount = oneIf(computers >= 10) + oneIf(computers >= 60), .heading = hegemony},
       {.label = "四天王", .amount = oneIf(level(g, Facility::四天王) >= 5), .heading = hegemony},
       {.label = "三百魔委员会", .amount = oneIf(level(g, Facility::三百魔委员会) >= 20), .heading = hegemony},
@@ -112,7 +112,10 @@ std::array<Merit, 9> grimoireMerits(const GameDate& g) {
       {.label = "军事进度", .amount = oneIf(g.done(Tech::解放露格尼卡)) + oneIf(g.done(Tech::标记拉格朗日点))},
       {.label = "魔女教", .amount = upTo(3, positive(g.WitchCult))},
       {.label = "原初之种", .amount = upTo(10, level(g, EpicStructure::原初之种)) / 5},
-      {.label = "邪神酱神殿", .amount = upTo(40, level(g, Temple::邪神酱神殿)) / 20},
+      // The end of the round pays for this temple only up to level 40; the analysis takes its level whole.
+      {.label = "邪神酱神殿",
+       .amount = upTo(40, level(g, Temple::邪神酱神殿)) / 20,
+       .foreseen = g.MaTempleLv[Temple::邪神酱神殿] / 20},
       {.label = "挑战分", .figure = score, .amount = ChallengeScoreMC(score)},
       {.label = "首次完成挑战", .amount = firstCompletions(g)},
   }};

@@ -23,6 +23,8 @@ struct Merit {
   Wide amount = 0;
   Heading heading = Heading::other;
   bool listed = true;
+  /// What the situation analysis lists in its place, where it reckons otherwise than the end of the round.
+  std::optional<Wide> foreseen = {};
 };
 
 std::array<Merit, 19> experienceMerits(const GameDate& g);

@@ -63,7 +63,8 @@ std::string chakraAnalysis(const GameDate& g, const Economy& economy, bool every
 std::string lines(std::span<const Merit> merits) {
   std::string text;
   for (const Merit& merit : merits)
-    text += when(merit.listed, merit.label, figureText(merit.figure), "：+", merit.amount, "\n");
+    text +=
+        when(merit.listed, merit.label, figureText(merit.figure), "：+", merit.foreseen.value_or(merit.amount), "\n");
   return text;
 }
 

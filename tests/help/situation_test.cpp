@@ -101,12 +101,19 @@ TEST_F(SituationAnalysis, ChakraShowsTheSourcesAtWorkOrAllThatThereAre) {
   EXPECT_FALSE(player.sees("UnlockCButton"));
 }
 
-TEST_F(SituationAnalysis, ExperienceShowsWhatTheEndOfTheRoundWouldGrant) {
+TEST_F(SituationAnalysis, ExperienceCountsTheArmyFromNothingAndTheTempleOfTheEvilGoddessWhole) {
   g().state(Tech::世界大战) = 1;
+  g().VSNo = 3;
+  g().Invasion[Target::解放非洲] = 1;
+  g().Invasion[Target::解放南极] = 2;
+  g().MaTempleLv[Temple::邪神酱神殿] = 60;
   const std::string text = read("经验");
-  EXPECT_TRUE(hasLine(text, "周目数：+2"));
-  EXPECT_TRUE(hasLine(text, "军事进度：+1"));
-  EXPECT_EQ(roundExperience(g()).experience, 3);
+  for (const std::string_view line : {"周目数：+2", "军事进度：+4", "邪神酱神殿：+3"}) {
+    EXPECT_TRUE(hasLine(text, line)) << line;
+  }
+  EXPECT_TRUE(hasLine(experienceBreakdown(g()), "军事进度：+5"));
+  EXPECT_EQ(roundExperience(g()).experience, 7);
+  EXPECT_EQ(roundExperience(g()).grimoires, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/device.h"
 #include "platform/parse.h"
 #include "platform/platform.h"
+#include "platform/text.h"
 #include "platform/web.h"
 #include "settings.h"
 
@@ -16,12 +17,11 @@ constexpr std::string_view newsNumberPath = "/vesk/gonggao.php?type=id";
 constexpr std::string_view newsTextPath = "/vesk/gonggao.php?type=txt";
 constexpr std::string_view timePath = "/vesk/time.php";
 
-constexpr std::string_view networkError = "网络错误";
 constexpr int mostTimeTries = 5;
 
-/// Whether the answer is a failure, which is then logged.
-bool failed(const Web::Answer& answer, Device& device) {
-  if (!answer) device.log(networkError);
+/// Whether the answer is a failure, which is then logged with what was asked for.
+bool failed(const Web::Answer& answer, std::string_view asked, Device& device) {
+  if (!answer) device.log(cat("获取", asked, "失败：", answer.failure()));
   return !answer;
 }
 
@@ -37,7 +37,7 @@ void Net::begin() {
 
 void Net::Do公告() {
   platform.web.get(newsNumberPath, [this](const Web::Answer& answer) {
-    if (failed(answer, platform.device)) return;
+    if (failed(answer, "公告编号", platform.device)) return;
     if (const std::optional<int> id = parseInt(*answer)) {
       NewsID = *id;
       showIfUnread();
@@ -47,7 +47,7 @@ void Net::Do公告() {
 
 void Net::showIfUnread() {
   platform.web.get(newsTextPath, [this](const Web::Answer& answer) {
-    if (failed(answer, platform.device) || gameDate.NewsRead >= NewsID) return;
+    if (failed(answer, "公告", platform.device) || gameDate.NewsRead >= NewsID) return;
     NewsTxt.setText(*answer);
     NewsWindow.show();
   });
@@ -56,8 +56,9 @@ void Net::showIfUnread() {
 void Net::DoShowNews() {
   NewsTxt.setText("正在获取公告…");
   NewsWindow.show();
-  platform.web.get(newsTextPath,
-                   [this](const Web::Answer& answer) { NewsTxt.setText(answer ? *answer : networkError); });
+  platform.web.get(newsTextPath, [this](const Web::Answer& answer) {
+    NewsTxt.setText(failed(answer, "公告", platform.device) ? "网络错误" : *answer);
+  });
 }
 
 void Net::NoShow() {
@@ -70,7 +71,7 @@ void Net::时间初始化() {
   if (NetTime != 0 || TimeTry >= mostTimeTries) return;
   ++TimeTry;
   platform.web.get(timePath, [this](const Web::Answer& answer) {
-    if (failed(answer, platform.device)) {
+    if (failed(answer, "网络时间", platform.device)) {
       StartNetTime.write("获取网络时间失败，重试次数", TimeTry);
     } else if (const std::optional<int> time = parseInt(*answer)) {
       NetTime = *time;

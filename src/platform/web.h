@@ -1,17 +1,38 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kelvoran {
 
 /// The game's own web server.
 class Web {
  public:
-  /// The body of the page; none where the server could not be reached, took too long, or sent an error or too much.
-  using Answer = std::optional<std::string>;
+  /// The body of the page; none where the server could not be reached, took too long, or sent an error or too much,
+  /// and then the reason, in words for the log.
+  class Answer {
+   public:
+    Answer(std::string page) : page_(std::move(page)), arrived_(true) {}
+    static Answer failure(std::string reason) {
+      Answer answer;
+      answer.failure_ = std::move(reason);
+      return answer;
+    }
+
+    explicit operator bool() const { return arrived_; }
+    /// Empty for a failure.
+    const std::string& operator*() const { return page_; }
+    const std::string& failure() const { return failure_; }
+
+   private:
+    Answer() = default;
+
+    std::string page_;
+    std::string failure_;
+    bool arrived_ = false;
+  };
   using Receiver = std::function<void(const Answer&)>;
 
   virtual ~Web() = default;

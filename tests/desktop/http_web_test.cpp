@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
@@ -59,25 +60,34 @@ class WebServer : public testing::Test {
 
 TEST_F(WebServer, APageArrivesAsItWasSent) {
   response = page(200, "<color=red>公告</color>\n");
-  EXPECT_EQ(fetch(), "<color=red>公告</color>\n");
+  EXPECT_EQ(*fetch(), "<color=red>公告</color>\n");
   EXPECT_TRUE(request.starts_with("GET /news?type=txt HTTP/1.1"));
 }
 
-TEST_F(WebServer, AnErrorPageOrAFloodIsAFailure) {
+TEST_F(WebServer, AnErrorPageOrAFloodIsAFailureThatSaysWhatCameBack) {
   const std::string flood(HttpWeb::mostBytes + 1, 'x');
-  for (const std::string& each : {page(404, "gone"), page(500, "oops"), page(300, "choose"), page(200, flood),
-                                  cat("HTTP/1.1 200 OK\r\n\r\n", flood)}) {
+  const std::pair<std::string, std::string_view> cases[] = {
+      {page(404, "gone"), "服务器回答 HTTP 404"},
+      {page(500, "oops"), "服务器回答 HTTP 500"},
+      {page(300, "choose"), "服务器回答 HTTP 300"},
+      {page(200, flood), "回答超过 65536 字节"},
+      {cat("HTTP/1.1 200 OK\r\n\r\n", flood), "回答超过 65536 字节"}};
+  for (const auto& [each, reason] : cases) {
     response = each;
-    EXPECT_EQ(fetch(), std::nullopt) << each.substr(0, 40);
+    const Web::Answer answer = fetch();
+    EXPECT_FALSE(answer) << each.substr(0, 40);
+    EXPECT_EQ(answer.failure(), cat(reason, "（http://", host, "/news?type=txt）")) << each.substr(0, 40);
   }
 }
 
-TEST_F(WebServer, SilenceARefusalAndNoHostAreFailures) {
-  EXPECT_EQ(fetch(50ms), std::nullopt);
+TEST_F(WebServer, SilenceARefusalAndNoHostAreFailuresThatSayWhy) {
+  EXPECT_TRUE(fetch(50ms).failure().starts_with("0.05 秒内没有回答（"));
   server.close();
-  EXPECT_EQ(fetch(), std::nullopt);
+  const Web::Answer refused = fetch();
+  EXPECT_FALSE(refused);
+  EXPECT_TRUE(refused.failure().starts_with("Connection refused（")) << refused.failure();
   host.clear();
-  EXPECT_EQ(fetch(), std::nullopt);
+  EXPECT_EQ(fetch().failure(), "没有设置服务器（构建设置 KELVORAN_WEB_HOST 为空）");
 }
 
 TEST_F(WebServer, ACancelledRequestIsNeverAnswered) {

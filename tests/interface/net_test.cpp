@@ -43,6 +43,9 @@ TEST_F(News, WithoutAServerSaysSoOnDemandAndForgetsNothing) {
   EXPECT_EQ(player.text("NewsTxt"), "网络错误");
   player.tap("NoShow");
   EXPECT_EQ(player.record().NewsRead, 7);
+  EXPECT_EQ(player.device.logLines,
+            (std::vector<std::string>{"获取公告编号失败：没有服务器回答", "获取网络时间失败：没有服务器回答",
+                                      "获取公告失败：没有服务器回答"}));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ struct SimulatedDevice final : Device {
 struct SimulatedWeb final : Web {
   void get(std::string_view path, Receiver receiver) override {
     const auto page = pages.find(path);
-    receiver(page == pages.end() ? Answer() : page->second);
+    receiver(page == pages.end() ? Answer::failure("没有服务器回答") : Answer(page->second));
   }
   void cancelAll() override {}
 

@@ -110,8 +110,12 @@ std::array<Merit, 9> grimoireMerits(const GameDate& g) {
       {.label = "禁忌果实", .amount = oneIf(level(g, Artefact::禁忌果实) > 0)},
       {.label = "量子计算机", .amount = oneIf(level(g, EpicStructure::量子计算机) >= 10)},
       {.label = "军事进度", .amount = oneIf(g.done(Tech::解放露格尼卡)) + oneIf(g.done(Tech::标记拉格朗日点))},
-      {.label = "魔女教", .amount = upTo(3, positive(g.WitchCult))},
-      {.label = "原初之种", .amount = upTo(10, level(g, EpicStructure::原初之种)) / 5},
+      // The end of the round pays nothing for the cult above level 3 or for the seed above level 10; the analysis
+      // takes both levels as they stand.
+      {.label = "魔女教", .amount = upTo(3, positive(g.WitchCult)), .foreseen = g.WitchCult},
+      {.label = "原初之种",
+       .amount = upTo(10, level(g, EpicStructure::原初之种)) / 5,
+       .foreseen = g.EpicBLv[EpicStructure::原初之种] / 5},
       // The end of the round pays for this temple only up to level 40; the analysis takes its level whole.
       {.label = "邪神酱神殿",
        .amount = upTo(40, level(g, Temple::邪神酱神殿)) / 20,

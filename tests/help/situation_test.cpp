@@ -116,5 +116,15 @@ TEST_F(SituationAnalysis, ExperienceCountsTheArmyFromNothingAndTheTempleOfTheEvi
   EXPECT_EQ(roundExperience(g()).grimoires, 0);
 }
 
+TEST_F(SituationAnalysis, ExperienceTakesTheCultAndTheSeedAsTheyStand) {
+  g().state(Tech::世界大战) = 1;
+  g().WitchCult = 5;
+  g().EpicBLv[EpicStructure::原初之种] = 15;
+  const std::string text = read("经验");
+  for (const std::string_view line : {"魔女教：+5", "原初之种：+3"}) EXPECT_TRUE(hasLine(text, line)) << line;
+  // The end of the round pays nothing for a cult above level 3 or a seed above level 10.
+  EXPECT_EQ(roundExperience(g()).grimoires, 0);
+}
+
 }  // namespace
 }  // namespace kelvoran

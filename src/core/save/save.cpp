@@ -49,7 +49,7 @@ bool Save::LoadGameNew() {
     adopt(*loading.record);
     if (!loading.notice.empty()) useHelp.GetHelp(loading.notice);
   } else if (existed) {
-    useHelp.GetHelp("存档校验失败");
+    useHelp.GetHelp(loading.notice.empty() ? "存档校验失败" : loading.notice);
   }
   return true;
 }

@@ -129,13 +129,16 @@ Loading SaveFolder::load(const GameDate& base) {
     log("未找到任何存档，无法加载");
   }
 
+  const bool anyDamaged = !damaged.empty();
   damaged_ = std::move(damaged);
   try {
     moveDamagedAside();
   } catch (const std::system_error& failure) {
     log(failure.what());
   }
-  return {};
+  if (!anyDamaged) return {};
+  return {.notice =
+              cat("存档校验失败：存档已损坏，也没有能读取的备份，只能开始新游戏。\n", keptAside, folder_.string())};
 }
 
 std::optional<Unreadable> SaveFolder::unreadable() const {

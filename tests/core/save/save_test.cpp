@@ -142,7 +142,9 @@ TEST_F(Saving, CopiesThatCannotBeReadAreKeptAside) {
     put(file("SaveDataV2.sav"), text);
     player.files().remove(file("SaveDataV2.bak"));
     continued();
-    EXPECT_EQ(player.message(), "存档校验失败");
+    EXPECT_THAT(player.message(),
+                testing::StartsWith("存档校验失败：存档已损坏，也没有能读取的备份，只能开始新游戏。"));
+    EXPECT_THAT(player.message(), testing::HasSubstr((player.files().dataFolder() / "Save").string()));
     saveWith(1);
   }
   EXPECT_EQ(player.files().read(file("SaveDataV2.sav.damaged-1")), "first");

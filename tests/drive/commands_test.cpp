@@ -34,5 +34,14 @@ TEST(Driver, AnswersEachLineAndReadsOnAfterAFailure) {
   for (const auto& [line, answer] : script) EXPECT_THAT(runCommand(player, line), testing::StartsWith(answer)) << line;
 }
 
+TEST(Driver, StartsASampleRecordOnlyFromTheStartPanel) {
+  Player player;
+  EXPECT_THAT(runCommand(player, "sample latest"), testing::StartsWith(R"({"error":)"));
+  EXPECT_EQ(runCommand(player, "sample late"), "true");
+  EXPECT_FALSE(player.sees("StartPanel"));
+  EXPECT_EQ(runCommand(player, "get PlayRound"), "30");
+  EXPECT_EQ(runCommand(player, "sample early"), R"({"error":"not on the start panel"})");
+}
+
 }  // namespace
 }  // namespace kelvoran

@@ -10,6 +10,7 @@
 #include "core/main_controller.h"
 #include "core/state/fields.h"
 #include "core/state/growth.h"
+#include "drive/records.h"
 #include "platform/strings.h"
 
 namespace kelvoran {
@@ -153,6 +154,17 @@ void set(Player& player, std::string_view arguments) {
   player.record() = changed;
 }
 
+/// Plays a sample record from the start panel, as New game plays a new one.
+void sample(Player& player, std::string_view name) {
+  const std::map<std::string_view, GameDate (*)()> records{
+      {"early", &earlyRecord}, {"middle", &middleRecord}, {"late", &lateRecord}};
+  const auto record = records.find(name);
+  if (record == records.end()) throw PlayError(cat("no such sample: ", name));
+  if (!player.canTap("buttonNewGame")) throw PlayError("not on the start panel");
+  player.record() = record->second();
+  player.tap("buttonNewGame");
+}
+
 void enter(Player& player, std::string_view arguments) {
   const Json value = takeJson(arguments);
   if (player.find(arguments).kind() == Kind::input) {
@@ -169,6 +181,7 @@ Json show(Player& player, std::string_view name) {
 
 void act(Player& player, std::string_view command, std::string_view rest, const Camera& camera) {
   const std::map<std::string_view, Action> actions{
+      {"sample", [&] { sample(player, rest); }},
       {"set", [&] { set(player, rest); }},
       {"tap", [&] { player.tap(rest); }},
       {"press", [&] { player.press(rest); }},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <memory>
 #include <string>
 
@@ -8,8 +9,10 @@ class QGuiApplication;
 namespace kelvoran {
 
 class Control;
+class Window;
 
-/// Takes pictures of the real window without a display. Qt is started for the first of them.
+/// Draws the real window without a display, 720 × 1280 or the size in KELVORAN_SHOT_SIZE ("1280x720"), anew for each
+/// question. Qt is started for the first of them, unless it runs already.
 class Screenshots {
  public:
   Screenshots();
@@ -17,10 +20,17 @@ class Screenshots {
   Screenshots(const Screenshots&) = delete;
   Screenshots& operator=(const Screenshots&) = delete;
 
-  /// Writes a PNG of 720 × 1280, or of the size in KELVORAN_SHOT_SIZE ("1280x720"). Throws if it cannot.
+  /// Writes a PNG of the window. Throws if it cannot.
   void take(Control& root, const std::string& file);
+  /// Where the control is, in pixels; empty if it is not drawn.
+  QRectF boxOf(Control& root, const Control& control);
+  /// What a click meets instead, where the control is drawn and no point of it that a player could click reaches it;
+  /// null otherwise.
+  const Control* coverOf(Control& root, const Control& control);
 
  private:
+  std::unique_ptr<Window> draw(Control& root);
+
   int argumentCount_ = 0;
   std::unique_ptr<QGuiApplication> application_;
 };

@@ -61,9 +61,13 @@ void Window::advance(qreal seconds) {
 }
 
 QRectF Window::boxOf(const Control& control) {
-  redraw();
-  const Canvas::Placement* placed = scene_.placementOf(control);
+  const Canvas::Placement* placed = scene().placementOf(control);
   return placed ? scene_.toPixels(placed->visible) : QRectF();
+}
+
+const Canvas& Window::scene() {
+  fitCanvas();
+  return scene_;
 }
 
 QImage Window::picture() {

@@ -24,6 +24,8 @@ class Window final : public QQuickWindow {
 
   /// Where a control is in the window, in pixels; empty if none of it is on screen.
   QRectF boxOf(const Control& control);
+  /// What is drawn, brought up to date with the controls and the window's size.
+  const Canvas& scene();
   QImage picture();
 
  private:

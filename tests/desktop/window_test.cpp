@@ -9,6 +9,7 @@
 // The meta-object compiler cannot read the Chinese names of the game's items.
 #ifndef Q_MOC_RUN
 #include "desktop/frame_loop.h"
+#include "desktop/screenshots.h"
 #include "drive/player.h"
 #include "help/help.h"
 #endif
@@ -234,6 +235,24 @@ class WindowTest : public QObject {
     desk.click(desk.centreOf(dropdown) + QPoint(0, 75));
     QCOMPARE(dropdown.value(), 1);
     QCOMPARE(changes, 1);
+  }
+
+  void theDriverClicksOnlyWhatAPlayerCouldClick() {
+    Stack root;
+    Control button(Kind::button);
+    Control cover(Kind::panel);
+    root.add({button.onAction([] {}).size(200, 100).at(0, 0), cover.size(200, 100).at(0, 0)});
+    Screenshots screenshots;
+    QCOMPARE(screenshots.boxOf(root, button), QRectF(0, 0, 200, 100));
+    for (const auto& [look, covers] : {std::pair{Look::card, true}, {Look::notice, false}, {Look::plain, false}}) {
+      cover.look(look);
+      QCOMPARE(screenshots.coverOf(root, button), covers ? &cover : nullptr);
+    }
+    cover.look(Look::card).width(150);
+    QCOMPARE(screenshots.coverOf(root, button), nullptr);
+    button.hide();
+    QVERIFY(screenshots.boxOf(root, button).isEmpty());
+    QCOMPARE(screenshots.coverOf(root, button), nullptr);
   }
 
   void anInputTakesChineseAndAWholePastedSave() {

@@ -43,5 +43,35 @@ TEST(Driver, StartsASampleRecordOnlyFromTheStartPanel) {
   EXPECT_EQ(runCommand(player, "sample early"), R"({"error":"not on the start panel"})");
 }
 
+/// A window in which New game is drawn at a place of its own, and hidden under a card until told otherwise.
+struct FakeCamera final : Camera {
+  void shoot(Control& /*root*/, const Path& file) override { pictures.push_back(file); }
+  std::optional<PixelBox> where(Control& /*root*/, const Control& control) override {
+    if (control.name() != "buttonNewGame") return std::nullopt;
+    return PixelBox{.x = 160, .y = 906, .w = 400, .h = 88};
+  }
+  const Control* cover(Control& /*root*/, const Control& /*control*/) override { return covered ? &card : nullptr; }
+
+  Panel card{"OldBackup"};
+  bool covered = true;
+  std::vector<Path> pictures;
+};
+
+TEST(Driver, LooksAtTheWindowWhereItHasOne) {
+  Player player;
+  EXPECT_EQ(runCommand(player, "where buttonNewGame"), R"({"error":"there is no window to look at"})");
+  FakeCamera camera;
+  EXPECT_EQ(runCommand(player, "where buttonNewGame", &camera), R"({"x":160,"y":906,"w":400,"h":88})");
+  EXPECT_EQ(runCommand(player, "where SaveMSG", &camera), R"({"error":"not drawn: SaveMSG"})");
+  EXPECT_EQ(runCommand(player, "shot /tmp/a b.png", &camera), "true");
+  EXPECT_EQ(camera.pictures, std::vector<Path>{"/tmp/a b.png"});
+
+  EXPECT_EQ(runCommand(player, "tap buttonNewGame", &camera), R"({"error":"covered by OldBackup: buttonNewGame"})");
+  EXPECT_TRUE(player.sees("StartPanel"));
+  camera.covered = false;
+  EXPECT_EQ(runCommand(player, "tap buttonNewGame", &camera), "true");
+  EXPECT_FALSE(player.sees("StartPanel"));
+}
+
 }  // namespace
 }  // namespace kelvoran

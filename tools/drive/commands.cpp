@@ -179,11 +179,38 @@ Json show(Player& player, std::string_view name) {
   return {{"text", player.text(name)}, {"visible", control.shown()}, {"scheme", number(control.scheme())}};
 }
 
-void act(Player& player, std::string_view command, std::string_view rest, const Camera& camera) {
+Camera& cameraOf(Camera* camera) {
+  if (!camera) throw PlayError("there is no window to look at");
+  return *camera;
+}
+
+/// The nearest name in the tree, for a control that may have none of its own.
+const std::string& nameNear(const Control& control) {
+  const Control* named = &control;
+  while (named->name().empty() && named->parent()) named = named->parent();
+  return named->name();
+}
+
+/// Where a window is drawn, the click must reach the control as well.
+void tap(Player& player, std::string_view name, Camera* camera) {
+  Control& control = player.tappable(name);
+  if (const Control* cover = camera ? camera->cover(player.game().root(), control) : nullptr) {
+    throw PlayError(cat("covered by ", nameNear(*cover), ": ", name));
+  }
+  player.tap(control);
+}
+
+Json where(Player& player, std::string_view name, Camera* camera) {
+  const std::optional<PixelBox> box = cameraOf(camera).where(player.game().root(), player.find(name));
+  if (!box) throw PlayError(cat("not drawn: ", name));
+  return {{"x", box->x}, {"y", box->y}, {"w", box->w}, {"h", box->h}};
+}
+
+void act(Player& player, std::string_view command, std::string_view rest, Camera* camera) {
   const std::map<std::string_view, Action> actions{
       {"sample", [&] { sample(player, rest); }},
       {"set", [&] { set(player, rest); }},
-      {"tap", [&] { player.tap(rest); }},
+      {"tap", [&] { tap(player, rest, camera); }},
       {"press", [&] { player.press(rest); }},
       {"hold",
        [&] {
@@ -196,17 +223,18 @@ void act(Player& player, std::string_view command, std::string_view rest, const 
       {"wait", [&] { player.wait(parseSeconds(rest)); }},
       {"away", [&] { player.away(parseSeconds(rest)); }},
       {"relaunch", [&] { player.relaunch(parseSeconds(rest)); }},
-      {"shot", [&] { camera(player.game(), rest); }},
+      {"shot", [&] { cameraOf(camera).shoot(player.game().root(), rest); }},
   };
   const auto action = actions.find(command);
   if (action == actions.end()) throw PlayError(cat("no such command: ", command));
   action->second();
 }
 
-Json answer(Player& player, std::string_view line, const Camera& camera) {
+Json answer(Player& player, std::string_view line, Camera* camera) {
   const std::string_view command = takeWord(line);
   if (command == "get") return get(player, line);
   if (command == "show") return show(player, line);
+  if (command == "where") return where(player, line, camera);
   if (command == "screen") return player.screen();
   if (command == "clipboard") return player.device.clipboard;
   act(player, command, line, camera);
@@ -215,7 +243,7 @@ Json answer(Player& player, std::string_view line, const Camera& camera) {
 
 }  // namespace
 
-std::string runCommand(Player& player, std::string_view line, const Camera& camera) {
+std::string runCommand(Player& player, std::string_view line, Camera* camera) {
   Json result;
   try {
     result = answer(player, trimmed(line), camera);

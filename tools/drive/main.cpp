@@ -1,3 +1,4 @@
+#include <QRectF>
 #include <iostream>
 #include <span>
 #include <string>
@@ -23,13 +24,29 @@ PlayerOptions parseOptions(std::span<char*> arguments) {
   return options;
 }
 
+/// The real window, drawn off screen.
+class OffscreenCamera final : public Camera {
+ public:
+  void shoot(Control& root, const Path& file) override { screenshots_.take(root, file); }
+
+  std::optional<PixelBox> where(Control& root, const Control& control) override {
+    const QRect box = screenshots_.boxOf(root, control).toRect();
+    if (box.isEmpty()) return std::nullopt;
+    return PixelBox{.x = box.x(), .y = box.y(), .w = box.width(), .h = box.height()};
+  }
+
+  const Control* cover(Control& root, const Control& control) override { return screenshots_.coverOf(root, control); }
+
+ private:
+  Screenshots screenshots_;
+};
+
 void play(const PlayerOptions& options) {
   Player player(options);
-  Screenshots screenshots;
-  const Camera camera = [&](Game& game, const Path& file) { screenshots.take(game.root(), file); };
+  OffscreenCamera camera;
   for (std::string line; std::getline(std::cin, line);) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    std::cout << runCommand(player, line, camera) << '\n' << std::flush;
+    std::cout << runCommand(player, line, &camera) << '\n' << std::flush;
     for (const std::string& entry : player.device.logLines) std::cerr << entry << '\n';
     player.device.logLines.clear();
   }

@@ -33,14 +33,13 @@ Player::Player(const PlayerOptions& options)
                 .audio = audio},
       game_(std::make_unique<Game>(platform_)) {}
 
-void Player::tap(std::string_view name) {
+Control& Player::tappable(std::string_view name) {
   // A control within reach answers to its other names even where one out of reach has that name as its own.
   const std::vector<Control*> reachable = reachableControls(game_->root());
   const std::vector<Control*> named = controlsNamed(reachable, name);
   Control& control = named.size() == 1 ? *named.front() : find(name);
   if (!contains(reachable, &control)) throw PlayError(cat("cannot be tapped now: ", name));
-  control.tap();
-  game_->settle();
+  return control;
 }
 
 void Player::tap(Control& control) {

@@ -34,7 +34,7 @@ class Player {
   explicit Player(const PlayerOptions& options = {});
 
   /// As a player would: the control must be shown and behind nothing modal.
-  void tap(std::string_view name);
+  void tap(std::string_view name) { tap(tappable(name)); }
   void tap(Control& control);
   /// Fires the control wherever it is.
   void press(std::string_view name);
@@ -44,6 +44,8 @@ class Player {
 
   /// The control of this name; of several, the one that can be tapped now.
   Control& find(std::string_view name);
+  /// The control that `tap` would tap, which must be within reach.
+  Control& tappable(std::string_view name);
   bool canTap(std::string_view name);
   bool sees(std::string_view name) { return find(name).shown(); }
   /// A row or a panel reads as the first text in it.

@@ -54,7 +54,19 @@ int refuse(std::string_view reason) {
   return 1;
 }
 
-int play(DiskFiles& files) {
+/// The window as it was when the game last ended, or as tall as the screen allows, in the shape of a phone.
+void placeWindow(Window& window, const Path& placeFile) {
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens.push_back(screen->availableGeometry());
+  if (const std::optional<WindowPlace> place = readWindowPlace(placeFile, screens)) {
+    window.moveTo(*place);
+  } else {
+    window.resize(
+        phoneSize.scaled(phoneSize.boundedTo(window.screen()->availableSize() * shareOfScreen), Qt::KeepAspectRatio));
+  }
+}
+
+int play(DiskFiles& files, const Path& placeFile) {
   SystemClock clock;
   DesktopDevice device;
   HttpWeb web(settings::webHost);
@@ -64,10 +76,10 @@ int play(DiskFiles& files) {
 
   Window window;
   const FrameLoop loop(game, window, clock);
-  window.resize(
-      phoneSize.scaled(phoneSize.boundedTo(window.screen()->availableSize() * shareOfScreen), Qt::KeepAspectRatio));
+  placeWindow(window, placeFile);
   window.show();
   const int status = QGuiApplication::exec();
+  writeWindowPlace(placeFile, window.place());
   game.close();
   return status;
 }
@@ -97,7 +109,7 @@ int launch() {
   }
 
   DiskFiles files(folder, documentsFolder());
-  return play(files);
+  return play(files, folder / "window.ini");
 }
 
 }  // namespace

@@ -75,8 +75,23 @@ QImage Window::picture() {
   return grabWindow();
 }
 
+WindowPlace Window::place() const {
+  return {.normal = normalGeometry_.isEmpty() ? geometry() : normalGeometry_,
+          .maximised = windowStates().testFlag(Qt::WindowMaximized),
+          .fullScreen = windowStates().testFlag(Qt::WindowFullScreen)};
+}
+
+void Window::moveTo(const WindowPlace& place) {
+  setGeometry(place.normal);
+  normalGeometry_ = place.normal;
+  setWindowStates((place.maximised ? Qt::WindowMaximized : Qt::WindowNoState) |
+                  (place.fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState));
+}
+
 void Window::keyPressEvent(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) {
+  if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) {
+    setWindowStates(windowStates() ^ Qt::WindowFullScreen);
+  } else if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) {
     QQuickWindow::keyPressEvent(event);
   } else if (menu_.isOpen()) {
     pointer_.forget();
@@ -90,7 +105,17 @@ void Window::keyPressEvent(QKeyEvent* event) {
 
 void Window::resizeEvent(QResizeEvent* event) {
   QQuickWindow::resizeEvent(event);
+  noteNormalGeometry();
   fitCanvas();
+}
+
+void Window::moveEvent(QMoveEvent* event) {
+  QQuickWindow::moveEvent(event);
+  noteNormalGeometry();
+}
+
+void Window::noteNormalGeometry() {
+  if (windowStates() == Qt::WindowNoState) normalGeometry_ = geometry();
 }
 
 void Window::fitCanvas() {

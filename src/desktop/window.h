@@ -6,6 +6,7 @@
 #include "desktop/editor.h"
 #include "desktop/menu.h"
 #include "desktop/pointer.h"
+#include "desktop/window_place.h"
 
 namespace kelvoran {
 
@@ -28,9 +29,15 @@ class Window final : public QQuickWindow {
   const Canvas& scene();
   QImage picture();
 
+  /// Where it stands now, to be kept for the next time.
+  WindowPlace place() const;
+  void moveTo(const WindowPlace& place);
+
  private:
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void noteNormalGeometry();
   void fitCanvas();
   void redraw();
 
@@ -40,6 +47,7 @@ class Window final : public QQuickWindow {
   Pointer pointer_;
   Action onEscape_;
   qreal sinceRedraw_ = 0;
+  QRect normalGeometry_;
 };
 
 /// Chooses software rendering. Call it before the first window is made.

@@ -1,6 +1,7 @@
 #include "desktop/window.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTest>
@@ -10,6 +11,7 @@
 #ifndef Q_MOC_RUN
 #include "desktop/frame_loop.h"
 #include "desktop/screenshots.h"
+#include "desktop/window_place.h"
 #include "drive/player.h"
 #include "help/help.h"
 #endif
@@ -253,6 +255,43 @@ class WindowTest : public QObject {
     button.hide();
     QVERIFY(screenshots.boxOf(root, button).isEmpty());
     QCOMPARE(screenshots.coverOf(root, button), nullptr);
+  }
+
+  void f11SwitchesFullScreenAndTheWindowKeepsItsNormalPlace() {
+    Desk desk;
+    const QRect normal = desk.window.geometry();
+    QTest::keyClick(&desk.window, Qt::Key_F11);
+    QVERIFY(desk.window.windowStates().testFlag(Qt::WindowFullScreen));
+    QCOMPARE(desk.window.place().normal, normal);
+    QVERIFY(desk.window.place().fullScreen);
+    QTest::keyClick(&desk.window, Qt::Key_F11);
+    QVERIFY(!desk.window.place().fullScreen);
+  }
+
+  void theWindowsPlaceComesBackOnlyFromAFileItCanUseOnAScreenThatIsThere() {
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "window.ini";
+    const QList<QRect> screens{{0, 0, 1920, 1050}, {1920, 0, 1280, 1000}};
+    writeWindowPlace(file, {.normal = {2000, 40, 1280, 1200}, .fullScreen = true});
+    const std::optional<WindowPlace> kept = readWindowPlace(file, screens);
+    QVERIFY(kept);
+    QCOMPARE(kept->normal, QRect(2000, 40, 1280, 1000));
+    QVERIFY(kept->fullScreen && !kept->maximised);
+
+    const QByteArray unusable[] = {
+        "[window]\nnormal=@Rect(3300 40 720 1280)\n",  // on a screen that is gone
+        "[window]\nnormal=@Rect(100 -600 720 500)\n",  // its top edge above every screen
+        "[window]\nnormal=@Rect(100 40 0 0)\n",       "[window]\nnormal=wide\n",
+        "[Desktop Entry]\nName=Kelvoran\n",           QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[window", 23),
+    };
+    for (const QByteArray& contents : unusable) {
+      QFile written(QString::fromStdString(file.string()));
+      QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      written.write(contents);
+      written.close();
+      QVERIFY2(!readWindowPlace(file, screens), contents.constData());
+    }
+    QVERIFY(!readWindowPlace(folder.path() / "none.ini", screens));
   }
 
   void anInputTakesChineseAndAWholePastedSave() {

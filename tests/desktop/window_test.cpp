@@ -6,13 +6,18 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <deque>
+#include <map>
+#include <set>
 
 // The meta-object compiler cannot read the Chinese names of the game's items.
 #ifndef Q_MOC_RUN
+#include "core/main_controller.h"
+#include "desktop/face.h"
 #include "desktop/frame_loop.h"
 #include "desktop/screenshots.h"
 #include "desktop/window_place.h"
 #include "drive/player.h"
+#include "drive/records.h"
 #include "help/help.h"
 #endif
 
@@ -50,6 +55,133 @@ struct Desk {
   Window window;
 };
 
+bool liesIn(const Control& control, const Control& outer) {
+  for (const Control* inner = &control; inner; inner = inner->parent()) {
+    if (inner == &outer) return true;
+  }
+  return false;
+}
+
+/// Drawn over what lies behind it as a whole: a dialog, a panel of its own, the dimming behind a modal one.
+bool isLayer(const Control& control) {
+  const Look look = control.layout().look;
+  return control.isModal() || look == Look::sheet || look == Look::backdrop || look == Look::scrim;
+}
+
+/// The innermost layer that the control is drawn on; none for the scene itself.
+const Control* layerOf(const Control& control) {
+  for (const Control* outer = &control; outer; outer = outer->parent()) {
+    if (isLayer(*outer)) return outer;
+  }
+  return nullptr;
+}
+
+std::string nameOf(const Control& control) {
+  const Control* named = &control;
+  while (named->name().empty() && named->parent()) named = named->parent();
+  return named == &control ? named->name() : cat("a control in ", named->name());
+}
+
+/// What the window shows a player, looked at the way a player does.
+using Faults = std::set<std::string>;
+
+/// A game in the real window at a given size, played as a player would through its first minute or a late round.
+class Sitting {
+ public:
+  explicit Sitting(QSize size) {
+    window.resize(size);
+    window.setRoot(player.game().root());
+    player.game().onReload([this] { window.setRoot(player.game().root()); });
+  }
+  ~Sitting() { player.game().onReload({}); }
+  Sitting(const Sitting&) = delete;
+  Sitting& operator=(const Sitting&) = delete;
+
+  /// Looks every half second for `seconds`, long enough for a creature to speak and for the flash to fade.
+  void watch(int seconds, const std::function<void(const Canvas&)>& look) {
+    for (int halves = 0; halves < 2 * seconds; ++halves) {
+      player.wait(0.5);
+      window.advance(0.5);
+      look(window.scene());
+    }
+  }
+
+  /// The tutorial's first pages, then the first gatherings and slimes. Each lesson is looked at, then closed.
+  void playANewGame(const std::function<void(const Canvas&)>& look) {
+    player.tap("buttonNewGame");
+    player.wait(3);
+    readLessons(look);
+    for (int gathering = 0; gathering < 10; ++gathering) player.tap("积蓄力量");
+    player.record().SlmLevel = 3;
+    player.wait(1);
+    readLessons(look);
+    watch(20, look);
+  }
+
+  void readLessons(const std::function<void(const Canvas&)>& look) {
+    for (int page = 0; page < 5 && player.canTap("TeachMenu/NextButton"); ++page) {
+      look(window.scene());
+      player.tap("TeachMenu/NextButton");
+      player.wait(1);
+    }
+  }
+
+  /// A few tabs of a late round, then the help panel over the first of them.
+  void playALateRound(const std::function<void(const Canvas&)>& look) {
+    player.record() = lateRecord();
+    player.tap("buttonNewGame");
+    player.wait(1);
+    for (const char* tab : {"ScienceSelect", "MiracleSelect", "PoliticsSelect", "MainSelect"}) {
+      player.tap(tab);
+      watch(3, look);
+    }
+    player.tap("饲养史莱姆help");
+    watch(20, look);
+  }
+
+  void play(bool late, const std::function<void(const Canvas&)>& look) {
+    if (late) {
+      playALateRound(look);
+    } else {
+      playANewGame(look);
+    }
+  }
+
+  /// The resource rows, and the rows of power, calculation and the power of capital beside them.
+  std::vector<const Control*> resourceRows() {
+    const Main& main = player.links().useMain;
+    std::vector<const Control*> rows{&main.ElectricPower.Grid, &main.Calculate.Grid, &main.CapitalismPower.Grid};
+    for (const Resource resource : all<Resource>()) rows.push_back(&main.counters[resource].Grid);
+    return rows;
+  }
+
+  Player player;
+  Window window;
+};
+
+/// Whether an opaque layer that does not hold the control lies over its middle.
+bool isHidden(const Canvas& scene, const Canvas::Placement& placed) {
+  return std::any_of(&placed + 1, scene.placements().data() + scene.placements().size(), [&](const auto& inFront) {
+    const Look look = inFront.view->hints().look;
+    return (look == Look::sheet || look == Look::backdrop) && inFront.visible.contains(placed.visible.center()) &&
+           !liesIn(placed.view->control(), inFront.view->control());
+  });
+}
+
+/// Whether `other` is drawn where a player would see it over `read`, or through it, rather than on a layer of its own
+/// in front of it or behind the layer that `read` stands on.
+bool decorates(const Canvas::Placement& other, const Canvas::Placement& read, bool inFront) {
+  const Control& decoration = other.view->control();
+  const Control& control = read.view->control();
+  if (!hasFace(decoration) || liesIn(decoration, control) || liesIn(control, decoration)) return false;
+  if (decoration.kind() == Kind::text && decoration.text().empty()) return false;
+  const QRectF overlap = other.visible & read.visible;
+  if (overlap.width() < 1 || overlap.height() < 1) return false;
+  const Control* layer = layerOf(inFront ? decoration : control);
+  if (!inFront && isLayer(decoration)) return false;
+  return !layer || liesIn(inFront ? control : decoration, *layer);
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -57,6 +189,24 @@ class WindowTest : public QObject {
 
  public:
   static void initMain() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+
+ private:
+  /// The four windows of the desktop and the phone, each on a new game and on a late round.
+  static void sittings() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("late");
+    for (const QSize size : {QSize(720, 1'280), QSize(420, 640), QSize(1'280, 720), QSize(1'920, 1'080)}) {
+      for (const bool late : {false, true}) {
+        QTest::addRow("%dx%d, %s", size.width(), size.height(), late ? "late" : "new") << size << late;
+      }
+    }
+  }
+
+  /// The whole list goes to the log, since a failure's message is cut short.
+  static void verifyNone(const Faults& faults) {
+    for (const std::string& fault : faults) qInfo().noquote() << QString::fromStdString(fault);
+    QVERIFY2(faults.empty(), cat(faults.size(), " faults, listed above").c_str());
+  }
 
  private Q_SLOTS:
   void initTestCase() { prepareWindows(); }
@@ -74,9 +224,14 @@ class WindowTest : public QObject {
     QVERIFY(!desk.window.boxOf(player.find("manaGrid")).isEmpty());
     QVERIFY(desk.window.picture() != startPanel);
 
+    // Escape closes what is in front: the help panel, then the dialog behind it.
+    player.tap("OpenSetupMenu");
     player.links().useHelp.GetHelp("你好");
     QTest::keyClick(&desk.window, Qt::Key_Escape);
     QVERIFY(!player.sees("helpPanel"));
+    QVERIFY(player.sees("SetupMenu"));
+    QTest::keyClick(&desk.window, Qt::Key_Escape);
+    QVERIFY(!player.sees("SetupMenu"));
 
     QTest::mousePress(&desk.window, Qt::LeftButton, {}, desk.centreOf(player.find("manaGrid")));
     player.links().session.ReLoad();
@@ -201,6 +356,23 @@ class WindowTest : public QObject {
     QVERIFY(!desk.window.boxOf(top).isEmpty());
   }
 
+  void theWheelScrollsTheListUnderThePointer() {
+    Desk desk;
+    Control& left = desk.make(Kind::list).stretch();
+    Control& right = desk.make(Kind::list).stretch();
+    for (Control* list : {&left, &right}) {
+      for (int row = 0; row < 100; ++row) list->add(desk.make(Kind::text).setText("魔力"));
+    }
+    desk.root.add(desk.make(Kind::row, {left, right}));
+    const QPointF over = desk.window.boxOf(right).center();
+    QWheelEvent notch(over, desk.window.mapToGlobal(over), {}, {0, -QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&desk.window, &notch);
+    desk.wait(30);
+    QVERIFY(right.value() > 0);
+    QCOMPARE(left.value(), 0);
+  }
+
   void aHeldButtonHearsWhenThePointerLiftsLeavesOrItHides() {
     Desk desk;
     int taps = 0;
@@ -273,10 +445,9 @@ class WindowTest : public QObject {
     const Path file = folder.path() / "window.ini";
     const QList<QRect> screens{{0, 0, 1920, 1050}, {1920, 0, 1280, 1000}};
     writeWindowPlace(file, {.normal = {2000, 40, 1280, 1200}, .fullScreen = true});
-    const std::optional<WindowPlace> kept = readWindowPlace(file, screens);
-    QVERIFY(kept);
-    QCOMPARE(kept->normal, QRect(2000, 40, 1280, 1000));
-    QVERIFY(kept->fullScreen && !kept->maximised);
+    const WindowPlace kept = readWindowPlace(file, screens).value_or(WindowPlace{});
+    QCOMPARE(kept.normal, QRect(2000, 40, 1280, 1000));
+    QVERIFY(kept.fullScreen && !kept.maximised);
 
     const QByteArray unusable[] = {
         "[window]\nnormal=@Rect(3300 40 720 1280)\n",  // on a screen that is gone
@@ -292,6 +463,84 @@ class WindowTest : public QObject {
       QVERIFY2(!readWindowPlace(file, screens), contents.constData());
     }
     QVERIFY(!readWindowPlace(folder.path() / "none.ini", screens));
+  }
+
+  void nothingIsDrawnOverAResourceRowOrAButton_data() { sittings(); }
+  void nothingIsDrawnOverAResourceRowOrAButton() {
+    QFETCH(QSize, size);
+    QFETCH(bool, late);
+    Sitting sitting(size);
+    std::map<std::string, std::set<std::string>> covered;
+    sitting.play(late, [&](const Canvas& scene) {
+      const std::vector<const Control*> rows = sitting.resourceRows();
+      const auto& placements = scene.placements();
+      for (const Canvas::Placement& read : placements) {
+        const Control& control = read.view->control();
+        if (control.kind() != Kind::button && std::ranges::find(rows, &control) == rows.end()) continue;
+        if (!hasFace(control) || isHidden(scene, read)) continue;
+        for (const Canvas::Placement& other : placements) {
+          if (&other != &read && decorates(other, read, &other > &read)) {
+            covered[nameOf(other.view->control())].insert(nameOf(control));
+          }
+        }
+      }
+    });
+    Faults faults;
+    for (const auto& [decoration, what] : covered) {
+      std::string over = cat(decoration, " over");
+      for (const std::string& name : what) over += cat(" ", name);
+      faults.insert(over);
+    }
+    verifyNone(faults);
+  }
+
+  void bodyTextIsAtLeastSixteenPixelsHighInAWindowOf720_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("late");
+    for (const QSize size : {QSize(1'280, 720), QSize(720, 1'280)}) {
+      for (const bool late : {false, true}) {
+        QTest::addRow("%dx%d, %s", size.width(), size.height(), late ? "late" : "new") << size << late;
+      }
+    }
+  }
+  void bodyTextIsAtLeastSixteenPixelsHighInAWindowOf720() {
+    QFETCH(QSize, size);
+    QFETCH(bool, late);
+    constexpr qreal leastPixels = 16;
+    Sitting sitting(size);
+    Faults faults;
+    sitting.play(late, [&](const Canvas& scene) {
+      for (const Canvas::Placement& placed : scene.placements()) {
+        const Control& control = placed.view->control();
+        const Kind kind = control.kind();
+        const bool reads = kind == Kind::text || kind == Kind::button || kind == Kind::marquee;
+        if (!reads || control.text().empty() || control.layout().look == Look::caption) continue;
+        const qreal pixels = theme::typeOf(control).size * scene.unit();
+        if (pixels < leastPixels - 0.01) {
+          faults.insert(cat(nameOf(control), " ", static_cast<double>(std::lround(pixels * 10)) / 10, " px"));
+        }
+      }
+    });
+    verifyNone(faults);
+  }
+
+  void everyButtonWithinReachIsATouchTarget_data() { sittings(); }
+  void everyButtonWithinReachIsATouchTarget() {
+    QFETCH(QSize, size);
+    QFETCH(bool, late);
+    Sitting sitting(size);
+    Faults faults;
+    sitting.play(late, [&](const Canvas& scene) {
+      for (const Canvas::Placement& placed : scene.placements()) {
+        const Control& control = placed.view->control();
+        if (control.kind() != Kind::button || scene.isBehindModal(placed) || isHidden(scene, placed)) continue;
+        const QSizeF box = placed.box.size();
+        if (std::min(box.width(), box.height()) < touchSize - 0.01) {
+          faults.insert(cat(nameOf(control), " ", std::lround(box.width()), "×", std::lround(box.height())));
+        }
+      }
+    });
+    verifyNone(faults);
   }
 
   void anInputTakesChineseAndAWholePastedSave() {

@@ -40,7 +40,14 @@ TEST(Driver, StartsASampleRecordOnlyFromTheStartPanel) {
   EXPECT_EQ(runCommand(player, "sample late"), "true");
   EXPECT_FALSE(player.sees("StartPanel"));
   EXPECT_EQ(runCommand(player, "get PlayRound"), "30");
-  EXPECT_EQ(runCommand(player, "sample early"), R"({"error":"not on the start panel"})");
+  EXPECT_EQ(runCommand(player, "sample early"),
+            R"({"error":"not on the start panel, or it offers no way into a game"})");
+  // With a save on the start panel, where New game is not offered.
+  runCommand(player, "wait 6");
+  runCommand(player, "relaunch 0");
+  ASSERT_TRUE(player.sees("buttonContinue"));
+  EXPECT_EQ(runCommand(player, "sample early"), "true");
+  EXPECT_EQ(runCommand(player, "get PlayRound"), "1");
 }
 
 /// A window in which New game is drawn at a place of its own, and hidden under a card until told otherwise.

@@ -160,9 +160,12 @@ void sample(Player& player, std::string_view name) {
       {"early", &earlyRecord}, {"middle", &middleRecord}, {"late", &lateRecord}};
   const auto record = records.find(name);
   if (record == records.end()) throw PlayError(cat("no such sample: ", name));
-  if (!player.canTap("buttonNewGame")) throw PlayError("not on the start panel");
+  if (!player.canTap("buttonNewGame") && !player.canTap("buttonContinue")) {
+    throw PlayError("not on the start panel, or it offers no way into a game");
+  }
+  // Over a save as well: it is a sample, and the next auto-save replaces that save.
   player.record() = record->second();
-  player.tap("buttonNewGame");
+  player.press("buttonNewGame");
 }
 
 void enter(Player& player, std::string_view arguments) {

@@ -12,6 +12,9 @@ using Lengths = std::vector<qreal>;
 using Slots = std::vector<View::Slot>;
 
 constexpr qreal markRoom = theme::markSize + theme::markGap;
+/// The help panel's column takes this share of what the resources leave of a wide window, and no less than this.
+constexpr qreal dockShare = 0.4;
+constexpr qreal leastDockWidth = 480;
 
 qreal sum(const Lengths& lengths) { return std::accumulate(lengths.begin(), lengths.end(), 0.0); }
 
@@ -111,8 +114,7 @@ bool holdsList(View& view) {
          std::ranges::any_of(view.children(), [](View* child) { return holdsList(*child); });
 }
 
-Slots arrangeColumn(View& view, qreal width, std::optional<qreal> height) {
-  const std::vector<View*>& children = view.children();
+Slots arrangeColumn(View& view, const std::vector<View*>& children, qreal width, std::optional<qreal> height) {
   Lengths heights;
   for (View* child : children) {
     const bool stretches = height && child->hints().stretch > 0;
@@ -164,18 +166,70 @@ Slots arrangeGrid(View& view, qreal width) {
   return slots;
 }
 
-Slots arrangeStack(View& view, qreal width, std::optional<qreal> height) {
+bool floats(const View& view) { return view.hints().place || view.control().target(); }
+
+/// How far down the stack its panels fill, each within `height`.
+qreal filledDown(const std::vector<View*>& children, qreal width, qreal height) {
+  qreal bottom = 0;
+  for (View* child : children) {
+    if (child->control().kind() != Kind::panel || floats(*child) || child->hints().leftover > 0) continue;
+    const QSizeF size(widthWithin(*child, width), child->hints().height > 0 ? child->hints().height : height);
+    for (const View::Slot& slot : child->arrange(size)) bottom = std::max(bottom, slot.box.bottom());
+    if (!child->children().empty()) bottom += theme::paddingOf(child->control()).bottom();
+  }
+  return std::min(bottom, height);
+}
+
+Slots arrangeStack(const std::vector<View*>& children, qreal width, std::optional<qreal> height) {
+  // What keeps to the leftover room takes at least the most that any of it asks for.
+  int leftover = 0;
+  for (const View* child : children) leftover = std::max(leftover, child->hints().leftover);
+  const bool bounded = height.has_value();
+  const qreal whole = height.value_or(0);
+  const qreal panelHeight = std::max(0.0, whole - leftover);
+  const qreal leftoverTop = bounded && leftover > 0 ? filledDown(children, width, panelHeight) : 0;
+
   Slots slots;
-  for (View* child : view.children()) {
+  for (View* child : children) {
     const Layout& hints = child->hints();
-    const bool floats = hints.place || child->control().target();
-    QSizeF size(floats ? std::min(child->naturalWidth(), width) : widthWithin(*child, width), 0);
-    const bool fills = height && !floats && hints.height == 0;
-    size.setHeight(fills ? *height : child->heightFor(size.width()));
-    if (height) size.setHeight(std::min(size.height(), *height));
+    const bool keepsLow = bounded && hints.leftover > 0;
+    const bool yields = bounded && leftover > 0 && !keepsLow && child->control().kind() == Kind::panel;
+    const qreal room = keepsLow ? whole - leftoverTop : yields ? panelHeight : whole;
+    QSizeF size(floats(*child) ? std::min(child->naturalWidth(), width) : widthWithin(*child, width), 0);
+    const bool fills = bounded && !floats(*child) && hints.height == 0;
+    size.setHeight(fills ? room : child->heightFor(size.width()));
+    if (bounded) size.setHeight(std::min(size.height(), room));
     const Place place = hints.place.value_or(Place{0.5F, 0.5F});
-    const qreal top = height ? (*height - size.height()) * place.y : 0;
+    const qreal top = bounded ? (room - size.height()) * place.y + (keepsLow ? leftoverTop : 0) : 0;
     slots.push_back({child, {QPointF((width - size.width()) * place.x, top), size}});
+  }
+  return slots;
+}
+
+bool hasColumns(View& view) {
+  return std::ranges::any_of(view.children(),
+                             [](const View* child) { return child->hints().column != Column::automatic; });
+}
+
+/// Lays the parts of the whole screen out in the columns of a wide window. In each column they stand from the top, or
+/// over one another in a stack, and the last of a panel's reaches the foot.
+Slots arrangeInColumns(View& view, qreal width, qreal height) {
+  Slots slots;
+  for (View* child : view.children()) slots.push_back({child, {}});
+  for (const Column column : {Column::first, Column::second, Column::third, Column::whole}) {
+    const QRectF room = wideColumn(column, {width, height});
+    std::vector<View*> members;
+    for (View* child : view.children()) {
+      const Column own = child->hints().column;
+      if (own == column || (own == Column::automatic && column == Column::whole)) members.push_back(child);
+    }
+    if (members.empty()) continue;
+    Slots placed = view.control().kind() == Kind::panel ? arrangeColumn(view, members, room.width(), room.height())
+                                                        : arrangeStack(members, room.width(), room.height());
+    if (view.control().kind() == Kind::panel) placed.back().box.setBottom(room.height());
+    for (View::Slot& slot : placed) {
+      std::ranges::find(slots, slot.view, &View::Slot::view)->box = slot.box.translated(room.topLeft());
+    }
   }
   return slots;
 }
@@ -188,9 +242,10 @@ qreal trailingWidth(View& button, qreal width) {
 }
 
 Slots arrangeContent(View& view, qreal width, std::optional<qreal> height) {
+  if (height && view.isWide() && hasColumns(view)) return arrangeInColumns(view, width, *height);
   switch (view.control().kind()) {
-    case Kind::panel: return arrangeColumn(view, width, height);
-    case Kind::list: return arrangeColumn(view, width, std::nullopt);
+    case Kind::panel: return arrangeColumn(view, view.children(), width, height);
+    case Kind::list: return arrangeColumn(view, view.children(), width, std::nullopt);
     case Kind::row: return arrangeRow(view, width, height, view.hints().align);
     case Kind::grid: return arrangeGrid(view, width);
     case Kind::button: {
@@ -199,7 +254,7 @@ Slots arrangeContent(View& view, qreal width, std::optional<qreal> height) {
       for (View::Slot& slot : slots) slot.box.translate(width - trailing, 0);
       return slots;
     }
-    default: return arrangeStack(view, width, height);
+    default: return arrangeStack(view.children(), width, height);
   }
 }
 
@@ -274,6 +329,17 @@ QRectF contentBox(const View& view, QSizeF size) {
 }
 
 }  // namespace
+
+QRectF wideColumn(Column column, QSizeF whole) {
+  const qreal rest = whole.width() - canvasWidth;
+  const qreal dock = std::max(leastDockWidth, rest * dockShare);
+  switch (column) {
+    case Column::first: return {0, 0, canvasWidth, whole.height()};
+    case Column::second: return {canvasWidth, 0, rest - dock, whole.height()};
+    case Column::third: return {whole.width() - dock, 0, dock, whole.height()};
+    default: return {{}, whole};
+  }
+}
 
 qreal measureWidth(View& view) {
   const QMarginsF padding = theme::paddingOf(view.control());

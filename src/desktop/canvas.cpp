@@ -7,8 +7,11 @@
 namespace kelvoran {
 namespace {
 
-/// A window too wide for a canvas of this height gets margins at its sides.
+/// A tall window too wide for a canvas of this height gets margins at its sides.
 constexpr qreal leastHeight = 1'200;
+/// A wide window is scaled by its height to a canvas this high, unless that would leave its columns too narrow.
+constexpr qreal wideHeight = 1'080;
+constexpr qreal leastWideWidth = 1'800;
 constexpr qreal flashSeconds = 0.5;
 constexpr qreal flashRise = 28;
 constexpr qreal shortestThumb = 40;
@@ -28,7 +31,10 @@ void Canvas::setRoot(Control* root) {
   flashes_.clear();
   attended_ = edited_ = nullptr;
   root_.reset();
-  if (root) root_ = std::make_unique<View>(*root);
+  if (root) {
+    root_ = std::make_unique<View>(*root);
+    root_->setWide(isWide());
+  }
 }
 
 void Canvas::setAttention(const View* view, Attention attention) {
@@ -43,15 +49,22 @@ void Canvas::setEdited(const View* input) {
   invalidate();
 }
 
-qreal Canvas::unit() const { return std::max(0.01, std::min(width() / canvasWidth, height() / leastHeight)); }
+bool Canvas::isWide() const { return width() * 3 > height() * 4; }
 
-QSizeF Canvas::extent() const { return {canvasWidth, height() / unit()}; }
+qreal Canvas::unit() const {
+  const qreal unit = isWide() ? std::min(width() / leastWideWidth, height() / wideHeight)
+                              : std::min(width() / canvasWidth, height() / leastHeight);
+  return std::max(0.01, unit);
+}
 
-QPointF Canvas::origin() const { return {std::round((width() - canvasWidth * unit()) / 2), 0}; }
+QSizeF Canvas::extent() const { return {isWide() ? width() / unit() : canvasWidth, height() / unit()}; }
+
+QPointF Canvas::origin() const { return {std::round((width() - extent().width() * unit()) / 2), 0}; }
 
 void Canvas::geometryChange(const QRectF& now, const QRectF& before) {
   QQuickItem::geometryChange(now, before);
   compositor_.clear();
+  if (root_) root_->setWide(isWide());
   invalidate();
 }
 

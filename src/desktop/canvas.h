@@ -41,6 +41,8 @@ class Canvas final : public QQuickItem {
   const Placement* placementOf(const Control& control) const;
   bool isBehindModal(const Placement& placed) const;
 
+  /// Whether the whole screen is laid out in columns, as in a window wider than 4:3.
+  bool isWide() const;
   /// Pixels to a canvas unit.
   qreal unit() const;
   QSizeF extent() const;

@@ -32,7 +32,8 @@ std::vector<Span> spansOf(const Control& control) {
 
 }  // namespace
 
-View::View(Control& control, View* parent) : control_(&control), parent_(parent), hints_(control.layout()) {
+View::View(Control& control, View* parent) : control_(&control), parent_(parent), wide_(parent && parent->wide_) {
+  hints_ = hintsOf(control);
   control.observe(this);
 }
 
@@ -74,6 +75,21 @@ const std::vector<View::Slot>& View::arrange(QSizeF size) {
   }
   scrolled_ = std::min(scrolled_, overflow_);
   return slots_;
+}
+
+void View::setWide(bool wide) {
+  if (wide_ == wide) return;
+  wide_ = wide;
+  hints_ = hintsOf(*control_);
+  forgetMeasures();
+  for (const auto& child : owned_) child->setWide(wide);
+  changed_ = true;
+}
+
+Layout View::hintsOf(const Control& control) const {
+  Layout hints = control.layout();
+  if (wide_ && hints.tallOnly) hints.height = 0;
+  return hints;
 }
 
 bool View::scrollBy(qreal distance) {
@@ -129,12 +145,13 @@ void View::destroyed(Control& /*control*/) { control_ = nullptr; }
 
 void View::layoutChanged() {
   // Whatever merely walks about keeps its measures and its face.
-  if (hints_.place && control_->layout().place) hints_.place = control_->layout().place;
-  if (hints_ == control_->layout()) {
+  const Layout now = hintsOf(*control_);
+  if (hints_.place && now.place) hints_.place = now.place;
+  if (hints_ == now) {
     if (parent_) parent_->arrangedFor_.reset();
     return;
   }
-  hints_ = control_->layout();
+  hints_ = now;
   text_.reset();
   forgetMeasures();
   repaintWithChildren();

@@ -26,7 +26,12 @@ class View final : public ControlObserver {
   View& operator=(const View&) = delete;
 
   Control& control() const { return *control_; }
+  /// Its control's layout hints, as they hold in a window of this shape.
   const Layout& hints() const { return hints_; }
+  /// Whether the window lays the whole screen out in columns.
+  bool isWide() const { return wide_; }
+  /// Of the root: lays the tree out anew for a window of the other shape, keeping where each list is scrolled.
+  void setWide(bool wide);
   View* parent() const { return parent_; }
   /// The visible ones.
   const std::vector<View*>& children();
@@ -51,6 +56,7 @@ class View final : public ControlObserver {
   void changed(Control& control, Change change) override;
   void destroyed(Control& control) override;
   void layoutChanged();
+  Layout hintsOf(const Control& control) const;
   void forgetMeasures();
   void rewind();
   float scrollPosition() const;
@@ -70,6 +76,7 @@ class View final : public ControlObserver {
   qreal overflow_ = 0;
   int revision_ = 0;
   bool changed_ = true;
+  bool wide_ = false;
 };
 
 }  // namespace kelvoran

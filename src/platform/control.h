@@ -138,6 +138,9 @@ class Control {
   Control& face(Face face) { return setLayout(layout_.face, face); }
   Control& look(Look look) { return setLayout(layout_.look, look); }
   Control& mirrored(bool mirrored) { return setLayout(layout_.mirrored, mirrored); }
+  Control& column(Column column) { return setLayout(layout_.column, column); }
+  Control& leftover(int least) { return setLayout(layout_.leftover, least); }
+  Control& tallOnly() { return setLayout(layout_.tallOnly, true); }
   /// It is drawn centred on `target`, wherever that is in the tree.
   Control& placeOver(const Control& target);
   const Control* target() const { return target_; }

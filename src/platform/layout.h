@@ -5,7 +5,7 @@
 
 namespace kelvoran {
 
-/// The canvas is this many units wide, whatever the window.
+/// A tall canvas is this many units wide, whatever the window. A wide one is as wide as the window allows.
 inline constexpr int canvasWidth = 720;
 
 /// The least side of anything that takes a tap.
@@ -36,6 +36,16 @@ enum class Align : std::uint8_t { automatic, left, centre, right };
 /// The typeface of a text: the theme's, or one of the two that the scene names for the names of opponents.
 enum class Face : std::uint8_t { usual, heavy, playful };
 
+/// Where a part of the whole screen stands in a wide window, which lays such parts out in columns side by side. A tall
+/// window keeps the tree's own arrangement.
+enum class Column : std::uint8_t {
+  automatic,  ///< where the tree puts it
+  first,      ///< the ticker, the resource rows and the meadow
+  second,     ///< the tab bar and the open tab, and the dialogs over them
+  third,      ///< the help panel, docked
+  whole,      ///< over every column
+};
+
 /// A place in a stack, as shares of the room left over: 0 is flush with the left or top, 1 with the right or bottom.
 struct Place {
   float x = 0;
@@ -59,10 +69,17 @@ struct Layout {
   std::optional<int> padding;  ///< none: what its look calls for
   std::optional<int> spacing;  ///< none: the theme's
   std::optional<Place> place;
+  /// In a stack: it keeps to the room below its siblings' panels, which yield this much of the stack to it if they
+  /// scroll. 0: none.
+  int leftover = 0;
   Align align = Align::automatic;
+  Column column = Column::automatic;
   Face face = Face::usual;
   Look look = Look::plain;
   bool mirrored = false;  ///< of an image
+  /// Its `height` holds in a tall window only. A wide one has the ticker and the resources in a column of their own, so
+  /// what stands for their height there is as high as its content.
+  bool tallOnly = false;
 
   bool operator==(const Layout&) const = default;
 };

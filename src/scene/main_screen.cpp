@@ -7,6 +7,8 @@ namespace kelvoran {
 namespace {
 
 constexpr int margin = 12;
+/// The least of the meadow that the resource rows leave, for what walks and speaks there; they scroll to keep it.
+constexpr int leastMeadow = 120;
 
 Control& counterRow(Counter& counter, std::string_view icon) {
   return counter.Grid.look(Look::glass)
@@ -55,9 +57,12 @@ Control& resourcePanel(Stage& ui) {
                                       .spacing(4));
   // Below the rows and outside their scrolling, so that it covers none of them however many there are.
   Control& warning = main.production.NegativeRemind.setText("有资源产量为负").look(Look::notice).fontSize(19);
+  // What walks and speaks keeps to the meadow that the rows leave, over the picture that shows through them.
   return main.STop.height(upperHalfHeight)
-      .add({ui.meadow.add(ui.image("meadow").look(Look::backdrop)),
-            ui.panel({ui.counters, ui.row({warning}).padding(margin)}).spacing(0), ui.notices});
+      .tallOnly()
+      .column(Column::first)
+      .add({ui.image("meadow").look(Look::backdrop), ui.meadow.leftover(leastMeadow),
+            ui.panel({ui.counters, ui.row({warning}).padding(margin)}).spacing(0), ui.notices.leftover(leastMeadow)});
 }
 
 Control& tabBar(Main& main) {
@@ -151,14 +156,14 @@ Control& startPanel(Stage& ui) {
 void layOutMainScreen(Stage& ui) {
   Main& main = ui.useMain;
   ui.root.add({
-      ui.panel({ui.header.height(headerHeight), resourcePanel(ui),
-                main.SBottom.stretch().padding(margin).spacing(margin).add(tabBar(main))})
+      ui.panel({ui.header.height(headerHeight).column(Column::first), resourcePanel(ui),
+                main.SBottom.stretch().padding(margin).spacing(margin).column(Column::second).add(tabBar(main))})
           .look(Look::backdrop)
           .padding(0)
           .spacing(0),
       ui.dialogs,
       ui.tutorial,
-      ui.panel({ui.upperHalf({helpPanel(ui)})}),
+      ui.panel({ui.upperHalf({helpPanel(ui)})}).column(Column::third),
       startPanel(ui),
       ui.popUps,
   });

@@ -74,13 +74,14 @@ Control& Stage::dialog(Control& panel, const DialogStyle& style, Children conten
 
   if (style.size == DialogSize::small) panel.at(0.5F, 0.62F).width(smallDialogWidth).padding(24).spacing(16);
   Control& layer = (style.size == DialogSize::lower ? belowUpperHalf(panel) : stack({panel})).shownWith(panel);
+  layer.column(style.size == DialogSize::full ? Column::whole : Column::second);
   if (style.modal) layer.look(Look::scrim).modal();
   dialogs.add(layer.onShow([&layer] { layer.raise(); }));
   return panel;
 }
 
 Control& Stage::upperHalf(Children children) {
-  return *upperHalves_.emplace_back(&stack(children).height(headerHeight + upperHalfHeight));
+  return *upperHalves_.emplace_back(&stack(children).height(headerHeight + upperHalfHeight).tallOnly());
 }
 
 Control& Stage::belowUpperHalf(Control& content) { return panel({upperHalf(), content.stretch()}).spacing(0); }

@@ -57,12 +57,13 @@ Control& resourcePanel(Stage& ui) {
                                       .spacing(4));
   // Below the rows and outside their scrolling, so that it covers none of them however many there are.
   Control& warning = main.production.NegativeRemind.setText("有资源产量为负").look(Look::notice).fontSize(19);
-  // What walks and speaks keeps to the meadow that the rows leave, over the picture that shows through them.
+  // What walks, speaks and flashes keeps to the meadow that the rows leave, over the picture that shows through them.
   return main.STop.height(upperHalfHeight)
       .tallOnly()
       .column(Column::first)
       .add({ui.image("meadow").look(Look::backdrop), ui.meadow.leftover(leastMeadow),
-            ui.panel({ui.counters, ui.row({warning}).padding(margin)}).spacing(0), ui.notices.leftover(leastMeadow)});
+            ui.panel({ui.counters, ui.row({warning}).padding(margin)}).spacing(0), ui.notices.leftover(leastMeadow),
+            ui.popUps.leftover(leastMeadow)});
 }
 
 Control& tabBar(Main& main) {
@@ -165,7 +166,6 @@ void layOutMainScreen(Stage& ui) {
       ui.tutorial,
       ui.panel({ui.upperHalf({helpPanel(ui)})}).column(Column::third),
       startPanel(ui),
-      ui.popUps,
   });
   ui.notices.add(saferStrip(ui));
   ui.popUps.add({

@@ -87,7 +87,7 @@ class Stage : public Links {
   Stack notices;  ///< in front of the resource rows
   Stack dialogs;
   Stack tutorial;  ///< in front of the dialogs
-  Stack popUps;    ///< in front of everything; they take no taps
+  Stack popUps;    ///< in front of the meadow and what speaks there; they take no taps
 
  private:
   struct Tab {

@@ -1,0 +1,127 @@
+#include <QRegularExpression>
+#include <QTest>
+
+#include "desktop/theme.h"
+#include "desktop/window.h"
+
+// The meta-object compiler cannot read the Chinese names of the game's items.
+#ifndef Q_MOC_RUN
+#include "core/main_controller.h"
+#include "desktop/frame_loop.h"
+#include "drive/player.h"
+#include "drive/records.h"
+#include "help/help.h"
+#include "interface/anime.h"
+#include "interface/say_ani.h"
+#endif
+
+namespace kelvoran {
+namespace {
+
+/// The late sample round in the real window, with the help panel open and the creatures about.
+struct Realm {
+  explicit Realm(QSize size) {
+    player.record() = lateRecord();
+    player.record().TeachNum = 99;
+    window.resize(size);
+    window.show();
+    player.press("buttonNewGame");
+    player.record().Set2 = true;
+    player.links().useHelp.GetHelp("你好");
+    player.wait(2);
+    window.picture();
+  }
+
+  QRectF box(const Control& control) { return window.boxOf(control); }
+  /// Of the rows that are shown.
+  std::vector<QRectF> rows() {
+    Main& main = player.links().useMain;
+    std::vector<const Counter*> counters{&main.ElectricPower, &main.Calculate, &main.CapitalismPower};
+    for (const Counter& counter : main.counters) counters.push_back(&counter);
+    std::vector<QRectF> boxes;
+    for (const Counter* counter : counters) {
+      if (counter->Grid.shown()) boxes.push_back(box(counter->Grid));
+    }
+    return boxes;
+  }
+
+  Player player;
+  Window window;
+  const FrameLoop loop{player.game(), window, player.clock};
+};
+
+/// Grown by half a pixel, for the rounding of whole pixels.
+bool meet(const QRectF& one, const QRectF& other) { return one.intersects(other.adjusted(0.5, 0.5, -0.5, -0.5)); }
+
+}  // namespace
+
+class ArrangementTest : public QObject {
+  Q_OBJECT
+
+ public:
+  static void initMain() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+
+ private Q_SLOTS:
+  void initTestCase() { prepareWindows(); }
+  void init() { QTest::failOnWarning(QRegularExpression("^(?!QStandardPaths)")); }
+
+  void aWideWindowStandsTheRowsTheListAndTheHelpSideBySide() {
+    Realm realm({1'280, 720});
+    Main& main = realm.player.links().useMain;
+    const QRectF rows = realm.box(main.STop);
+    const QRectF list = realm.box(main.SBottom);
+    const QRectF help = realm.box(realm.player.links().useHelp.helpPanel);
+    QVERIFY(rows.left() < 1 && rows.right() <= list.left());
+    QVERIFY(help.left() >= list.right() && help.right() > 1'270);
+    QCOMPARE(list.height(), 720);
+    // Scaled by height: body text is 16 px or more, and every resource row is in sight at once.
+    QVERIFY(theme::bodySize * realm.window.boxOf(main.SBottom).height() / 1'080 >= 16);
+    QVERIFY(realm.rows().size() >= 21);
+    for (const QRectF& row : realm.rows()) QVERIFY(rows.contains(row) && row.height() > 20);
+  }
+
+  void aTallWindowKeepsTheRowsAboveTheList() {
+    Realm realm({720, 1'280});
+    Main& main = realm.player.links().useMain;
+    const QRectF list = realm.box(main.SBottom);
+    QVERIFY(realm.box(main.STop).bottom() <= list.top());
+    QCOMPARE(list.width(), 720);
+    QVERIFY(realm.box(realm.player.links().useHelp.helpPanel).bottom() <= list.top() + 1);
+  }
+
+  void nothingThatWalksCoversARowInEitherShape() {
+    for (const QSize size : {QSize(1'280, 720), QSize(720, 1'280), QSize(1'920, 1'080), QSize(420, 640)}) {
+      Realm realm(size);
+      std::vector<const Control*> walkers;
+      for (const Walker& walker : realm.player.links().useAnime.walkers) walkers.push_back(&walker.sprite);
+      walkers.push_back(&realm.player.links().useSayAni.bubble.show());
+      realm.player.wait(1);
+      int drawn = 0;
+      for (const Control* walker : walkers) {
+        const QRectF box = realm.box(*walker);
+        if (box.isEmpty()) continue;
+        ++drawn;
+        for (const QRectF& row : realm.rows())
+          QVERIFY2(!meet(box, row), qPrintable(QString::fromStdString(walker->name())));
+      }
+      QVERIFY(drawn > 0);
+    }
+  }
+
+  void resizingSwitchesAtOnceAndKeepsTheListWhereItWas() {
+    Realm realm({720, 1'280});
+    Main& main = realm.player.links().useMain;
+    realm.window.resize(1'920, 1'080);
+    realm.window.picture();
+    QCOMPARE(realm.box(main.SBottom).height(), 1'080);
+    realm.window.resize(720, 1'280);
+    realm.window.picture();
+    QVERIFY(realm.box(main.STop).bottom() <= realm.box(main.SBottom).top());
+  }
+};
+
+}  // namespace kelvoran
+
+QTEST_MAIN(kelvoran::ArrangementTest)
+
+#include "arrangement_test.moc"

@@ -168,11 +168,13 @@ Slots arrangeGrid(View& view, qreal width) {
 
 bool floats(const View& view) { return view.hints().place || view.control().target(); }
 
+bool keepsBelow(const View& view) { return view.hints().leftover.has_value(); }
+
 /// How far down the stack its panels fill, each within `height`.
 qreal filledDown(const std::vector<View*>& children, qreal width, qreal height) {
   qreal bottom = 0;
   for (View* child : children) {
-    if (child->control().kind() != Kind::panel || floats(*child) || child->hints().leftover > 0) continue;
+    if (child->control().kind() != Kind::panel || floats(*child) || keepsBelow(*child)) continue;
     const QSizeF size(widthWithin(*child, width), child->hints().height > 0 ? child->hints().height : height);
     for (const View::Slot& slot : child->arrange(size)) bottom = std::max(bottom, slot.box.bottom());
     if (!child->children().empty()) bottom += theme::paddingOf(child->control()).bottom();
@@ -180,21 +182,36 @@ qreal filledDown(const std::vector<View*>& children, qreal width, qreal height) 
   return std::min(bottom, height);
 }
 
+/// The room that what keeps below the panels needs for what it shows, if it claims room.
+qreal claimOf(View& view, qreal width) {
+  qreal claim = 0;
+  if (!keepsBelow(view) || !view.hints().claims) return claim;
+  for (View* child : view.children()) {
+    if (!child->control().target()) claim = std::max(claim, child->heightFor(std::min(child->naturalWidth(), width)));
+  }
+  return claim;
+}
+
 Slots arrangeStack(const std::vector<View*>& children, qreal width, std::optional<qreal> height) {
-  // What keeps to the leftover room takes at least the most that any of it asks for.
-  int leftover = 0;
-  for (const View* child : children) leftover = std::max(leftover, child->hints().leftover);
+  // The panels take what they need first, and the rest is left below them, unless what is left there claims more.
   const bool bounded = height.has_value();
   const qreal whole = height.value_or(0);
-  const qreal panelHeight = std::max(0.0, whole - leftover);
-  const qreal leftoverTop = bounded && leftover > 0 ? filledDown(children, width, panelHeight) : 0;
+  qreal claimed = 0;
+  for (View* child : children) claimed = std::max(claimed, claimOf(*child, width));
+  const qreal panelHeight = std::max(0.0, whole - claimed);
+  const bool leaves = bounded && std::ranges::any_of(children, [](const View* child) { return keepsBelow(*child); });
+  const qreal leftoverTop = leaves ? filledDown(children, width, panelHeight) : 0;
 
   Slots slots;
   for (View* child : children) {
     const Layout& hints = child->hints();
-    const bool keepsLow = bounded && hints.leftover > 0;
-    const bool yields = bounded && leftover > 0 && !keepsLow && child->control().kind() == Kind::panel;
+    const bool keepsLow = bounded && keepsBelow(*child);
+    const bool yields = bounded && claimed > 0 && !keepsLow && child->control().kind() == Kind::panel;
     const qreal room = keepsLow ? whole - leftoverTop : yields ? panelHeight : whole;
+    if (keepsLow && room < hints.leftover.value_or(0)) {
+      slots.push_back({child, {}});
+      continue;
+    }
     QSizeF size(floats(*child) ? std::min(child->naturalWidth(), width) : widthWithin(*child, width), 0);
     const bool fills = bounded && !floats(*child) && hints.height == 0;
     size.setHeight(fills ? room : child->heightFor(size.width()));

@@ -73,9 +73,27 @@ void Canvas::redraw() {
   stale_ = false;
   density_ = window()->effectiveDevicePixelRatio();
   placements_.clear();
-  const QRectF whole({}, extent());
-  place(*root_, whole, whole, 1);
+  glows_.clear();
+  placeAll();
+  if (!glows_.empty()) {
+    // A flash glows behind the rows around the button that it marks, and that is known only once they are placed.
+    compositor_.restart();
+    placements_.clear();
+    glowing_ = true;
+    placeAll();
+    glowing_ = false;
+  }
   compositor_.finish();
+}
+
+void Canvas::placeAll() {
+  const QRectF whole({}, extent());
+  inFront_.clear();
+  place(*root_, whole, whole, 1);
+  for (std::size_t i = 0; i < inFront_.size(); ++i) {
+    const auto [view, box, clip, opacity] = inFront_[i];
+    place(*view, box, clip, opacity);
+  }
 }
 
 bool Canvas::animate(qreal seconds) {
@@ -129,11 +147,16 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
   // Rows slide under the rim of a list's surface, not over it.
   const qreal rim = control.kind() == Kind::list && hasFace(control) ? theme::paddingOf(control).top() / 2 : 0;
   const QRectF innerClip = clips ? box.adjusted(0, rim, 0, -rim) & clip : clip;
+  if (glowing_) placeGlows(view, innerClip);
   for (const auto& [child, slot] : view.arrange(box.size())) {
+    const QRectF placed = slot.translated(box.left(), box.top() - view.scrolled());
     if (child->control().target()) {
-      placeFlash(*child, slot.size(), opacity);
+      // As large as it asks, whatever room its own place in the tree has.
+      if (!glowing_) placeFlash(*child, {child->naturalWidth(), child->heightFor(child->naturalWidth())}, opacity);
+    } else if (child->hints().inFront) {
+      inFront_.emplace_back(child, placed, innerClip, opacity);
     } else {
-      place(*child, slot.translated(box.left(), box.top() - view.scrolled()), innerClip, opacity);
+      place(*child, placed, innerClip, opacity);
     }
   }
   if (view.overflow() > 0) placeThumb(view, box, clip, opacity);
@@ -147,7 +170,20 @@ void Canvas::placeFlash(View& view, QSizeF size, qreal opacity) {
   const qreal progress = flash.age / flashSeconds;
   QRectF box({}, size);
   box.moveCenter(target->box.center() - QPointF(0, flashRise * progress));
-  place(view, box, {{}, extent()}, opacity * (1 - progress * progress));
+  // It covers no button: it is drawn just in front of the face of the list or panel that holds its target, so that it
+  // shows in the gaps around it.
+  const auto holds = [](const Control& control) {
+    return (control.kind() == Kind::list || control.kind() == Kind::panel) && hasFace(control);
+  };
+  const View* holder = target->view->parent();
+  while (holder && !holds(holder->control())) holder = holder->parent();
+  glows_.push_back({.flash = &view, .holder = holder, .box = box, .opacity = opacity * (1 - progress * progress)});
+}
+
+void Canvas::placeGlows(const View& holder, const QRectF& clip) {
+  for (const Glow& glow : glows_) {
+    if (glow.holder == &holder) place(*glow.flash, glow.box, clip, glow.opacity);
+  }
 }
 
 void Canvas::placeThumb(View& list, const QRectF& box, const QRectF& clip, qreal opacity) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "desktop/compositor.h"
@@ -54,12 +55,22 @@ class Canvas final : public QQuickItem {
     int timesShown = -1;
     qreal age = 0;
   };
+  /// A flash as it glows behind the rows around its target, drawn after the face of what holds them.
+  struct Glow {
+    View* flash;
+    const View* holder;
+    QRectF box;
+    qreal opacity;
+  };
 
   void geometryChange(const QRectF& now, const QRectF& before) override;
   QPointF origin() const;
   bool isCovered(const Placement& placed) const;
   void place(View& view, const QRectF& box, const QRectF& clip, qreal opacity);
   void placeFlash(View& view, QSizeF size, qreal opacity);
+  void placeGlows(const View& holder, const QRectF& clip);
+  /// Places the tree, and then what is drawn in front of everything.
+  void placeAll();
   void placeThumb(View& list, const QRectF& box, const QRectF& clip, qreal opacity);
   void showSprite(Appearance appearance, const QRectF& box, const QRectF& clip, qreal opacity);
 
@@ -67,6 +78,10 @@ class Canvas final : public QQuickItem {
   std::vector<Placement> placements_;
   Compositor compositor_;
   std::map<const View*, Flash> flashes_;
+  std::vector<Glow> glows_;
+  /// What is drawn in front of everything, as its place in the tree laid it out.
+  std::vector<std::tuple<View*, QRectF, QRectF, qreal>> inFront_;
+  bool glowing_ = false;  ///< drawing anew with the glows found the first time
   const View* attended_ = nullptr;
   const View* edited_ = nullptr;
   Attention attention_ = Attention::none;

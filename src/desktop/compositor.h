@@ -40,6 +40,8 @@ class Compositor {
 
   /// Puts a sprite in front of those shown since the last `finish`, seen only within `clip`.
   void show(const Appearance& appearance, QPoint corner, const QRect& clip, qreal opacity);
+  /// Forgets the order of what was shown since the last `finish`, so that it can all be shown again in another.
+  void restart() { nextStack_.clear(); }
   /// Takes away every sprite that has not been shown again.
   void finish();
   void clear();

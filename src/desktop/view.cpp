@@ -88,7 +88,7 @@ void View::setWide(bool wide) {
 
 Layout View::hintsOf(const Control& control) const {
   Layout hints = control.layout();
-  if (wide_ && hints.tallOnly) hints.height = 0;
+  if (wide_ && hints.wideHeight) hints.height = *hints.wideHeight;
   return hints;
 }
 

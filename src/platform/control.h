@@ -139,8 +139,10 @@ class Control {
   Control& look(Look look) { return setLayout(layout_.look, look); }
   Control& mirrored(bool mirrored) { return setLayout(layout_.mirrored, mirrored); }
   Control& column(Column column) { return setLayout(layout_.column, column); }
-  Control& leftover(int least) { return setLayout(layout_.leftover, least); }
-  Control& tallOnly() { return setLayout(layout_.tallOnly, true); }
+  Control& leftover(int least = 0) { return setLayout(layout_.leftover, least); }
+  Control& claimsRoom() { return setLayout(layout_.claims, true); }
+  Control& inFront() { return setLayout(layout_.inFront, true); }
+  Control& wideHeight(int units) { return setLayout(layout_.wideHeight, units); }
   /// It is drawn centred on `target`, wherever that is in the tree.
   Control& placeOver(const Control& target);
   const Control* target() const { return target_; }

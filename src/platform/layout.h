@@ -69,17 +69,20 @@ struct Layout {
   std::optional<int> padding;  ///< none: what its look calls for
   std::optional<int> spacing;  ///< none: the theme's
   std::optional<Place> place;
-  /// In a stack: it keeps to the room below its siblings' panels, which yield this much of the stack to it if they
-  /// scroll. 0: none.
-  int leftover = 0;
+  /// In a stack: it keeps to the room below its siblings' panels, and is drawn only where that room is at least this
+  /// high. None: it takes the stack's room as the others do.
+  std::optional<int> leftover;
+  /// Its height in a wide window, in place of `height`. None: `height` holds there too.
+  std::optional<int> wideHeight;
   Align align = Align::automatic;
   Column column = Column::automatic;
   Face face = Face::usual;
   Look look = Look::plain;
   bool mirrored = false;  ///< of an image
-  /// Its `height` holds in a tall window only. A wide one has the ticker and the resources in a column of their own, so
-  /// what stands for their height there is as high as its content.
-  bool tallOnly = false;
+  /// Of what keeps to the leftover room: while any of it shows, the panels scroll to leave it the room that it needs.
+  bool claims = false;
+  /// It is drawn in front of everything, wherever its place in the tree lays it out.
+  bool inFront = false;
 
   bool operator==(const Layout&) const = default;
 };

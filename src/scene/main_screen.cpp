@@ -7,7 +7,7 @@ namespace kelvoran {
 namespace {
 
 constexpr int margin = 12;
-/// The least of the meadow that the resource rows leave, for what walks and speaks there; they scroll to keep it.
+/// What walks and speaks is drawn only where the resource rows leave at least this much of the meadow.
 constexpr int leastMeadow = 120;
 
 Control& counterRow(Counter& counter, std::string_view icon) {
@@ -57,13 +57,14 @@ Control& resourcePanel(Stage& ui) {
                                       .spacing(4));
   // Below the rows and outside their scrolling, so that it covers none of them however many there are.
   Control& warning = main.production.NegativeRemind.setText("有资源产量为负").look(Look::notice).fontSize(19);
-  // What walks, speaks and flashes keeps to the meadow that the rows leave, over the picture that shows through them.
+  // What walks and speaks keeps to the meadow that the rows leave, over the picture that shows through them. The
+  // notices and the pop-ups stand there too, and the rows scroll to make room for them while they show.
   return main.STop.height(upperHalfHeight)
-      .tallOnly()
+      .wideHeight(0)
       .column(Column::first)
       .add({ui.image("meadow").look(Look::backdrop), ui.meadow.leftover(leastMeadow),
-            ui.panel({ui.counters, ui.row({warning}).padding(margin)}).spacing(0), ui.notices.leftover(leastMeadow),
-            ui.popUps.leftover(leastMeadow)});
+            ui.panel({ui.counters, ui.row({warning}).padding(margin)}).spacing(0), ui.notices.leftover().claimsRoom(),
+            ui.popUps.leftover().claimsRoom().inFront()});
 }
 
 Control& tabBar(Main& main) {
@@ -166,12 +167,11 @@ void layOutMainScreen(Stage& ui) {
       ui.tutorial,
       ui.panel({ui.upperHalf({helpPanel(ui)})}).column(Column::third),
       startPanel(ui),
+      // Drawn as a glow behind the rows around the button that was used.
+      ui.timed(main.LvUpImage, 0.5F).setPicture("flash").at(0, 0).size(120, 120),
   });
   ui.notices.add(saferStrip(ui));
-  ui.popUps.add({
-      ui.timed(main.LvUpImage, 0.5F).setPicture("flash").at(0, 0).size(120, 120),
-      ui.timed(ui.useHelp.NoEnoughImg, 1).setPicture("marker").at(0.5F, 0.4F).size(160, 160),
-  });
+  ui.popUps.add(ui.timed(ui.useHelp.NoEnoughImg, 1).setPicture("marker").at(0.5F, 0.4F).size(160, 160));
 }
 
 }  // namespace kelvoran

@@ -8,9 +8,8 @@ namespace kelvoran {
 void layOutMeadow(Stage& ui) {
   Anime& anime = ui.useAnime;
   for (Walker& walker : anime.walkers) anime.AnimeDiv.add(walker.sprite);
-  ui.meadow.add(anime.AnimeDiv);
   Control& bubble = ui.timed(ui.useSayAni.bubble, 5).look(Look::bubble).fontSize(20).width(340).at(0, 1);
-  ui.notices.add(ui.stack({bubble}).named("对话框位置1"));
+  ui.meadow.add({anime.AnimeDiv, ui.stack({bubble}).named("对话框位置1")});
 }
 
 }  // namespace kelvoran

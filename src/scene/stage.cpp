@@ -81,7 +81,7 @@ Control& Stage::dialog(Control& panel, const DialogStyle& style, Children conten
 }
 
 Control& Stage::upperHalf(Children children) {
-  return *upperHalves_.emplace_back(&stack(children).height(headerHeight + upperHalfHeight).tallOnly());
+  return *upperHalves_.emplace_back(&stack(children).height(headerHeight + upperHalfHeight).wideHeight(0));
 }
 
 Control& Stage::belowUpperHalf(Control& content) { return panel({upperHalf(), content.stretch()}).spacing(0); }
@@ -98,7 +98,10 @@ Control& Stage::timed(Control& control, float seconds) {
 }
 
 void Stage::update(float seconds) {
-  for (Control* half : upperHalves_) half->height(headerHeight + useMain.STop.layout().height);
+  const int upper = useMain.STop.layout().height;
+  for (Control* half : upperHalves_) half->height(headerHeight + upper);
+  // A wide window has the meadow below the rows, so there a split screen makes the rows shorter and the meadow taller.
+  counters.wideHeight(upper < upperHalfHeight ? upper : 0);
   for (Timer& timer : timers_) {
     Control& control = *timer.control;
     if (!control.visible()) continue;

@@ -82,12 +82,12 @@ class Stage : public Links {
 
   Stack root{"Scene"};
   Row header;     ///< the ticker and the gear
-  Stack meadow;   ///< behind the resource rows
+  Stack meadow;   ///< what walks and speaks, below the resource rows
   List counters;  ///< the resource rows
-  Stack notices;  ///< in front of the resource rows
+  Stack notices;  ///< below the resource rows
   Stack dialogs;
   Stack tutorial;  ///< in front of the dialogs
-  Stack popUps;    ///< in front of the meadow and what speaks there; they take no taps
+  Stack popUps;    ///< in front of everything, in the meadow; they take no taps
 
  private:
   struct Tab {

@@ -7,6 +7,7 @@
 // The meta-object compiler cannot read the Chinese names of the game's items.
 #ifndef Q_MOC_RUN
 #include "core/main_controller.h"
+#include "core/screen_size.h"
 #include "desktop/frame_loop.h"
 #include "drive/player.h"
 #include "drive/records.h"
@@ -33,14 +34,15 @@ struct Realm {
   }
 
   QRectF box(const Control& control) { return window.boxOf(control); }
-  /// Of the rows that are shown.
+  /// Of the rows that are drawn, as far as they are in sight.
   std::vector<QRectF> rows() {
     Main& main = player.links().useMain;
     std::vector<const Counter*> counters{&main.ElectricPower, &main.Calculate, &main.CapitalismPower};
     for (const Counter& counter : main.counters) counters.push_back(&counter);
     std::vector<QRectF> boxes;
     for (const Counter* counter : counters) {
-      if (counter->Grid.shown()) boxes.push_back(box(counter->Grid));
+      const QRectF drawn = box(counter->Grid);
+      if (counter->Grid.shown() && !drawn.isEmpty()) boxes.push_back(drawn);
     }
     return boxes;
   }
@@ -104,8 +106,30 @@ class ArrangementTest : public QObject {
         for (const QRectF& row : realm.rows())
           QVERIFY2(!meet(box, row), qPrintable(QString::fromStdString(walker->name())));
       }
-      QVERIFY(drawn > 0);
+      // A tall window late in a round leaves no meadow below the rows, and what walks there is not drawn.
+      if (size.width() > size.height()) QVERIFY(drawn > 0);
     }
+  }
+
+  void aSplitScreenShortensTheRowsOfAWideWindowAndLengthensItsMeadow() {
+    Realm realm({1'920, 1'080});  // a unit to the pixel
+    const std::vector<const Walker*> walkers = [&] {
+      std::vector<const Walker*> all;
+      for (const Walker& walker : realm.player.links().useAnime.walkers) all.push_back(&walker);
+      return all;
+    }();
+    realm.player.press("SplitScreen");
+    realm.player.wait(1);
+    const std::vector<QRectF> rows = realm.rows();
+    QVERIFY(!rows.empty() && rows.size() < 21);
+    for (const QRectF& row : rows) QVERIFY(row.bottom() <= headerHeight + splitUpperHalfHeight + 1);
+    for (const Walker* walker : walkers) {
+      const QRectF box = realm.box(walker->sprite);
+      if (!box.isEmpty()) QVERIFY(box.top() >= headerHeight + splitUpperHalfHeight);
+    }
+    realm.player.press("SplitScreen");
+    realm.player.wait(1);
+    QVERIFY(realm.rows().size() >= 21);
   }
 
   void resizingSwitchesAtOnceAndKeepsTheListWhereItWas() {

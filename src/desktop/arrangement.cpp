@@ -13,8 +13,11 @@ using Slots = std::vector<View::Slot>;
 
 constexpr qreal markRoom = theme::markSize + theme::markGap;
 /// The help panel's column takes this share of what the resources leave of a wide window, and no less than this.
-constexpr qreal dockShare = 0.4;
-constexpr qreal leastDockWidth = 480;
+/// The rows' column of a wide window is wider than a tall window, as its text is larger there.
+constexpr qreal firstColumnWidth = 840;
+constexpr qreal dockShare = 0.42;
+constexpr qreal leastDockWidth = 400;
+constexpr qreal widestDock = 560;
 
 qreal sum(const Lengths& lengths) { return std::accumulate(lengths.begin(), lengths.end(), 0.0); }
 
@@ -275,10 +278,11 @@ Slots arrangeContent(View& view, qreal width, std::optional<qreal> height) {
   }
 }
 
-qreal widestOption(const Control& dropdown) {
+qreal widestOption(const View& dropdown) {
   qreal widest = 0;
-  for (const std::string& option : dropdown.options()) {
-    widest = std::max(widest, TextBlock(parseMarkup(option), theme::typeOf(dropdown)).width());
+  for (const std::string& option : dropdown.control().options()) {
+    widest =
+        std::max(widest, TextBlock(parseMarkup(option), theme::typeOf(dropdown.control(), dropdown.isWide())).width());
   }
   return widest;
 }
@@ -294,7 +298,7 @@ qreal contentWidth(View& view) {
     case Kind::button:
       return view.text().width() + (view.children().empty() ? 0 : spacingOf(view) + childrenSideBySide(view));
     case Kind::toggle: return markRoom + view.text().width();
-    case Kind::dropdown: return markRoom + widestOption(control);
+    case Kind::dropdown: return markRoom + widestOption(view);
     case Kind::slider:
     case Kind::input:
     case Kind::marquee: return theme::fieldWidth;
@@ -311,7 +315,7 @@ qreal contentWidth(View& view) {
 
 qreal ownHeight(View& view, qreal width) {
   const Control& control = view.control();
-  const qreal line = theme::typeOf(control).size * theme::lineHeight;
+  const qreal line = theme::typeOf(control, view.isWide()).size * theme::lineHeight;
   switch (control.kind()) {
     case Kind::button:
     case Kind::toggle:
@@ -348,11 +352,11 @@ QRectF contentBox(const View& view, QSizeF size) {
 }  // namespace
 
 QRectF wideColumn(Column column, QSizeF whole) {
-  const qreal rest = whole.width() - canvasWidth;
-  const qreal dock = std::max(leastDockWidth, rest * dockShare);
+  const qreal rest = whole.width() - firstColumnWidth;
+  const qreal dock = std::clamp(rest * dockShare, leastDockWidth, widestDock);
   switch (column) {
-    case Column::first: return {0, 0, canvasWidth, whole.height()};
-    case Column::second: return {canvasWidth, 0, rest - dock, whole.height()};
+    case Column::first: return {0, 0, firstColumnWidth, whole.height()};
+    case Column::second: return {firstColumnWidth, 0, rest - dock, whole.height()};
     case Column::third: return {whole.width() - dock, 0, dock, whole.height()};
     default: return {{}, whole};
   }

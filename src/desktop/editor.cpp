@@ -65,7 +65,8 @@ void Editor::follow() {
   item_->setPosition(onScreen.topLeft());
   item_->setSize(onScreen.size());
   item_->setProperty("area", canvas_.toPixels(area).translated(-onScreen.topLeft()));
-  item_->setProperty("font", theme::font(std::max(1, qRound(theme::typeOf(control).size * canvas_.unit())), false));
+  item_->setProperty(
+      "font", theme::font(std::max(1, qRound(theme::typeOf(control, canvas_.isWide()).size * canvas_.unit())), false));
   if (control.text() != text_) {
     text_ = control.text();
     const QSignalBlocker setFromCode(item_.get());

@@ -72,7 +72,7 @@ QMarginsF usualPadding(const Control& control) {
   const Layout& layout = control.layout();
   const bool narrow = layout.width > 0 && layout.width < 2 * touchSize;
   switch (control.kind()) {
-    case Kind::button: return margins(narrow ? 4 : layout.look == Look::tab ? 10 : 16, 8);
+    case Kind::button: return margins(narrow ? 4 : layout.look == Look::tab ? 6 : 16, 8);
     case Kind::dropdown:
     case Kind::input: return margins(16, 12);
     case Kind::bar: return margins(10, 2);
@@ -139,9 +139,10 @@ QMarginsF paddingOf(const Control& control) {
   return padding ? margins(*padding, *padding) : usualPadding(control);
 }
 
-Type typeOf(const Control& control) {
+Type typeOf(const Control& control, bool wide) {
   Type type = usualType(control);
   if (control.layout().fontSize > 0) type.size = control.layout().fontSize;
+  if (wide) type.size = std::max(type.size, control.layout().look == Look::caption ? wideLeastCaption : wideLeastSize);
   if (control.layout().align != Align::automatic) type.align = control.layout().align;
   type.face = control.layout().face;
   return type;

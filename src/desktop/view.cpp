@@ -51,7 +51,9 @@ const std::vector<View*>& View::children() {
   return visible;
 }
 
-const TextBlock& View::text() { return text_ ? *text_ : text_.emplace(spansOf(*control_), theme::typeOf(*control_)); }
+const TextBlock& View::text() {
+  return text_ ? *text_ : text_.emplace(spansOf(*control_), theme::typeOf(*control_, wide_));
+}
 
 qreal View::naturalWidth() {
   if (hints_.width > 0) return hints_.width;
@@ -81,6 +83,7 @@ void View::setWide(bool wide) {
   if (wide_ == wide) return;
   wide_ = wide;
   hints_ = hintsOf(*control_);
+  text_.reset();
   forgetMeasures();
   for (const auto& child : owned_) child->setWide(wide);
   changed_ = true;
@@ -89,6 +92,11 @@ void View::setWide(bool wide) {
 Layout View::hintsOf(const Control& control) const {
   Layout hints = control.layout();
   if (wide_ && hints.wideHeight) hints.height = *hints.wideHeight;
+  if (wide_ && hints.docks) {
+    hints.width = hints.height = 0;
+    hints.stretch = 1;
+    hints.place.reset();
+  }
   return hints;
 }
 

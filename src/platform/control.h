@@ -142,6 +142,7 @@ class Control {
   Control& leftover(int least = 0) { return setLayout(layout_.leftover, least); }
   Control& claimsRoom() { return setLayout(layout_.claims, true); }
   Control& inFront() { return setLayout(layout_.inFront, true); }
+  Control& docks() { return setLayout(layout_.docks, true); }
   Control& wideHeight(int units) { return setLayout(layout_.wideHeight, units); }
   /// It is drawn centred on `target`, wherever that is in the tree.
   Control& placeOver(const Control& target);

@@ -83,6 +83,8 @@ struct Layout {
   bool claims = false;
   /// It is drawn in front of everything, wherever its place in the tree lays it out.
   bool inFront = false;
+  /// In a wide window it fills the room that it stands in, whatever its size, place and width say.
+  bool docks = false;
 
   bool operator==(const Layout&) const = default;
 };

@@ -87,7 +87,8 @@ Control& tabBar(Main& main) {
   });
 }
 
-/// It grows upwards with its text, so that the first resources stay in sight and its button stays in one place.
+/// It grows upwards with its text, so that the first resources stay in sight and its button stays in one place. A wide
+/// window docks it in a column of its own.
 Control& helpPanel(Stage& ui) {
   Help& help = ui.useHelp;
   for (Button& link : help.LinkButton) help.LinkPanel.add(link.look(Look::quiet).fontSize(22).padding(4));
@@ -96,6 +97,7 @@ Control& helpPanel(Stage& ui) {
       .padding(margin)
       .at(0.5F, 1)
       .width(canvasWidth - margin)
+      .docks()
       .hide()
       .add({
           ui.list({help.helpPanelTxt.fontSize(25)}).look(Look::card),
@@ -165,7 +167,7 @@ void layOutMainScreen(Stage& ui) {
           .spacing(0),
       ui.dialogs,
       ui.tutorial,
-      ui.panel({ui.upperHalf({helpPanel(ui)})}).column(Column::third),
+      ui.panel({ui.upperHalf({helpPanel(ui)}).docks()}).column(Column::third),
       startPanel(ui),
       // Drawn as a glow behind the rows around the button that was used.
       ui.timed(main.LvUpImage, 0.5F).setPicture("flash").at(0, 0).size(120, 120),

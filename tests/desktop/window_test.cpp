@@ -516,7 +516,7 @@ class WindowTest : public QObject {
         const Kind kind = control.kind();
         const bool reads = kind == Kind::text || kind == Kind::button || kind == Kind::marquee;
         if (!reads || control.text().empty() || control.layout().look == Look::caption) continue;
-        const qreal pixels = theme::typeOf(control).size * scene.unit();
+        const qreal pixels = theme::typeOf(control, scene.isWide()).size * scene.unit();
         if (pixels < leastPixels - 0.01) {
           faults.insert(cat(nameOf(control), " ", static_cast<double>(std::lround(pixels * 10)) / 10, " px"));
         }

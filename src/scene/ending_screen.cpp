@@ -49,7 +49,7 @@ void layOutEndings(Stage& ui) {
   end.EndOKButton.setText("确定").onAction([&end] { end.EndPlay(); });
   ui.dialog(end.EndOK, {.title = "进入结局", .size = DialogSize::small, .confirm = &end.EndOKButton},
             {ui.card({end.OKTxt})});
-  ui.dialog(end.storyScreen, {.title = "结局", .size = DialogSize::full}, {stories});
+  ui.dialog(end.storyScreen, {.title = "结局", .size = DialogSize::screen}, {stories});
 }
 
 }  // namespace kelvoran

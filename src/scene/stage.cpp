@@ -74,8 +74,14 @@ Control& Stage::dialog(Control& panel, const DialogStyle& style, Children conten
 
   if (style.size == DialogSize::small) panel.at(0.5F, 0.62F).width(smallDialogWidth).padding(24).spacing(16);
   Control& layer = (style.size == DialogSize::lower ? belowUpperHalf(panel) : stack({panel})).shownWith(panel);
-  layer.column(style.size == DialogSize::full ? Column::whole : Column::second);
-  if (style.modal) layer.look(Look::scrim).modal();
+  const Column column = style.size == DialogSize::screen ? Column::whole : Column::second;
+  // A modal dialog dims the whole screen, whichever column it stands in.
+  if (style.modal) {
+    layer.look(Look::scrim).modal().column(Column::whole);
+    panel.column(column);
+  } else {
+    layer.column(column);
+  }
   dialogs.add(layer.onShow([&layer] { layer.raise(); }));
   return panel;
 }

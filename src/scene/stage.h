@@ -16,9 +16,10 @@ namespace kelvoran {
 inline constexpr float announcementSeconds = 3;
 
 enum class DialogSize : std::uint8_t {
-  small,  ///< centred, as high as its content
-  lower,  ///< over the tabs, leaving the resources and the help panel in sight
-  full,
+  small,   ///< centred, as high as its content
+  lower,   ///< over the tabs, leaving the resources and the help panel in sight
+  full,    ///< the whole screen; in a wide window, the middle column
+  screen,  ///< the whole screen, in a wide window too
 };
 
 struct DialogStyle {

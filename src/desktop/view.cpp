@@ -74,8 +74,11 @@ const std::vector<View::Slot>& View::arrange(QSizeF size) {
   if (control_->kind() == Kind::list) {
     const qreal content = slots_.empty() ? 0 : slots_.back().box.bottom() + theme::paddingOf(*control_).bottom();
     overflow_ = content > size.height() + 1 ? content - size.height() : 0;
+    // A list seen for the first time stands where the game last put it; after that it keeps its place, and the game
+    // hears of where that now is, so that asking for the same end again moves it.
+    scrolled_ = std::exchange(placed_, true) ? std::min(scrolled_, overflow_) : control_->value() * overflow_;
+    control_->setValue(scrollPosition());
   }
-  scrolled_ = std::min(scrolled_, overflow_);
   return slots_;
 }
 
@@ -176,6 +179,7 @@ void View::forgetMeasures() {
 
 void View::rewind() {
   scrolled_ = 0;
+  if (control_ && control_->kind() == Kind::list) control_->setValue(0);
   for (const auto& child : owned_) child->rewind();
 }
 

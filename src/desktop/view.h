@@ -74,6 +74,7 @@ class View final : public ControlObserver {
   std::vector<Slot> slots_;
   qreal scrolled_ = 0;
   qreal overflow_ = 0;
+  bool placed_ = false;  ///< whether a list has been arranged
   int revision_ = 0;
   bool changed_ = true;
   bool wide_ = false;

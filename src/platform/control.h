@@ -150,7 +150,7 @@ class Control {
   /// Scrolls every list in it back to the top.
   Control& rewind() { return notify(Change::toTop); }
   /// Scrolls a list to its last child.
-  Control& scrollToEnd() { return notify(Change::toEnd); }
+  Control& scrollToEnd() { return setValue(1).notify(Change::toEnd); }
 
   // What the player does to it. Setting a control from code fires nothing.
   /// Runs on a tap, or after the player has changed a toggle, slider, dropdown or input. Any kind may have one.

@@ -19,6 +19,7 @@
 #include "drive/player.h"
 #include "drive/records.h"
 #include "help/help.h"
+#include "research/science_list.h"
 #endif
 
 namespace kelvoran {
@@ -182,6 +183,17 @@ bool decorates(const Canvas::Placement& other, const Canvas::Placement& read, bo
   return !layer || liesIn(inFront ? control : decoration, *layer);
 }
 
+/// The game in a window of a phone's size.
+struct Phone {
+  explicit Phone(Player& player) {
+    window.resize(canvasWidth, 1'280);
+    window.setRoot(player.game().root());
+    window.picture();
+  }
+
+  Window window;
+};
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -211,6 +223,53 @@ class WindowTest : public QObject {
  private Q_SLOTS:
   void initTestCase() { prepareWindows(); }
   void init() { QTest::failOnWarning(QRegularExpression("^(?!QStandardPaths)")); }
+
+  void theOverviewGlidesToEitherEndAndStaysThere() {
+    Player player;
+    player.record() = lateRecord();
+    player.record().TeachNum = 99;
+    player.tap("buttonNewGame");
+    player.wait(1);
+    player.tap("ScienceSelect");
+    player.tap("ShowScienceList");
+    const ScienceList& overview = player.links().useScienceList;
+    const Control& first = *overview.Page1.children().front()->children().front();
+    const Control& last = *overview.Page1.children().front()->children().back();
+    auto phone = std::make_unique<Phone>(player);
+    const auto frames = [&](double seconds) {
+      for (double elapsed = 0; elapsed < seconds; elapsed += 1.0 / 60) {
+        player.wait(1.0 / 60);
+        phone->window.advance(1.0 / 60);
+      }
+    };
+    const auto atTheEnd = [&] {
+      const QRectF box = phone->window.boxOf(last);
+      return box.height() == touchSize && box.bottom() <= phone->window.boxOf(overview.list).bottom();
+    };
+
+    player.tap("ScrollToBottom");
+    frames(0.25);
+    QVERIFY(phone->window.boxOf(first).isEmpty());
+    QVERIFY(phone->window.boxOf(last).isEmpty());
+    frames(0.3);
+    QVERIFY(atTheEnd());
+    // A window opened afresh, as each of the driver's pictures is, shows the list where the game put it.
+    phone.reset();
+    phone = std::make_unique<Phone>(player);
+    QVERIFY(atTheEnd());
+
+    // A shorter window leaves the end below, and the button goes there again.
+    phone->window.resize(canvasWidth, 1'200);
+    phone->window.picture();
+    QVERIFY(!atTheEnd());
+    player.tap("ScrollToBottom");
+    frames(0.6);
+    QVERIFY(atTheEnd());
+
+    player.tap("ScrollToTop");
+    frames(0.6);
+    QCOMPARE(phone->window.boxOf(first).height(), touchSize);
+  }
 
   void aClickOnNewGameLeadsToTheMainScreenAndAReloadBack() {
     Player player;

@@ -19,6 +19,8 @@ constexpr qreal thumbInset = 6;
 
 QRect wholePixels(const QRectF& box) { return {box.topLeft().toPoint(), box.size().toSize()}; }
 
+qreal area(const QRectF& box) { return box.isEmpty() ? 0 : box.width() * box.height(); }
+
 }  // namespace
 
 Canvas::Canvas(QQuickItem& parent, Ground ground) : compositor_(*this, ground == Ground::opaque) {
@@ -156,10 +158,28 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
     } else if (child->hints().inFront) {
       inFront_.emplace_back(child, placed, innerClip, opacity);
     } else {
-      place(*child, placed, innerClip, opacity);
+      const Control* kept = child->control().keptInSight();
+      place(*child, kept ? standClear(*kept, placed, box) : placed, innerClip, opacity);
     }
   }
   if (view.overflow() > 0) placeThumb(view, box, clip, opacity);
+}
+
+QRectF Canvas::standClear(const Control& kept, const QRectF& box, const QRectF& stack) const {
+  const Placement* placed = placementOf(kept);
+  if (!placed) return box;
+  const QRectF& shown = placed->visible;
+  QRectF mirrored = box;
+  mirrored.moveTop(stack.top() + stack.bottom() - box.bottom());
+  const QRectF& better = area(mirrored & shown) < area(box & shown) ? mirrored : box;
+  if (!better.intersects(shown)) return better;
+  // Too high to clear it at either end, it takes the larger room beside it, and what scrolls in it yields; but it
+  // keeps at least half its height, or it could not be read.
+  const qreal above = shown.top() - stack.top();
+  const qreal below = stack.bottom() - shown.bottom();
+  const qreal room = std::max(above, below) - 2 * theme::spacing;
+  if (room < box.height() / 2) return better;
+  return {box.left(), (above >= below ? stack.top() : shown.bottom()) + theme::spacing, box.width(), room};
 }
 
 void Canvas::placeFlash(View& view, QSizeF size, qreal opacity) {

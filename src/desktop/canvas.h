@@ -67,6 +67,9 @@ class Canvas final : public QQuickItem {
   QPointF origin() const;
   bool isCovered(const Placement& placed) const;
   void place(View& view, const QRectF& box, const QRectF& clip, qreal opacity);
+  /// Where a child that keeps `kept` in sight stands: where its place puts it, unless the other end of its stack covers
+  /// less of `kept`; if both cover some, in the larger room beside `kept`.
+  QRectF standClear(const Control& kept, const QRectF& box, const QRectF& stack) const;
   void placeFlash(View& view, QSizeF size, qreal opacity);
   void placeGlows(const View& holder, const QRectF& clip);
   /// Places the tree, and then what is drawn in front of everything.

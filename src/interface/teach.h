@@ -20,6 +20,8 @@ class Teach : public Controller {
   void open(Lesson lesson);
   /// Turns the page, or closes the lesson after its last.
   void next();
+  /// The lesson shown, or last shown.
+  Lesson lesson() const { return lesson_->id; }
 
   Stack TeachMenu{"TeachMenu"};
   Text TeachText{"TeachText"};

@@ -121,6 +121,12 @@ Control& Control::placeOver(const Control& target) {
   return notify(Change::layout);
 }
 
+Control& Control::keepInSight(const Control* other) {
+  if (keptInSight_ == other) return *this;
+  keptInSight_ = other;
+  return notify(Change::layout);
+}
+
 Control& Control::onAction(Action action) {
   action_ = std::move(action);
   return *this;

@@ -147,6 +147,10 @@ class Control {
   /// It is drawn centred on `target`, wherever that is in the tree.
   Control& placeOver(const Control& target);
   const Control* target() const { return target_; }
+  /// It stands at the top or the bottom of its stack, whichever leaves `other` in sight; with none, where its place
+  /// says.
+  Control& keepInSight(const Control* other);
+  const Control* keptInSight() const { return keptInSight_; }
   /// Scrolls every list in it back to the top.
   Control& rewind() { return notify(Change::toTop); }
   /// Scrolls a list to its last child.
@@ -197,6 +201,7 @@ class Control {
   Layout layout_;
   Control* parent_ = nullptr;
   const Control* target_ = nullptr;
+  const Control* keptInSight_ = nullptr;
   ControlObserver* observer_ = nullptr;
   std::vector<Control*> children_;
   std::vector<Control*> followers_;

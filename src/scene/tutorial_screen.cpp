@@ -1,9 +1,49 @@
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "interface/teach.h"
 #include "scene/screens.h"
 #include "scene/stage.h"
 
 namespace kelvoran {
 namespace {
+
+struct Mention {
+  Lesson lesson;
+  std::string_view control;
+};
+
+/// The control that each lesson's words point the player to, by its name.
+constexpr std::array<Mention, 16> pointedAt{{
+    {Lesson::awakening, "积蓄力量"},
+    {Lesson::slimes, "驯服史莱姆help"},
+    {Lesson::bats, "饲养蝙蝠"},
+    {Lesson::research, "ScienceSelect"},
+    {Lesson::military, "TacticsSelect"},
+    {Lesson::policies, "PoliticsSelect"},
+    {Lesson::engineering, "EngineerSelect"},
+    {Lesson::invasions, "TacticsSelect"},
+    {Lesson::religion, "ReligionSelect"},
+    {Lesson::electricity, "ElectricSelect"},
+    {Lesson::miracles, "MiracleSelect"},
+    {Lesson::newRound, "经验计算方法help"},
+    {Lesson::calculation, "CalculateGrid"},
+    {Lesson::honour, "honorGrid"},
+    {Lesson::duels, "TacticsSelect"},
+    {Lesson::epics, "EpicSelect"},
+}};
+
+/// The control of this name in the tree; of several, one that is shown.
+const Control* findNamed(const Control& root, std::string_view name) {
+  const Control* found = root.name() == name ? &root : nullptr;
+  for (const Control* child : root.children()) {
+    if (found && found->shown()) return found;
+    const Control* inChild = findNamed(*child, name);
+    if (inChild && (!found || inChild->shown())) found = inChild;
+  }
+  return found;
+}
 
 Control& lessonButton(Stage& ui, const LessonRow& lesson) {
   const int step = static_cast<int>(lesson.id);
@@ -15,18 +55,23 @@ Control& lessonButton(Stage& ui, const LessonRow& lesson) {
 
 void layOutTutorial(Stage& ui) {
   Teach& teach = ui.useTeach;
-  Control& page = ui.panel({teach.familiar.setPicture("familiar").size(176, 176)});
+  // The familiar stands beside its name, so that the card is low enough to clear the first row of a tab.
+  Control& page = ui.panel({ui.row({teach.familiar.setPicture("familiar").size(128, 128),
+                                    ui.text("使魔").look(Look::title).align(Align::left).stretch()})
+                                .spacing(16)});
   for (Image& illustration : teach.Teachimg) page.add(illustration.size(560, 224));
-  // Low on the screen, since an open help panel covers the upper half.
+  // Low on the screen, since an open help panel covers the upper half; high, where it would cover what it speaks of.
   page.look(Look::sheet)
       .at(0.5F, 0.97F)
       .width(660)
       .add({
-          ui.text("使魔").look(Look::title),
-          ui.card({teach.TeachText}).padding(20),
+          ui.list({teach.TeachText}).look(Look::card).padding(20),
           teach.NextButton.look(Look::primary).onAction([&teach] { teach.next(); }),
       });
-  ui.tutorial.add(teach.TeachMenu.look(Look::scrim).modal().add(page));
+  ui.tutorial.add(teach.TeachMenu.look(Look::scrim).modal().add(page).onShow([&ui, &page] {
+    const auto* mention = std::ranges::find(pointedAt, ui.useTeach.lesson(), &Mention::lesson);
+    page.keepInSight(mention == pointedAt.end() ? nullptr : findNamed(ui.root, mention->control));
+  }));
 
   Control& index = ui.grid(2);
   for (const LessonRow& lesson : lessons()) index.add(lessonButton(ui, lesson));

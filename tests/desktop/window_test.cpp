@@ -18,7 +18,9 @@
 #include "desktop/window_place.h"
 #include "drive/player.h"
 #include "drive/records.h"
+#include "governance/restart.h"
 #include "help/help.h"
+#include "interface/teach.h"
 #include "research/science_list.h"
 #endif
 
@@ -269,6 +271,62 @@ class WindowTest : public QObject {
     player.tap("ScrollToTop");
     frames(0.6);
     QCOMPARE(phone->window.boxOf(first).height(), touchSize);
+  }
+
+  void theTutorialCardLeavesInSightWhatItsLessonNames() {
+    struct Case {
+      Lesson lesson;
+      std::string_view named;
+      Action arrange = {};
+    };
+    const auto check = [](Player& player, const Case& step) {
+      if (step.arrange) step.arrange();
+      Teach& teach = player.links().useTeach;
+      if (!teach.TeachMenu.visible()) teach.open(step.lesson);
+      const Control& card = *teach.NextButton.parent();
+      const Control* named = card.keptInSight();
+      Phone phone(player);
+      const QRectF shown = named ? phone.window.boxOf(*named) : QRectF();
+      const QRectF covering = phone.window.boxOf(card);
+      while (teach.TeachMenu.visible()) player.tap(teach.NextButton);
+      QVERIFY(named);
+      QCOMPARE(named->name(), step.named);
+      QVERIFY2(!shown.isEmpty(), named->name().c_str());
+      QVERIFY2(!covering.intersects(shown), named->name().c_str());
+    };
+    // A new game opens the first two lessons itself.
+    Player beginner;
+    beginner.tap("buttonNewGame");
+    beginner.wait(1);
+    check(beginner, {Lesson::awakening, "积蓄力量"});
+    beginner.record().stock[power] = 10;
+    beginner.wait(1);
+    check(beginner, {Lesson::slimes, "驯服史莱姆help"});
+
+    Player veteran;
+    veteran.record() = lateRecord();
+    veteran.record().TeachNum = 99;
+    veteran.tap("buttonNewGame");
+    veteran.wait(1);
+    const auto showCounter = [&veteran] { veteran.find("ClickDate").scrollToEnd(); };
+    const auto showNewRound = [&veteran] { veteran.links().useRestart.ReStartMenu.show(); };
+    const std::vector<Case> late{
+        {Lesson::bats, "饲养蝙蝠"},
+        {Lesson::research, "ScienceSelect"},
+        {Lesson::military, "TacticsSelect"},
+        {Lesson::policies, "PoliticsSelect"},
+        {Lesson::engineering, "EngineerSelect"},
+        {Lesson::invasions, "TacticsSelect"},
+        {Lesson::religion, "ReligionSelect"},
+        {Lesson::electricity, "ElectricSelect"},
+        {Lesson::miracles, "MiracleSelect"},
+        {Lesson::calculation, "CalculateGrid", showCounter},
+        {Lesson::honour, "honorGrid"},
+        {Lesson::duels, "TacticsSelect"},
+        {Lesson::epics, "EpicSelect"},
+        {Lesson::newRound, "经验计算方法help", showNewRound},
+    };
+    for (const Case& step : late) check(veteran, step);
   }
 
   void aClickOnNewGameLeadsToTheMainScreenAndAReloadBack() {

@@ -44,9 +44,17 @@ Surface raised(const QColor& colour, bool dark = false) {
 
 bool liesOnDark(const Control& control) { return !control.parent() || isOnDark(*control.parent()); }
 
+/// The same on a dark surface and a light one. A scheme only rings it, so that it still looks like every other.
+Surface helpSurface(Scheme scheme) {
+  Surface surface = raised(rgb(0xe4dafe));
+  if (scheme != Scheme::white) surface.edge = colourOf(scheme).darker(150);
+  return surface;
+}
+
 /// A scheme other than white tells the player something, so it goes before the look.
 Surface buttonSurface(const Control& button) {
   const Look look = button.layout().look;
+  if (look == Look::help) return helpSurface(button.scheme());
   if (look == Look::tab && button.isOn()) return raised(rgb(0xffdf9e));
   if (button.scheme() == Scheme::faded) return flat(colourOf(Scheme::faded), Qt::transparent, 14);
   if (button.scheme() != Scheme::white) return raised(colourOf(button.scheme()));
@@ -101,7 +109,8 @@ Type usualType(const Control& control) {
     case Look::notice: return {.bold = true, .align = Align::centre};
     case Look::bubble: return {.size = 23, .align = align};
     case Look::primary: return {.size = 28, .bold = true, .align = align};
-    case Look::tab: return {.bold = true, .align = Align::centre};
+    case Look::tab:
+    case Look::help: return {.bold = true, .align = Align::centre};
     default:
       return {.size = control.kind() == Kind::bar || control.kind() == Kind::marquee ? 22 : bodySize, .align = align};
   }
@@ -155,6 +164,7 @@ QColor inkOf(const Control& control, Ink ink) {
     if (look == Look::banner || look == Look::title || look == Look::heading) shades = headline;
     if (look == Look::caption) shades = secondary;
   }
+  if (ink == Ink::automatic && control.layout().look == Look::help) shades = headline;
   return isOnDark(control) ? shades.onDark : shades.onLight;
 }
 

@@ -27,6 +27,7 @@ enum class Look : std::uint8_t {
   caption,    ///< small, secondary text
   primary,    ///< the button that confirms
   quiet,      ///< a button that closes, cancels or explains
+  help,       ///< the square "?" that opens a topic, alike wherever it stands
   tab,        ///< a button of a tab bar, lit while `isOn`
   invisible,  ///< takes taps and draws nothing
 };

@@ -11,7 +11,7 @@ namespace {
 
 Control& endingRow(Stage& ui, Ending ending) {
   End& end = ui.useEnd;
-  Control& help = end.ButtonEndHelp[ending].setText("?").width(touchSize);
+  Control& help = end.ButtonEndHelp[ending].setText("?").look(Look::help).size(touchSize, touchSize);
   help.onAction([&ui, &help] { ui.useHelp.SwitchHelp(help.name()); });
   return ui.itemRow(end.ButtonEnd[ending].onAction([&end, ending] { end.SwithEnd(ending); }), {help});
 }

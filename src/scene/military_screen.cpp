@@ -60,7 +60,7 @@ Control& duelCard(Stage& ui) {
           ui.row({
               ui.panel({duels.VSButtonTXT.look(Look::heading), duels.VSHard.look(Look::caption)}).spacing(0).stretch(),
               bound(ui.helpButton("讲道理help"), "规则", DuelAction::rules).width(100),
-              bound(duels.helpButton, "?", DuelAction::help).look(Look::quiet).width(touchSize),
+              bound(duels.helpButton, "?", DuelAction::help).look(Look::help).size(touchSize, touchSize),
           }),
           duels.VSVal,
           duels.VSp.add({

@@ -19,7 +19,7 @@ void layOutSituation(Stage& ui) {
         .onAction([&situation, analysis] { situation.Do局势分析help(analysis); });
   };
   Control& help = situation.SituationButton[1];
-  help.alsoNamed("局势分析help").setText("?").look(Look::quiet).width(touchSize).show();
+  help.alsoNamed("局势分析help").setText("?").look(Look::help).size(touchSize, touchSize).show();
   help.onAction([&ui] { ui.useHelp.SwitchHelp("局势分析help"); });
   situation.UnlockCButton.setText("显示未解锁查克拉").onAction([&situation] { situation.显示未解锁查克拉(); });
 

@@ -27,7 +27,7 @@ Control& Stage::helpButton(const std::string& topic) {
 }
 
 Control& Stage::helpButton(std::string topic, Action action) {
-  return button(std::move(topic), "?", std::move(action)).look(Look::quiet).width(touchSize);
+  return button(std::move(topic), "?", std::move(action)).look(Look::help).size(touchSize, touchSize);
 }
 
 Control& Stage::stepButton(std::string_view item, int step, Action action) {

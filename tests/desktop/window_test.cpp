@@ -21,6 +21,7 @@
 #include "governance/restart.h"
 #include "help/help.h"
 #include "interface/teach.h"
+#include "realm/end.h"
 #include "research/science_list.h"
 #endif
 
@@ -225,6 +226,30 @@ class WindowTest : public QObject {
  private Q_SLOTS:
   void initTestCase() { prepareWindows(); }
   void init() { QTest::failOnWarning(QRegularExpression("^(?!QStandardPaths)")); }
+
+  void everyHelpButtonLooksAlikeOnADarkOrALightSurface() {
+    Player player;
+    player.record() = lateRecord();
+    player.record().TeachNum = 99;
+    player.tap("buttonNewGame");
+    player.wait(1);
+    Phone phone(player);
+    // Within its translucent rim and its rounded corners, where what lies behind shows.
+    const auto face = [&](std::string_view name) {
+      const QRect box = phone.window.boxOf(player.find(name)).toRect();
+      return box.size() == QSize(touchSize, touchSize) ? phone.window.picture().copy(box.adjusted(3, 16, -3, -16))
+                                                       : QImage();
+    };
+    const QImage onTheBackdrop = face("积蓄力量help");
+    QVERIFY(!onTheBackdrop.isNull());
+    player.tap("TacticsSelect");
+    QCOMPARE(face("位面斥力help"), onTheBackdrop);
+    player.links().useRestart.ReStartMenu.show();
+    QCOMPARE(face("经验计算方法help"), onTheBackdrop);
+    player.links().useRestart.ReStartMenu.hide();
+    player.links().useEnd.ENDMenu.show();
+    QCOMPARE(face("ButtonEndHelp[1]"), onTheBackdrop);
+  }
 
   void theOverviewGlidesToEitherEndAndStaysThere() {
     Player player;

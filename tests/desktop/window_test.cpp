@@ -263,8 +263,8 @@ class WindowTest : public QObject {
     const Control& first = *overview.Page1.children().front()->children().front();
     const Control& last = *overview.Page1.children().front()->children().back();
     auto phone = std::make_unique<Phone>(player);
-    const auto frames = [&](double seconds) {
-      for (double elapsed = 0; elapsed < seconds; elapsed += 1.0 / 60) {
+    const auto frames = [&](int count) {
+      for (int frame = 0; frame < count; ++frame) {
         player.wait(1.0 / 60);
         phone->window.advance(1.0 / 60);
       }
@@ -275,10 +275,10 @@ class WindowTest : public QObject {
     };
 
     player.tap("ScrollToBottom");
-    frames(0.25);
+    frames(15);
     QVERIFY(phone->window.boxOf(first).isEmpty());
     QVERIFY(phone->window.boxOf(last).isEmpty());
-    frames(0.3);
+    frames(18);
     QVERIFY(atTheEnd());
     // A window opened afresh, as each of the driver's pictures is, shows the list where the game put it.
     phone.reset();
@@ -290,11 +290,11 @@ class WindowTest : public QObject {
     phone->window.picture();
     QVERIFY(!atTheEnd());
     player.tap("ScrollToBottom");
-    frames(0.6);
+    frames(36);
     QVERIFY(atTheEnd());
 
     player.tap("ScrollToTop");
-    frames(0.6);
+    frames(36);
     QCOMPARE(phone->window.boxOf(first).height(), touchSize);
   }
 
@@ -313,11 +313,11 @@ class WindowTest : public QObject {
       Phone phone(player);
       const QRectF shown = named ? phone.window.boxOf(*named) : QRectF();
       const QRectF covering = phone.window.boxOf(card);
+      const std::string name = named ? named->name() : "";
       while (teach.TeachMenu.visible()) player.tap(teach.NextButton);
-      QVERIFY(named);
-      QCOMPARE(named->name(), step.named);
-      QVERIFY2(!shown.isEmpty(), named->name().c_str());
-      QVERIFY2(!covering.intersects(shown), named->name().c_str());
+      QCOMPARE(name, step.named);
+      QVERIFY2(!shown.isEmpty(), name.c_str());
+      QVERIFY2(!covering.intersects(shown), name.c_str());
     };
     // A new game opens the first two lessons itself.
     Player beginner;

@@ -55,18 +55,22 @@ Control& lessonButton(Stage& ui, const LessonRow& lesson) {
 
 void layOutTutorial(Stage& ui) {
   Teach& teach = ui.useTeach;
-  // The familiar stands beside its name, so that the card is low enough to clear the first row of a tab.
+  // The familiar stands beside its name, so that the card is short enough to stand above the tab bar.
   Control& page = ui.panel({ui.row({teach.familiar.setPicture("familiar").size(128, 128),
                                     ui.text("使魔").look(Look::title).align(Align::left).stretch()})
                                 .spacing(16)});
   for (Image& illustration : teach.Teachimg) page.add(illustration.size(560, 224));
   // Low on the screen, since an open help panel covers the upper half; high, where it would cover what it speaks of.
+  // Its text scrolls where the card must yield room to what it speaks of, and each page starts at the top.
   page.look(Look::sheet)
       .at(0.5F, 0.97F)
       .width(660)
       .add({
           ui.list({teach.TeachText}).look(Look::card).padding(20),
-          teach.NextButton.look(Look::primary).onAction([&teach] { teach.next(); }),
+          teach.NextButton.look(Look::primary).onAction([&teach, &page] {
+            teach.next();
+            page.rewind();
+          }),
       });
   ui.tutorial.add(teach.TeachMenu.look(Look::scrim).modal().add(page).onShow([&ui, &page] {
     const auto* mention = std::ranges::find(pointedAt, ui.useTeach.lesson(), &Mention::lesson);

@@ -354,6 +354,28 @@ class WindowTest : public QObject {
     for (const Case& step : late) check(veteran, step);
   }
 
+  void aTutorialPageThatMustScrollStartsAtItsTop() {
+    Player player;
+    player.record() = lateRecord();
+    player.record().TeachNum = 99;
+    player.tap("buttonNewGame");
+    player.wait(1);
+    Teach& teach = player.links().useTeach;
+    Control& text = *teach.TeachText.parent();
+    Phone phone(player);
+    const auto startsAtTheTop = [&] {
+      return phone.window.boxOf(teach.TeachText).top() == phone.window.boxOf(text).top() + 20;
+    };
+    // Too long to stand above the tab bar whole, its text scrolls.
+    teach.open(Lesson::religion);
+    QVERIFY(startsAtTheTop());
+    text.scrollToEnd();
+    QVERIFY(!startsAtTheTop());
+    player.tap(teach.NextButton);
+    teach.open(Lesson::religion);
+    QVERIFY(startsAtTheTop());
+  }
+
   void aClickOnNewGameLeadsToTheMainScreenAndAReloadBack() {
     Player player;
     player.record().TeachNum = 99;

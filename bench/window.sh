@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# bench/window.sh [DATA_FOLDER [SECONDS]]
+# bench/window.sh [DATA_FOLDER [SECONDS [WIDTHxHEIGHT]]]
 # Measures the real window under Xvfb: first frame, memory, idle load, and how long each tab and dialog takes to open.
-# It plays a copy of the save in DATA_FOLDER, or else a realm that is made rich for the purpose.
+# It plays a copy of the save in DATA_FOLDER ("" for none), or else a realm that is made rich for the purpose, in a
+# window of a phone's shape unless given a size.
 set -euo pipefail
 save=${1:+$(realpath "$1")}
 seconds=${2:-30}
+size=${3-}
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
@@ -19,6 +21,8 @@ else
   bench/window/rich_realm.sh | build/release/kelvoran-drive --data "$work/data" >/dev/null 2>&1
 fi
 cp -r "$work/data" "$work/copy"
+# The window opens at the size that it had when it was last closed.
+[[ $size ]] && printf '[window]\nnormal=@Rect(0 0 %s)\n' "${size/x/ }" >"$work/data/window.ini"
 
 mkfifo "$work/display" "$work/log"
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -noreset 3>"$work/display" 2>/dev/null &
@@ -43,7 +47,10 @@ window=$(xdotool search --sync --onlyvisible --class kelvoran)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 sleep 1
 xdotool windowfocus "$window"
-xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 74 / 100)) click 1 mousemove 1900 0 sleep 3
+# Continue, wherever the arrangement of a window of this size puts it.
+continue=$(echo "where buttonContinue" | KELVORAN_SHOT_SIZE=${WIDTH}x$HEIGHT build/release/kelvoran-drive --data "$work/copy" 2>/dev/null)
+read -r x y w h <<<"$(tr -dc '0-9,' <<<"$continue" | tr ',' ' ')"
+xdotool mousemove --window "$window" $((x + w / 2)) $((y + h / 2)) click 1 mousemove 1900 0 sleep 3
 
 echo "resident after loading: $(resident)"
 before=$(busy)
@@ -53,4 +60,4 @@ awk -v ticks=$(($(busy) - before)) -v rate="$(getconf CLK_TCK)" -v seconds="$sec
 echo "resident after $seconds s: $(resident)"
 kill "$game"
 
-build/release/kelvoran-opening-times "$work/copy"
+build/release/kelvoran-opening-times "$work/copy" ${size:+"$size"}

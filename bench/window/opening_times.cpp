@@ -35,7 +35,7 @@ qint64 timeToShow(Window& window, const Action& action) {
   return stopwatch.elapsed();
 }
 
-std::vector<Timing> openEverything(Player& player) {
+std::vector<Timing> openEverything(Player& player, QSize size) {
   Control& root = player.game().root();
   std::vector<Control*> tabs;
   std::vector<Control*> dialogs;
@@ -43,7 +43,7 @@ std::vector<Timing> openEverything(Player& player) {
   collect(root, Look::sheet, dialogs);
 
   Window window;
-  window.resize(canvasWidth, 1'280);
+  window.resize(size);
   window.setRoot(root);
   timeToShow(window, [&] { window.show(); });
   std::vector<Timing> timings;
@@ -58,17 +58,24 @@ std::vector<Timing> openEverything(Player& player) {
 }  // namespace
 }  // namespace kelvoran
 
-/// Opens every tab and dialog of the save in the given data folder for the first time, and names the slowest.
+/// Opens every tab and dialog of the save in the given data folder for the first time, in a window of the given size
+/// (WIDTHxHEIGHT, else a phone's), and names the slowest.
 int main(int argc, char** argv) {
   using namespace kelvoran;
-  if (argc != 2) return 2;
+  if (argc < 2 || argc > 3) return 2;
+  QSize size(canvasWidth, 1'280);
+  if (argc == 3) {
+    const QStringList sides = QString(argv[2]).split('x');
+    size = QSize(sides.value(0).toInt(), sides.value(1).toInt());
+    if (size.isEmpty()) return 2;
+  }
   const QGuiApplication application(argc, argv);
   prepareWindows();
   Player player({.dataFolder = argv[1]});
   player.tap("buttonContinue");
   player.wait(1);
 
-  std::vector<Timing> timings = openEverything(player);
+  std::vector<Timing> timings = openEverything(player, size);
   std::ranges::sort(timings, std::greater(), &Timing::milliseconds);
   std::cout << "slowest to open, of " << timings.size() << " tabs and dialogs:\n";
   timings.resize(std::min<std::size_t>(timings.size(), 5));

@@ -61,6 +61,17 @@ QRect solidPart(const QImage& image) {
   return QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
+/// The colour of an opaque image that has one colour only.
+std::optional<QColor> soleColour(const QImage& image) {
+  if (image.hasAlphaChannel() || image.isNull()) return std::nullopt;
+  const QRgb first = image.pixel(0, 0);
+  for (int row = 0; row < image.height(); ++row) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    if (std::any_of(line, line + image.width(), [first](QRgb pixel) { return pixel != first; })) return std::nullopt;
+  }
+  return QColor(first);
+}
+
 QImage render(const Appearance& appearance) {
   QImage image(appearance.part.size() * appearance.density,
                isOpaque(appearance) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
@@ -123,7 +134,8 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
     if (repaint) {
       QImage image = render(appearance);
       sprite.solid = solidPart(image);
-      sprite.pixels = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+      sprite.fill = soleColour(image);
+      sprite.pixels = sprite.fill ? QPixmap() : QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     }
     sprite.changed = pass_;
     sprite.appearance = appearance;
@@ -190,7 +202,11 @@ void Compositor::compose(QPainter& painter, const QRect& area) const {
       painter.setClipRect((*sprite)->shown, Qt::IntersectClip);
     }
     painter.setOpacity((*sprite)->opacity);
-    painter.drawPixmap((*sprite)->box.topLeft(), (*sprite)->pixels);
+    if ((*sprite)->fill) {
+      painter.fillRect((*sprite)->box, *(*sprite)->fill);
+    } else {
+      painter.drawPixmap((*sprite)->box.topLeft(), (*sprite)->pixels);
+    }
     if (clipped) painter.restore();
   }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,8 @@ class Compositor {
   struct Sprite {
     Appearance appearance;
     QPixmap pixels;
+    /// In place of the pixels, for an opaque face of one colour: the backdrop of a whole screen costs nothing to keep.
+    std::optional<QColor> fill;
     QRect solid;  ///< where its pixels are opaque, from the corner of its box
     QRect box;
     QRect shown;  ///< the part of the box within its clip

@@ -12,9 +12,9 @@ using Lengths = std::vector<qreal>;
 using Slots = std::vector<View::Slot>;
 
 constexpr qreal markRoom = theme::markSize + theme::markGap;
-/// The help panel's column takes this share of what the resources leave of a wide window, and no less than this.
 /// The rows' column of a wide window is wider than a tall window, as its text is larger there.
 constexpr qreal firstColumnWidth = 840;
+/// The help panel's column takes this share of what the rows leave of a wide window, within these bounds.
 constexpr qreal dockShare = 0.42;
 constexpr qreal leastDockWidth = 400;
 constexpr qreal widestDock = 560;

@@ -202,8 +202,8 @@ void Compositor::compose(QPainter& painter, const QRect& area) const {
       painter.setClipRect((*sprite)->shown, Qt::IntersectClip);
     }
     painter.setOpacity((*sprite)->opacity);
-    if ((*sprite)->fill) {
-      painter.fillRect((*sprite)->box, *(*sprite)->fill);
+    if (const std::optional<QColor>& fill = (*sprite)->fill; fill) {
+      painter.fillRect((*sprite)->box, *fill);
     } else {
       painter.drawPixmap((*sprite)->box.topLeft(), (*sprite)->pixels);
     }

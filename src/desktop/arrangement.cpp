@@ -14,8 +14,10 @@ using Slots = std::vector<View::Slot>;
 constexpr qreal markRoom = theme::markSize + theme::markGap;
 /// The rows' column of a wide window is wider than a tall window, as its text is larger there.
 constexpr qreal firstColumnWidth = 840;
-/// The help panel's column takes this share of what the rows leave of a wide window, within these bounds.
-constexpr qreal dockShare = 0.42;
+/// The help panel's column takes this share of what the rows leave of a wide window, within these bounds. What is left
+/// between them, 680 units of the narrowest wide window, keeps the tabs and the dialogs, laid out for the 720 of a tall
+/// one, on the lines they have there.
+constexpr qreal dockShare = 0.36;
 constexpr qreal leastDockWidth = 400;
 constexpr qreal widestDock = 560;
 

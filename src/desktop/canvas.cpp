@@ -11,7 +11,7 @@ namespace {
 constexpr qreal leastHeight = 1'200;
 /// A wide window is scaled by its height to a canvas this high, unless that would leave its columns too narrow.
 constexpr qreal wideHeight = 1'080;
-constexpr qreal leastWideWidth = 1'800;
+constexpr qreal leastWideWidth = 1'920;
 constexpr qreal flashSeconds = 0.5;
 constexpr qreal flashRise = 28;
 constexpr qreal shortestThumb = 40;

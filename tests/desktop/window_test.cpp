@@ -475,9 +475,9 @@ class WindowTest : public QObject {
     first.hide();
     QCOMPARE(desk.window.boxOf(second).top(), 0);
 
-    // A wide window is scaled by its height, to at least 1800 units across, and filled.
+    // A wide window is scaled by its height, to at least 1920 units across, and filled.
     desk.window.resize(1'000, 600);
-    QTRY_COMPARE(desk.window.boxOf(second), QRectF(0, 0, 1'000, touchSize * 1'000.0 / 1'800));
+    QTRY_COMPARE(desk.window.boxOf(second), QRectF(0, 0, 1'000, touchSize * 1'000.0 / 1'920));
   }
 
   void onlySurfacesAndModalsKeepATapFromWhatIsBehind() {

@@ -6,10 +6,12 @@
 namespace kelvoran {
 namespace {
 
-/// The level stands over the price, at the button's right end.
+/// The level stands over the price, at the button's right end, both as small as a caption, so that in a grid of two
+/// they keep to one line each.
 Control& itemButton(Stage& ui, Chakra::Item& item) {
-  return item.button.add(
-      ui.panel({item.level.fontSize(20).align(Align::right), item.price.fontSize(18).align(Align::right)}).spacing(0));
+  return item.button.add(ui.panel({item.level.look(Look::caption).fontSize(20).align(Align::right),
+                                   item.price.look(Look::caption).fontSize(18).align(Align::right)})
+                             .spacing(0));
 }
 
 Control& trainingButton(Stage& ui, Training training, Resource resource) {

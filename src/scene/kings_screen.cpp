@@ -57,12 +57,13 @@ Control& kingPage(Stage& ui, King king) {
 
 void layOutKings(Stage& ui) {
   Sitennou& kings = ui.useSitennou;
-  Control& tabs = ui.grid(5);
+  // Close together and with little padding, so that the longest name keeps to one line in a wide window's dialog.
+  Control& tabs = ui.grid(5).spacing(4);
   Control& help = ui.helpButton("四天王说明help").named("SitennouHelp").alsoNamed("四天王说明help");
   Control& list = ui.list(
       {ui.row({kings.SitenImg.size(128, 128), ui.caption("四天王有五名，这是常识。").stretch(), ui.panel({help})})});
   for (const King king : all<King>()) {
-    Control& tab = kings.pages[king].tab.setText(nameOf(king)).look(Look::tab).fontSize(22);
+    Control& tab = kings.pages[king].tab.setText(nameOf(king)).look(Look::tab).fontSize(22).padding(2);
     tabs.add(tab.onAction([&kings, king] { kings.ShowPage(king); }));
     list.add(kingPage(ui, king));
   }

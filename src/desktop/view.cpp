@@ -46,7 +46,8 @@ const std::vector<View*>& View::children() {
   std::vector<View*>& visible = children_.emplace();
   for (Control* child : control_->children()) {
     if (!child->observer()) owned_.push_back(std::make_unique<View>(*child, this));
-    if (child->visible()) visible.push_back(static_cast<View*>(child->observer()));
+    auto* view = static_cast<View*>(child->observer());
+    if (child->visible() && (wide_ || !view->hints_.wideOnly)) visible.push_back(view);
   }
   return visible;
 }
@@ -86,6 +87,7 @@ void View::setWide(bool wide) {
   if (wide_ == wide) return;
   wide_ = wide;
   hints_ = hintsOf(*control_);
+  children_.reset();
   text_.reset();
   forgetMeasures();
   for (const auto& child : owned_) child->setWide(wide);

@@ -143,6 +143,7 @@ class Control {
   Control& claimsRoom() { return setLayout(layout_.claims, true); }
   Control& inFront() { return setLayout(layout_.inFront, true); }
   Control& docks() { return setLayout(layout_.docks, true); }
+  Control& wideOnly() { return setLayout(layout_.wideOnly, true); }
   Control& wideHeight(int units) { return setLayout(layout_.wideHeight, units); }
   /// It is drawn centred on `target`, wherever that is in the tree.
   Control& placeOver(const Control& target);

@@ -86,6 +86,8 @@ struct Layout {
   bool inFront = false;
   /// In a wide window it fills the room that it stands in, whatever its size, place and width say.
   bool docks = false;
+  /// It is drawn only in a wide window.
+  bool wideOnly = false;
 
   bool operator==(const Layout&) const = default;
 };

@@ -167,7 +167,9 @@ void layOutMainScreen(Stage& ui) {
           .spacing(0),
       ui.dialogs,
       ui.tutorial,
-      ui.panel({ui.upperHalf({helpPanel(ui)}).docks()}).column(Column::third),
+      // A wide window keeps the help panel's place while it is closed.
+      ui.panel({ui.upperHalf({ui.panel().look(Look::sheet).docks().wideOnly(), helpPanel(ui)}).docks()})
+          .column(Column::third),
       startPanel(ui),
       // Drawn as a glow behind the rows around the button that was used.
       ui.timed(main.LvUpImage, 0.5F).setPicture("flash").at(0, 0).size(120, 120),

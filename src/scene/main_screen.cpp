@@ -168,7 +168,7 @@ void layOutMainScreen(Stage& ui) {
       ui.dialogs,
       ui.tutorial,
       // A wide window keeps the help panel's place while it is closed.
-      ui.panel({ui.upperHalf({ui.panel().look(Look::sheet).docks().wideOnly(), helpPanel(ui)}).docks()})
+      ui.panel({ui.upperHalf({ui.panel().look(Look::dock).docks().wideOnly(), helpPanel(ui)}).docks()})
           .column(Column::third),
       startPanel(ui),
       // Drawn as a glow behind the rows around the button that was used.

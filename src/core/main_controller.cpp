@@ -95,6 +95,7 @@ void Main::ContinueGame() {
   takeUpLoadedGame();
   LoadTimeCheck();
   closeStartPanel();
+  useSave.tellLoadNotice();
 }
 
 void Main::ContinueGame2() {

@@ -47,11 +47,15 @@ bool Save::LoadGameNew() {
   }
   if (loading.record) {
     adopt(*loading.record);
-    if (!loading.notice.empty()) useHelp.GetHelp(loading.notice);
+    loadNotice_ = std::move(loading.notice);
   } else if (existed) {
-    useHelp.GetHelp(loading.notice.empty() ? "存档校验失败" : loading.notice);
+    loadNotice_ = loading.notice.empty() ? "存档校验失败" : std::move(loading.notice);
   }
   return true;
+}
+
+void Save::tellLoadNotice() {
+  if (!loadNotice_.empty()) useHelp.GetHelp(std::exchange(loadNotice_, {}));
 }
 
 std::string Save::unreadableNotice() const {

@@ -28,6 +28,9 @@ class Save : public Controller {
   bool saveFailing() const { return failedNotice_.has_value(); }
   /// False, with the record untouched, where a copy is there but cannot be read.
   bool LoadGameNew();
+  /// Tells the player what became of the copies that failed their check, once the game has begun, so that no message
+  /// of the loading itself takes its place.
+  void tellLoadNotice();
   /// Looks for a copy that is there but cannot be read.
   void lookForUnreadableSave() { unreadable_ = folder.unreadable(); }
   /// What stops the game from continuing or beginning anew, in the player's words; empty where nothing does.
@@ -75,6 +78,7 @@ class Save : public Controller {
   std::optional<Path> sharedFile() const;
 
   std::optional<Unreadable> unreadable_;
+  std::string loadNotice_;
   /// The notice of the failing save, while it fails, and when it was last shown, in clock ticks.
   std::optional<std::string> failedNotice_;
   std::int64_t failedNoticeShown_ = 0;

@@ -124,6 +124,20 @@ TEST_F(Disk, ACopyThatFailsItsCheckIsMovedAsideUnderANewNameAndThePlayerTold) {
   }
 }
 
+TEST_F(Disk, TheDamageIsToldAfterWhatTheLoadingItselfHasToSay) {
+  // A record with unspent points of the three forms is reminded of them as it loads.
+  player.record().perks[Perk::三段变身] = 5;
+  player.record().freeFormPoints() = 1;
+  saveWith(1);
+  player.wait(5);
+  saveWith(2);
+  std::string damaged = read("SaveDataV2.sav");
+  damaged[11] = '1';
+  put("SaveDataV2.sav", damaged);
+  EXPECT_EQ(continued(), 1);
+  EXPECT_THAT(player.message(), StartsWith("存档已损坏，已读取备份存档"));
+}
+
 TEST(UnreadableSave, StaysWhereItIsAndNoGameStartsOverIt) {
   asUnprivileged([] {
     struct Way {

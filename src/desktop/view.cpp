@@ -97,6 +97,7 @@ void View::setWide(bool wide) {
 Layout View::hintsOf(const Control& control) const {
   Layout hints = control.layout();
   if (wide_ && hints.wideHeight) hints.height = *hints.wideHeight;
+  if (wide_ && hints.wideColumns) hints.columns = *hints.wideColumns;
   if (wide_ && hints.docks) {
     hints.width = hints.height = 0;
     hints.stretch = 1;

@@ -76,6 +76,8 @@ struct Layout {
   std::optional<int> leftover;
   /// Its height in a wide window, in place of `height`. None: `height` holds there too.
   std::optional<int> wideHeight;
+  /// Of a grid in a wide window, in place of `columns`, where its larger text would not keep to a line in as many.
+  std::optional<int> wideColumns;
   Align align = Align::automatic;
   Column column = Column::automatic;
   Face face = Face::usual;

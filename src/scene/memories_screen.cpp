@@ -9,6 +9,8 @@ namespace kelvoran {
 namespace {
 
 constexpr int entryFontSize = 20;
+/// The entries of a wide window, whose text is larger, keep to one line in this many columns.
+constexpr int wideEntryColumns = 2;
 
 Control& entry(Control& button, Action action) {
   return button.fontSize(entryFontSize).align(Align::centre).onAction(std::move(action));
@@ -21,7 +23,7 @@ Control& entry(Stage& ui, Control& button, const std::string& topic) {
 
 Control& statisticsCard(Stage& ui) {
   Statistics& statistics = ui.useMemory.statistics;
-  Control& figures = ui.grid(2, {statistics.DateTxt1.fontSize(18), statistics.DateTxt2.fontSize(18)});
+  Control& figures = ui.grid(2, {statistics.DateTxt1.fontSize(18), statistics.DateTxt2.fontSize(18)}).wideColumns(1);
   for (Text& counter : statistics.counters) figures.add(counter.fontSize(18));
   return ui.card({figures});
 }
@@ -29,11 +31,13 @@ Control& statisticsCard(Stage& ui) {
 Control& summaryGrid(Stage& ui) {
   Memory& memory = ui.useMemory;
   Statistics& statistics = memory.statistics;
-  Control& grid = ui.grid(3, {
-                                 entry(ui, statistics.ExpDate0, "经验计算方法help"),
-                                 entry(ui, statistics.SExpDateP, "兑换超越help"),
-                                 entry(ui, statistics.MaCodeDate, "剩余魔典help"),
-                             });
+  Control& grid = ui.grid(3)
+                      .wideColumns(wideEntryColumns)
+                      .add({
+                          entry(ui, statistics.ExpDate0, "经验计算方法help"),
+                          entry(ui, statistics.SExpDateP, "兑换超越help"),
+                          entry(ui, statistics.MaCodeDate, "剩余魔典help"),
+                      });
   for (const Perk perk : all<Perk>()) {
     grid.add(entry(ui, statistics.perks[perk], perk == Perk::节约 ? "节约3help" : cat(nameOf(perk), "help")));
   }
@@ -50,7 +54,7 @@ Control& summaryGrid(Stage& ui) {
 }
 
 Control& achievementGrid(Stage& ui) {
-  Control& grid = ui.grid(3);
+  Control& grid = ui.grid(3).wideColumns(wideEntryColumns);
   for (const Achievement achievement : all<Achievement>()) {
     grid.add(entry(ui, ui.useMemory.achievements[achievement].setText(nameOf(achievement)), topicOf(achievement)));
   }
@@ -59,7 +63,7 @@ Control& achievementGrid(Stage& ui) {
 
 Control& gallery(Stage& ui) {
   Memory& memory = ui.useMemory;
-  Control& grid = ui.grid(3);
+  Control& grid = ui.grid(3).wideColumns(wideEntryColumns);
   for (const Ending ending : all<Ending>()) {
     Control& button = memory.buttonEnd[ending].alsoNamed(cat("ShowEnd(", number(ending), ")"));
     grid.add(entry(button, [&memory, ending] { memory.ShowEnd(ending); }));

@@ -11,6 +11,7 @@
 #include "desktop/frame_loop.h"
 #include "drive/player.h"
 #include "drive/records.h"
+#include "governance/memory.h"
 #include "help/help.h"
 #include "interface/anime.h"
 #include "interface/say_ani.h"
@@ -51,6 +52,24 @@ struct Realm {
   Window window;
   const FrameLoop loop{player.game(), window, player.clock};
 };
+
+/// What is drawn of the plain texts and the buttons under `control`.
+void collectReadings(Realm& realm, const Control& control, std::vector<std::pair<const Control*, QRectF>>& found) {
+  if (!control.visible()) return;
+  if (control.kind() == Kind::button || (control.kind() == Kind::text && control.layout().look == Look::plain)) {
+    const QRectF drawn = realm.box(control);
+    if (!drawn.isEmpty()) found.emplace_back(&control, drawn);
+  }
+  for (const Control* child : control.children()) collectReadings(realm, *child, found);
+}
+
+Control* firstList(Control& control) {
+  if (control.kind() == Kind::list) return &control;
+  for (Control* child : control.children()) {
+    if (Control* list = firstList(*child)) return list;
+  }
+  return nullptr;
+}
 
 /// Grown by half a pixel, for the rounding of whole pixels.
 bool meet(const QRectF& one, const QRectF& other) { return one.intersects(other.adjusted(0.5, 0.5, -0.5, -0.5)); }
@@ -130,6 +149,28 @@ class ArrangementTest : public QObject {
     realm.player.press("SplitScreen");
     realm.player.wait(1);
     QVERIFY(realm.rows().size() >= 21);
+  }
+
+  void theHallKeepsEachEntryAndFigureToOneLineInAWideWindow() {
+    Realm realm({1'920, 1'080});  // a unit to the pixel
+    realm.player.press("纪念堂");
+    Control* list = firstList(realm.player.links().useMemory.MemoryMenu);
+    QVERIFY(list != nullptr);
+    int read = 0;
+    for (const float scrolled : {0.0F, 0.25F, 0.5F, 0.75F, 1.0F}) {
+      list->setValue(scrolled);
+      realm.player.wait(0.2);
+      realm.window.picture();
+      std::vector<std::pair<const Control*, QRectF>> found;
+      collectReadings(realm, *list, found);
+      for (const auto& [control, drawn] : found) {
+        const qreal line = theme::typeOf(*control, true).size * theme::lineHeight;
+        const qreal most = control->kind() == Kind::button ? std::max<qreal>(touchSize, line + 24) : line + 1;
+        QVERIFY2(drawn.height() <= most, qPrintable(QString::fromStdString(control->text())));
+        ++read;
+      }
+    }
+    QVERIFY(read > 100);
   }
 
   void resizingSwitchesAtOnceAndKeepsTheListWhereItWas() {

@@ -132,7 +132,8 @@ void layOutCrafting(Stage& ui) {
     miracle.MiracleCheck();
   });
   miracle.MiracleNum.look(Look::card).at(1, 1).padding(10).add(miracle.MiracleNumTxt.fontSize(17));
-  ui.notices.add(miracle.overlayLayer.add(miracle.MiracleNum).shownWith(miracle.MiracleMenu));
+  // Clear of the window's edges, as the other notices are.
+  ui.notices.add(miracle.overlayLayer.padding(12).add(miracle.MiracleNum).shownWith(miracle.MiracleMenu));
   bladeDialog(ui);
 }
 

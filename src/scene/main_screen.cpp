@@ -55,15 +55,17 @@ Control& resourcePanel(Stage& ui) {
                                               counterRow(main.CapitalismPower, "⏩"),
                                           })
                                       .spacing(4));
-  // Below the rows and outside their scrolling, so that it covers none of them however many there are.
+  // Below the rows and outside their scrolling, so that it covers none of them however many there are; at the left,
+  // so that the material overlay at the right can stand beside it.
   Control& warning = main.production.NegativeRemind.setText("有资源产量为负").look(Look::notice).fontSize(19);
+  ui.notices.add(ui.row({warning}).padding(margin).at(0, 1).shownWith(warning));
   // What walks and speaks keeps to the meadow that the rows leave, over the picture that shows through them. The
   // notices and the pop-ups stand there too, and the rows scroll to make room for them while they show.
   return main.STop.height(upperHalfHeight)
       .wideHeight(0)
       .column(Column::first)
       .add({ui.image("meadow").look(Look::backdrop), ui.meadow.leftover(leastMeadow),
-            ui.panel({ui.counters, ui.row({warning}).padding(margin)}).spacing(0), ui.notices.leftover().claimsRoom(),
+            ui.panel({ui.counters}).spacing(0), ui.notices.leftover().claimsRoom(),
             ui.popUps.leftover().claimsRoom().inFront()});
 }
 

@@ -162,16 +162,16 @@ Control& startPanel(Stage& ui) {
 void layOutMainScreen(Stage& ui) {
   Main& main = ui.useMain;
   ui.root.add({
+      // A wide window keeps the help panel's place while it is closed, behind whatever dims the screen.
       ui.panel({ui.header.height(headerHeight).column(Column::first), resourcePanel(ui),
-                main.SBottom.stretch().padding(margin).spacing(margin).column(Column::second).add(tabBar(main))})
+                main.SBottom.stretch().padding(margin).spacing(margin).column(Column::second).add(tabBar(main)),
+                ui.panel().look(Look::dock).wideOnly().column(Column::third)})
           .look(Look::backdrop)
           .padding(0)
           .spacing(0),
       ui.dialogs,
       ui.tutorial,
-      // A wide window keeps the help panel's place while it is closed.
-      ui.panel({ui.upperHalf({ui.panel().look(Look::dock).docks().wideOnly(), helpPanel(ui)}).docks()})
-          .column(Column::third),
+      ui.panel({ui.upperHalf({helpPanel(ui)}).docks()}).column(Column::third),
       startPanel(ui),
       // Drawn as a glow behind the rows around the button that was used.
       ui.timed(main.LvUpImage, 0.5F).setPicture("flash").at(0, 0).size(120, 120),

@@ -188,10 +188,10 @@ bool decorates(const Canvas::Placement& other, const Canvas::Placement& read, bo
   return !layer || liesIn(inFront ? control : decoration, *layer);
 }
 
-/// The game in a window of a phone's size.
+/// The game in a window of a phone's size, or of another.
 struct Phone {
-  explicit Phone(Player& player) {
-    window.resize(canvasWidth, 1'280);
+  explicit Phone(Player& player, QSize size = {canvasWidth, 1'280}) {
+    window.resize(size);
     window.setRoot(player.game().root());
     window.picture();
   }
@@ -300,19 +300,25 @@ class WindowTest : public QObject {
     QCOMPARE(phone->window.boxOf(first).height(), touchSize);
   }
 
+  void theTutorialCardLeavesInSightWhatItsLessonNames_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addRow("tall") << QSize(canvasWidth, 1'280);
+    QTest::addRow("wide") << QSize(1'280, 720);
+  }
   void theTutorialCardLeavesInSightWhatItsLessonNames() {
+    QFETCH(QSize, size);
     struct Case {
       Lesson lesson;
       std::string_view named;
       Action arrange = {};
     };
-    const auto check = [](Player& player, const Case& step) {
+    const auto check = [size](Player& player, const Case& step) {
       if (step.arrange) step.arrange();
       Teach& teach = player.links().useTeach;
       if (!teach.TeachMenu.visible()) teach.open(step.lesson);
       const Control& card = *teach.NextButton.parent();
       const Control* named = card.keptInSight();
-      Phone phone(player);
+      Phone phone(player, size);
       const QRectF shown = named ? phone.window.boxOf(*named) : QRectF();
       const QRectF covering = phone.window.boxOf(card);
       const std::string name = named ? named->name() : "";

@@ -61,10 +61,12 @@ void layOutTutorial(Stage& ui) {
                                 .spacing(16)});
   for (Image& illustration : teach.Teachimg) page.add(illustration.size(560, 224));
   // Low on the screen, since an open help panel covers the upper half; high, where it would cover what it speaks of.
-  // Its text scrolls where the card must yield room to what it speaks of, and each page starts at the top.
+  // Its text scrolls where the card must yield room to what it speaks of, and each page starts at the top. A wide
+  // window shows it over the middle column, as its dialogs.
   page.look(Look::sheet)
       .at(0.5F, 0.97F)
       .width(660)
+      .column(Column::second)
       .add({
           ui.list({teach.TeachText}).look(Look::card).padding(20),
           teach.NextButton.look(Look::primary).onAction([&teach, &page] {

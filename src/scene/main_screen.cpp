@@ -143,7 +143,7 @@ Control& startPanel(Stage& ui) {
       .spacing(24)
       .add({
           ui.spacer(),
-          ui.image("title").look(Look::backdrop).height(560),
+          ui.image("title").look(Look::backdrop).size(canvasWidth, 560),
           ui.text("Kelvoran").look(Look::banner).align(Align::centre),
           ui.text("从一只史莱姆开始的魔王霸业").look(Look::caption).fontSize(28).align(Align::centre).height(72),
           main.buttonNewGame.setText("新游戏").look(Look::primary).size(400, 88).onAction([&main] { main.NewGame(); }),

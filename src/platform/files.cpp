@@ -52,6 +52,7 @@ FileFault faultOfError(int error) {
     case EISDIR:
     case EEXIST:
     case ENOTEMPTY: return FileFault::inTheWay;
+    case EOVERFLOW: return FileFault::tooLarge;
     default: return FileFault::other;
   }
 }
@@ -122,6 +123,7 @@ std::string DiskFiles::read(const Path& file) const {
   std::array<char, 16'384> block{};
   while (const std::size_t count = std::fread(block.data(), 1, block.size(), stream.get())) {
     bytes.append(block.data(), count);
+    if (bytes.size() > largestFile) throw std::system_error(EOVERFLOW, std::generic_category(), file.string());
   }
   require(std::ferror(stream.get()) == 0, file);
   return bytes;

@@ -12,8 +12,12 @@ namespace kelvoran {
 
 using Path = std::filesystem::path;
 
+/// Nothing that the game reads comes near it: a late record takes about 18 KB. A larger file, or a pasted text, is
+/// refused before it is read, so that no stranger's bytes can keep the game busy or fill its memory.
+constexpr std::size_t largestFile = 4 * 1024 * 1024;
+
 /// Why a file operation failed, told apart as far as the player can do something about it.
-enum class FileFault : std::uint8_t { other, missing, denied, readOnly, full, broken, inTheWay };
+enum class FileFault : std::uint8_t { other, missing, denied, readOnly, full, broken, inTheWay, tooLarge };
 
 /// The kind of a failure that a `Files` operation threw.
 FileFault faultOf(const std::system_error& failure);
@@ -31,6 +35,7 @@ class Files {
 
   /// Never throws. A path that cannot be looked at may hold something, so it counts as there.
   virtual bool exists(const Path& path) const = 0;
+  /// A file larger than `largestFile` is refused unread, as `tooLarge`.
   virtual std::string read(const Path& file) const = 0;
   /// The regular files in a folder and in all below it. Links are neither listed nor followed.
   virtual std::vector<Path> list(const Path& folder) const = 0;

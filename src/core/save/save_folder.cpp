@@ -30,6 +30,8 @@ GameDate readNrbfFile(const Files& files, const Path& file, const GameDate& base
   return fromJson(fromNrbf(files.read(file)), base);
 }
 
+static_assert(largestFile == 4 * 1024 * 1024, "the player is told of 4 MB");
+
 std::string_view reasonOf(FileFault fault, bool reading) {
   switch (fault) {
     case FileFault::missing: return "找不到文件或文件夹";
@@ -38,6 +40,7 @@ std::string_view reasonOf(FileFault fault, bool reading) {
     case FileFault::full: return "磁盘已满";
     case FileFault::broken: return "磁盘读写出错";
     case FileFault::inTheWay: return "路径被同名的文件或文件夹占用";
+    case FileFault::tooLarge: return "文件超过4 MB，不是本游戏写的存档";
     case FileFault::other: break;
   }
   return reading ? "无法读取" : "无法写入";

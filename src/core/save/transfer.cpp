@@ -18,6 +18,7 @@ namespace {
 constexpr std::string_view checkFailed = "校验失败，可能没复制全或者存档被修改";
 constexpr std::string_view exportFailed = "获取权限失败，保存失败";
 constexpr std::string_view fileNotFound = "该路径未找到存档";
+constexpr std::string_view tooLarge = "粘贴的文本超过4 MB，不是本游戏的存档，没有读取";
 
 bool staysInside(std::string_view way, std::string_view name) {
   constexpr std::string_view separators = "/\\";
@@ -43,6 +44,10 @@ void Save::OutPutSave() {
 
 void Save::InPortSave() {
   std::string pasted = SaveTxt.text();
+  if (pasted.size() > largestFile) {
+    useHelp.GetHelp(tooLarge);
+    return;
+  }
   std::erase(pasted, '\n');
   const auto save = SaveText::slice(trimmed(pasted));
   if (!save) {
@@ -101,6 +106,9 @@ void Save::SaveIn() {
   }
   try {
     import(readNrbfFile(platform.files, *file, gameDate));
+  } catch (const std::system_error& failure) {
+    platform.device.log(cat("存档读取失败: ", failure.what()));
+    useHelp.GetHelp(cat("读取失败：", reasonOf(faultOf(failure), true)));
   } catch (const std::runtime_error& failure) {
     platform.device.log(cat("存档解析失败: ", failure.what()));
     useHelp.GetHelp(checkFailed);

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+#include "core/save/nrbf.h"
+#include "core/save/record_json.h"
+#include "core/save/save.h"
+#include "core/state/game_date.h"
+#include "platform/strings.h"
+#include "support/play.h"
+
+namespace kelvoran {
+namespace {
+
+using testing::HasSubstr;
+
+std::string signedText(std::string_view body) { return cat(body, "Check", md5Hex(cat(body, "Kelvoran"))); }
+
+/// A record that a stranger made to keep the reader busy: `{"Exp":7,"a":[{},{},…]}`, of about `bytes`.
+std::string crowded(std::size_t bytes, std::string_view element = "{}") {
+  std::string body = R"({"Exp":7,"a":[)";
+  while (body.size() + element.size() + 3 < bytes) {
+    body += element;
+    body += ',';
+  }
+  return cat(body, element, "]}");
+}
+
+double secondsOf(const auto& step) {
+  const auto start = std::chrono::steady_clock::now();
+  step();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+class LargeSave : public Play {
+ protected:
+  Path file(std::string_view name) { return player.files().dataFolder() / "Save" / name; }
+  void put(const Path& path, std::string_view bytes) { ASSERT_TRUE(replaceFile(player.files(), path, bytes)); }
+};
+
+TEST_F(LargeSave, ACrowdedRecordJustBelowTheCapLoadsWithinASecond) {
+  // The whole signed file stays below the cap: the check and the byte order mark take 40 bytes.
+  for (const std::string_view element : {"{}", "[]"}) {
+    put(file("SaveDataV2.sav"), signedText(crowded(largestFile - 40, element)));
+    player.files().remove(file("SaveDataV2.bak"));
+    const double seconds = secondsOf([&] {
+      player.relaunch(0);
+      player.tap("buttonContinue");
+    });
+    EXPECT_LT(seconds, 1) << element;
+    EXPECT_EQ(g().Exp, 7);
+  }
+}
+
+TEST_F(LargeSave, AFileOverTheCapIsRefusedAtOnceAndLeftAsItIs) {
+  g().Exp = 3;
+  player.links().useSave.SaveGameNew();
+  const std::string huge = signedText(crowded(10 * 1024 * 1024));
+  put(file("SaveDataV2.sav"), huge);
+  const double seconds = secondsOf([&] { player.relaunch(0); });
+  EXPECT_LT(seconds, 1);
+  EXPECT_FALSE(player.sees("buttonContinue"));
+  EXPECT_THAT(player.text("SaveMSG"),
+              HasSubstr(cat("无法读取存档：文件超过4 MB，不是本游戏写的存档\n", file("SaveDataV2.sav").string())));
+  EXPECT_EQ(std::filesystem::file_size(file("SaveDataV2.sav")), huge.size());
+}
+
+TEST_F(LargeSave, APasteOrASharedFileOverTheCapIsRefusedWithWhy) {
+  const GameDate before = g();
+  const std::string huge = signedText(crowded(largestFile + 1));
+  player.enter(huge, "SaveTxt");
+  EXPECT_LT(secondsOf([&] { player.press("InPortSave"); }), 1);
+  EXPECT_EQ(player.message(), "粘贴的文本超过4 MB，不是本游戏的存档，没有读取");
+  EXPECT_EQ(g(), before);
+
+  const Path shared = player.files().sharedFolder() / "Kelvoran/备份存档.sav";
+  put(shared, toNrbf(crowded(largestFile + 1)));
+  player.press("默认路径");
+  EXPECT_LT(secondsOf([&] { player.press("SaveIn"); }), 1);
+  EXPECT_EQ(player.message(), "读取失败：文件超过4 MB，不是本游戏写的存档");
+  EXPECT_EQ(g(), before);
+  EXPECT_TRUE(player.files().exists(shared));
+
+  // Just below the cap, the same crowd is read through in time.
+  put(shared, toNrbf(crowded(largestFile - 64)));
+  EXPECT_LT(secondsOf([&] { player.press("SaveIn"); }), 1);
+  EXPECT_EQ(g().Exp, 7);
+}
+
+}  // namespace
+}  // namespace kelvoran

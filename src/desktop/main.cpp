@@ -12,6 +12,7 @@
 #include "desktop/services.h"
 #include "desktop/window.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/random.h"
 #include "platform/text.h"
 #include "scene/game.h"
@@ -95,18 +96,8 @@ int launch() {
 
   const Path folder =
       parser.isSet(data) ? std::filesystem::absolute(parser.value(data).toStdString()) : usualDataFolder();
-  // What cannot be made here shows itself in the lock, or later in the save.
-  std::error_code ignored;
-  std::filesystem::create_directories(folder / "Save", ignored);
   const FolderLock lock(folder);
-  switch (lock.outcome()) {
-    case FolderLock::Outcome::held: break;
-    case FolderLock::Outcome::heldByAnother:
-      return refuse("游戏已经在运行了。同时打开两个会互相覆盖存档，请回到已经打开的窗口。");
-    case FolderLock::Outcome::impossible:
-      return refuse(cat("无法在存档文件夹里加锁（", reasonOf(lock.fault(), false), "）：\n", folder.string(),
-                        "\n这样就无法防止两个游戏同时写同一个存档，所以游戏没有启动。"));
-  }
+  if (lock.outcome() != FolderLock::Outcome::held) return refuse(lock.refusal());
 
   DiskFiles files(folder, documentsFolder());
   return play(files, folder / "window.ini");

@@ -1,7 +1,6 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -84,33 +83,6 @@ bool replaceFile(Files& files, const Path& file, std::string_view bytes) {
 
 DiskFiles::DiskFiles(Path dataFolder, Path sharedFolder)
     : dataFolder_(std::move(dataFolder)), sharedFolder_(std::move(sharedFolder)) {}
-
-FolderLock::FolderLock(const Path& dataFolder) {
-  const auto inData = lock(dataFolder);
-  const auto inSave = lock(dataFolder / "Save");
-  if (outcome_ == Outcome::heldByAnother) return;
-  if (!inData || !inSave) {
-    outcome_ = Outcome::held;
-  } else {
-    fault_ = *inData;
-  }
-}
-
-FolderLock::~FolderLock() {
-  for (const int handle : handles_) close(handle);
-}
-
-std::optional<FileFault> FolderLock::lock(const Path& folder) {
-  const Path file = folder / "kelvoran.lock";
-  // A lock file that is already there can be locked in a folder that has since become read-only.
-  int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (handle < 0 && errno == ENOENT) handle = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (handle < 0) return faultOfError(errno);
-  handles_.push_back(handle);
-  if (flock(handle, LOCK_EX | LOCK_NB) == 0) return std::nullopt;
-  if (errno == EWOULDBLOCK) outcome_ = Outcome::heldByAnother;
-  return faultOfError(errno);
-}
 
 bool DiskFiles::exists(const Path& path) const {
   std::error_code unknown;

@@ -60,31 +60,6 @@ bool tryCreateFolder(Files& files, const Path& folder);
 /// Writes a file, and its folder if need be. False where that failed, which leaves any earlier file as it was.
 bool replaceFile(Files& files, const Path& file, std::string_view bytes);
 
-/// Keeps a second copy of the app off a data folder for as long as it lives. The system lets go of it when the app
-/// ends, however it ends.
-class FolderLock {
- public:
-  enum class Outcome : std::uint8_t { held, heldByAnother, impossible };
-
-  /// Locks the data folder and its `Save`, or whichever of the two can hold a lock.
-  explicit FolderLock(const Path& dataFolder);
-  ~FolderLock();
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-
-  Outcome outcome() const { return outcome_; }
-  /// Why the data folder could not hold a lock, where neither could.
-  FileFault fault() const { return fault_; }
-
- private:
-  /// None where the lock is held; otherwise why it is not.
-  std::optional<FileFault> lock(const Path& folder);
-
-  std::vector<int> handles_;
-  Outcome outcome_ = Outcome::impossible;
-  FileFault fault_ = FileFault::other;
-};
-
 class DiskFiles : public Files {
  public:
   DiskFiles(Path dataFolder, Path sharedFolder);

@@ -1,10 +1,12 @@
 #include <QRectF>
 #include <iostream>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "desktop/screenshots.h"
 #include "drive/commands.h"
+#include "platform/folder_lock.h"
 
 namespace kelvoran {
 namespace {
@@ -42,6 +44,11 @@ class OffscreenCamera final : public Camera {
 };
 
 void play(const PlayerOptions& options) {
+  // A folder of its own needs no lock; one that is named may be the player's, and a window may be open on it.
+  std::optional<FolderLock> lock;
+  if (!options.dataFolder.empty() && lock.emplace(options.dataFolder).outcome() != FolderLock::Outcome::held) {
+    throw PlayError(lock->refusal());
+  }
   Player player(options);
   OffscreenCamera camera;
   for (std::string line; std::getline(std::cin, line);) {

@@ -257,51 +257,5 @@ TEST_F(Disk, TheFolderIsFlushedOnceTheNewSaveIsInPlace) {
   }
 }
 
-TEST(FolderLock, KeepsASecondCopyOffWhereverALockCanBeHeld) {
-  asUnprivileged([] {
-    const TemporaryFolder folder;
-    const auto dataFolder = [&](std::string_view name, mode_t dataMode, mode_t saveMode) {
-      const Path data = folder.path() / name;
-      std::filesystem::create_directories(data / "Save");
-      chmod((data / "Save").c_str(), saveMode);
-      chmod(data.c_str(), dataMode);
-      return data;
-    };
-    const Path writable = dataFolder("writable", 0755, 0755);
-    {
-      const FolderLock first(writable);
-      EXPECT_EQ(first.outcome(), FolderLock::Outcome::held);
-      EXPECT_EQ(FolderLock(writable).outcome(), FolderLock::Outcome::heldByAnother);
-    }
-    EXPECT_EQ(FolderLock(writable).outcome(), FolderLock::Outcome::held);
-
-    const Path readOnly = dataFolder("read-only", 0555, 0755);
-    {
-      const FolderLock first(readOnly);
-      EXPECT_EQ(first.outcome(), FolderLock::Outcome::held);
-      EXPECT_EQ(FolderLock(readOnly).outcome(), FolderLock::Outcome::heldByAnother);
-      EXPECT_FALSE(std::filesystem::exists(readOnly / "kelvoran.lock"));
-
-      Player player({.dataFolder = readOnly});
-      player.record().TeachNum = 99;
-      player.tap("buttonNewGame");
-      player.record().BatLevel = 0;
-      player.record().Exp = 6;
-      player.wait(5.1);
-      EXPECT_THAT(player.message(), IsEmpty());
-      player.relaunch(0);
-      player.tap("buttonContinue");
-      EXPECT_EQ(player.record().Exp, 6);
-    }
-
-    const FolderLock nowhere(dataFolder("locked", 0555, 0555));
-    EXPECT_EQ(nowhere.outcome(), FolderLock::Outcome::impossible);
-    EXPECT_EQ(nowhere.fault(), FileFault::denied);
-    for (const char* name : {"read-only", "locked"})
-      std::filesystem::permissions(folder.path() / name, std::filesystem::perms::owner_all);
-    std::filesystem::permissions(folder.path() / "locked/Save", std::filesystem::perms::owner_all);
-  });
-}
-
 }  // namespace
 }  // namespace kelvoran

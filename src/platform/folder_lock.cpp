@@ -1,0 +1,117 @@
+#include "platform/folder_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <utility>
+
+#include "platform/text.h"
+
+namespace kelvoran {
+namespace {
+
+constexpr std::string_view lockName = "kelvoran.lock";
+
+std::string why(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM: return "没有读取权限";
+    case ENOENT: return "找不到文件夹";
+    case ENOTDIR: return "路径被同名的文件占用";
+    case ENOLCK: return "系统拒绝加锁：这个磁盘不支持文件锁（常见于网络文件夹），或者系统的锁已经用完";
+    case EINVAL:
+    case EBADF:
+    case EOPNOTSUPP: return "这个磁盘不支持文件锁";
+    case EIO: return "磁盘读写出错";
+    case ELOOP: return "它是一个符号链接，游戏不会跟随它";
+    default: return cat("错误码", error, "：", std::string_view(std::strerror(error)));
+  }
+}
+
+}  // namespace
+
+FolderLock::FolderLock(const Path& dataFolder, Locking locking)
+    : locking_(locking ? std::move(locking) : [](int handle) { return flock(handle, LOCK_EX | LOCK_NB); }) {
+  // What cannot be made here shows itself in the lock, or later in the save.
+  std::error_code ignored;
+  std::filesystem::create_directories(dataFolder / "Save", ignored);
+
+  std::string refused;
+  bool held = false;
+  for (const Path& folder : {dataFolder, dataFolder / "Save"}) {
+    std::string failure = lockFolder(folder);
+    if (outcome_ == Outcome::heldByAnother) break;
+    held = held || failure.empty();
+    if (refused.empty()) refused = std::move(failure);
+    // A planted link or a pipe in the lock file's place would take in an earlier version, so it is never passed over.
+    if (std::string file = lockFile(folder / lockName); !file.empty()) {
+      if (outcome_ != Outcome::heldByAnother) refusal_ = std::move(file);
+      break;
+    }
+  }
+  // Another copy, or a planted lock file, has already said why it is refused.
+  if (held && refusal_.empty()) {
+    outcome_ = Outcome::held;
+    return;
+  }
+  if (refusal_.empty()) refusal_ = cat(refused, "\n这样就无法防止两个游戏同时写同一个存档，所以游戏没有启动。");
+  // A copy that does not start holds nothing.
+  release();
+}
+
+FolderLock::~FolderLock() { release(); }
+
+void FolderLock::release() {
+  for (const int handle : handles_) close(handle);
+  handles_.clear();
+}
+
+std::string FolderLock::lockFolder(const Path& folder) {
+  const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return cat("无法在存档文件夹里加锁（", why(errno), "）：\n", folder.string());
+  return lock(handle, folder);
+}
+
+std::string FolderLock::lockFile(const Path& file) {
+  // A lock file that is already there can be locked in a folder that has since become read-only.
+  constexpr int reading = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int handle = ::open(file.c_str(), reading);
+  if (handle < 0 && errno == ENOENT) handle = ::open(file.c_str(), reading | O_CREAT | O_EXCL, 0644);
+  const auto refused = [&](std::string_view reason) {
+    return cat("无法使用锁文件（", reason, "）：\n", file.string(), "\n请删除它，再启动游戏。");
+  };
+  constexpr std::string_view noFile = "它不是普通文件，而是文件夹、管道、套接字或设备";
+  if (handle < 0) {
+    if (errno == ELOOP) return refused(why(ELOOP));
+    if (errno == ENXIO) return refused(noFile);
+    // The folder's own lock stands where no lock file can be made.
+    return {};
+  }
+  struct stat status{};
+  if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(handle);
+    return refused(noFile);
+  }
+  std::string failure = lock(handle, file);
+  if (outcome_ == Outcome::heldByAnother || failure.empty()) return failure;
+  // Where the disk locks no file, the folders' lock decides.
+  return {};
+}
+
+std::string FolderLock::lock(int handle, const Path& path) {
+  handles_.push_back(handle);
+  if (locking_(handle) == 0) return {};
+  const int error = errno;
+  if (error == EWOULDBLOCK) {
+    outcome_ = Outcome::heldByAnother;
+    refusal_ = cat("游戏已经在运行了。同时打开两个会互相覆盖存档，请回到已经打开的窗口。\n存档文件夹：", path.string());
+  }
+  return cat("无法在存档文件夹里加锁（", why(error), "）：\n", path.string());
+}
+
+}  // namespace kelvoran

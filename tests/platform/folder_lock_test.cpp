@@ -1,0 +1,180 @@
+#include "platform/folder_lock.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+#include "drive/player.h"
+#include "support/unprivileged.h"
+
+namespace kelvoran {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr std::string_view running = "游戏已经在运行了";
+
+TEST(FolderLock, KeepsASecondCopyOffEvenWhenItsLockFilesAreDeleted) {
+  const TemporaryFolder folder;
+  {
+    const FolderLock first(folder.path());
+    EXPECT_EQ(first.outcome(), FolderLock::Outcome::held);
+    EXPECT_THAT(first.refusal(), IsEmpty());
+    const FolderLock second(folder.path());
+    EXPECT_EQ(second.outcome(), FolderLock::Outcome::heldByAnother);
+    EXPECT_THAT(second.refusal(), StartsWith(running));
+
+    for (const Path& lockFile : {folder.path() / "kelvoran.lock", folder.path() / "Save/kelvoran.lock"}) {
+      EXPECT_TRUE(std::filesystem::remove(lockFile));
+    }
+    EXPECT_EQ(FolderLock(folder.path()).outcome(), FolderLock::Outcome::heldByAnother);
+  }
+  EXPECT_EQ(FolderLock(folder.path()).outcome(), FolderLock::Outcome::held);
+}
+
+TEST(FolderLock, HoldsAFolderThatCanOnlyBeReadAndSaysWhyWhereNoneCanBeLocked) {
+  asUnprivileged([] {
+    const TemporaryFolder folder;
+    const auto dataFolder = [&](std::string_view name, mode_t dataMode, mode_t saveMode) {
+      const Path data = folder.path() / name;
+      std::filesystem::create_directories(data / "Save");
+      chmod((data / "Save").c_str(), saveMode);
+      chmod(data.c_str(), dataMode);
+      return data;
+    };
+    const Path readOnly = dataFolder("read-only", 0555, 0755);
+    {
+      const FolderLock first(readOnly);
+      EXPECT_EQ(first.outcome(), FolderLock::Outcome::held);
+      EXPECT_EQ(FolderLock(readOnly).outcome(), FolderLock::Outcome::heldByAnother);
+      EXPECT_FALSE(std::filesystem::exists(readOnly / "kelvoran.lock"));
+
+      Player player({.dataFolder = readOnly});
+      player.record().TeachNum = 99;
+      player.tap("buttonNewGame");
+      player.record().BatLevel = 0;
+      player.record().Exp = 6;
+      player.wait(5.1);
+      EXPECT_THAT(player.message(), IsEmpty());
+      player.relaunch(0);
+      player.tap("buttonContinue");
+      EXPECT_EQ(player.record().Exp, 6);
+    }
+    // Neither folder can be written, yet the lock holds: the saves then say for themselves why they fail.
+    EXPECT_EQ(FolderLock(dataFolder("unwritable", 0555, 0555)).outcome(), FolderLock::Outcome::held);
+
+    const Path unreadable = dataFolder("unreadable", 0311, 0311);
+    const FolderLock nowhere(unreadable);
+    EXPECT_EQ(nowhere.outcome(), FolderLock::Outcome::impossible);
+    EXPECT_THAT(nowhere.refusal(),
+                StartsWith(cat("无法在存档文件夹里加锁（没有读取权限）：\n", unreadable.string(), "\n")));
+    for (const char* name : {"read-only", "unwritable", "unreadable"}) {
+      std::filesystem::permissions(folder.path() / name, std::filesystem::perms::owner_all);
+      std::filesystem::permissions(folder.path() / name / "Save", std::filesystem::perms::owner_all);
+    }
+  });
+}
+
+TEST(FolderLock, ADiskThatLocksNothingIsNamedAsSuch) {
+  const TemporaryFolder folder;
+  for (const int error : {ENOLCK, EINVAL}) {
+    const FolderLock refused(folder.path(), [&](int) {
+      errno = error;
+      return -1;
+    });
+    EXPECT_EQ(refused.outcome(), FolderLock::Outcome::impossible);
+    EXPECT_THAT(refused.refusal(),
+                HasSubstr(error == ENOLCK ? "（系统拒绝加锁：这个磁盘不支持文件锁（常见于网络文件夹）"
+                                          : "（这个磁盘不支持文件锁）"));
+    EXPECT_THAT(refused.refusal(), HasSubstr(folder.path().string()));
+  }
+}
+
+TEST(FolderLock, NothingButAFileIsTakenForTheLockFileAndNoLinkIsFollowed) {
+  const TemporaryFolder folder;
+  const Path lockFile = folder.path() / "Save/kelvoran.lock";
+  const Path elsewhere = folder.path() / "elsewhere";
+  struct Case {
+    std::string_view name;
+    std::function<void()> plant;
+    std::string_view reason;
+  };
+  const Case cases[] = {
+      {"a dangling link", [&] { std::filesystem::create_symlink(elsewhere, lockFile); }, "它是一个符号链接"},
+      {"a link to a file",
+       [&] {
+         std::FILE* file = std::fopen(elsewhere.c_str(), "w");
+         std::fclose(file);
+         std::filesystem::create_symlink(elsewhere, lockFile);
+       },
+       "它是一个符号链接"},
+      {"a pipe", [&] { mkfifo(lockFile.c_str(), 0644); }, "它不是普通文件"},
+      {"a folder", [&] { std::filesystem::create_directory(lockFile); }, "它不是普通文件"},
+  };
+  for (const Case& planted : cases) {
+    std::filesystem::create_directories(lockFile.parent_path());
+    planted.plant();
+    const FolderLock lock(folder.path());
+    EXPECT_EQ(lock.outcome(), FolderLock::Outcome::impossible) << planted.name;
+    EXPECT_THAT(lock.refusal(), StartsWith(cat("无法使用锁文件（", planted.reason)));
+    EXPECT_THAT(lock.refusal(), HasSubstr(lockFile.string()));
+    EXPECT_TRUE(!std::filesystem::exists(elsewhere) || std::filesystem::file_size(elsewhere) == 0);
+    std::filesystem::remove(lockFile);
+    EXPECT_EQ(FolderLock(folder.path()).outcome(), FolderLock::Outcome::held) << planted.name;
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(lockFile)));
+    std::filesystem::remove(lockFile);
+    std::filesystem::remove(elsewhere);
+  }
+}
+
+std::string driverOn(const Path& folder) {
+  const Path driver = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kelvoran-drive";
+  return cat("'", driver.string(), "' --data '", folder.string(), "'");
+}
+
+/// The driver, as a second process on the folder: its status, and what it said.
+std::pair<int, std::string> drive(const Path& folder) {
+  const std::string command = cat("echo 'get Exp' | ", driverOn(folder), " 2>&1");
+  std::FILE* pipe = popen(command.c_str(), "r");
+  std::string said;
+  std::array<char, 256> block{};
+  while (const std::size_t count = std::fread(block.data(), 1, block.size(), pipe)) said.append(block.data(), count);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, said};
+}
+
+TEST(FolderLock, TheDriverTakesTheSameLockAsTheWindow) {
+  const TemporaryFolder folder;
+  {
+    const FolderLock window(folder.path());
+    const auto [status, said] = drive(folder.path());
+    EXPECT_EQ(status, 2);
+    EXPECT_THAT(said, StartsWith(running));
+  }
+  const auto [status, said] = drive(folder.path());
+  EXPECT_EQ(status, 0);
+  EXPECT_THAT(said, HasSubstr("0\n"));
+
+  // While a driver waits for its next command, the window is kept off.
+  std::FILE* driver = popen(cat(driverOn(folder.path()), " >/dev/null 2>&1").c_str(), "w");
+  std::optional<FolderLock::Outcome> outcome;
+  for (int attempt = 0; attempt < 500 && outcome != FolderLock::Outcome::heldByAnother; ++attempt) {
+    outcome = FolderLock(folder.path()).outcome();
+    if (outcome != FolderLock::Outcome::heldByAnother) usleep(10'000);
+  }
+  EXPECT_EQ(outcome, FolderLock::Outcome::heldByAnother);
+  EXPECT_EQ(pclose(driver), 0);
+  EXPECT_EQ(FolderLock(folder.path()).outcome(), FolderLock::Outcome::held);
+}
+
+}  // namespace
+}  // namespace kelvoran

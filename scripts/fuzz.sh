@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# scripts/fuzz.sh [SECONDS [TARGET...]]  builds the fuzz targets in build/fuzz and runs each for SECONDS (30), side by
+# side, from its seeds in fuzz/seeds and what earlier runs found in build/fuzz/corpus. An input that fails is kept in
+# build/fuzz/failures, and `build/fuzz/fuzz-TARGET FILE` plays it again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+
+fuzz_packages=(clang-19 libclang-rt-19-dev)
+seconds=${1:-30}
+shift $(($# > 0 ? 1 : 0))
+# Each target, and the seeds that it starts from: real saves made by the driver's `sample`, presets and help texts.
+declare -A seeds=([save_text]=records [old_format]=old_format [paste]=records [presets]=presets [markup]=markup
+  [played_record]=records)
+targets=("$@")
+((${#targets[@]})) || targets=(save_text old_format paste presets markup played_record)
+
+install_missing "${packages[@]}" "${fuzz_packages[@]}"
+build fuzz
+mkdir -p build/fuzz/failures
+# The targets that play keep their game's folder in memory where they can.
+[[ -w /dev/shm ]] && export TMPDIR=/dev/shm
+
+for target in "${targets[@]}"; do
+  mkdir -p "build/fuzz/corpus/$target"
+  # Inputs may grow past the 4 MB that the game accepts, so that faults of size show.
+  build/fuzz/fuzz-"$target" -max_total_time="$seconds" -max_len=5000000 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="build/fuzz/failures/$target-" \
+    "build/fuzz/corpus/$target" "fuzz/seeds/${seeds[$target]}" >"build/fuzz/$target.log" 2>&1 &
+done
+failed=0
+for target in "${targets[@]}"; do
+  if wait -n; then :; else failed=1; fi
+done
+for target in "${targets[@]}"; do
+  log=build/fuzz/$target.log
+  if grep -q '^Done [0-9]* runs' "$log" && ! grep -qE '^(==[0-9]+==ERROR|SUMMARY)' "$log"; then
+    echo "fuzz-$target: $(grep -o '^Done [0-9]* runs' "$log" | cut -d' ' -f2) inputs, no fault"
+  else
+    failed=1
+    echo "fuzz-$target failed; its log, $log, ends:" >&2
+    tail -n 40 "$log" >&2
+  fi
+done
+exit "$failed"

@@ -23,9 +23,11 @@ mkdir -p build/fuzz/failures
 
 for target in "${targets[@]}"; do
   mkdir -p "build/fuzz/corpus/$target"
+  options=()
+  [[ ${seeds[$target]} == records ]] && options+=(-dict=fuzz/json.dict)
   # Inputs may grow past the 4 MB that the game accepts, so that faults of size show.
   build/fuzz/fuzz-"$target" -max_total_time="$seconds" -max_len=5000000 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="build/fuzz/failures/$target-" \
+    -print_final_stats=1 -artifact_prefix="build/fuzz/failures/$target-" "${options[@]}" \
     "build/fuzz/corpus/$target" "fuzz/seeds/${seeds[$target]}" >"build/fuzz/$target.log" 2>&1 &
 done
 failed=0

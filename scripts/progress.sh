@@ -6,6 +6,7 @@
 #   progress_done 4                         # from any process of the stage, as items finish
 #   progress_print "$findings"              # a finding, on lines of its own, clear of the progress line
 #   some-tool | progress_follow REGEX       # or: count what a tool says of itself, DONE and TOTAL as REGEX's groups
+#   progress_complete                       # where the tool had less to do than it first said
 #   progress_end
 
 if [[ -t 2 ]]; then progress_every=0.5 progress_open=$'\r\e[K' progress_close=; else
@@ -73,6 +74,13 @@ progress_follow() {
       mv "$progress_folder/total.new" "$progress_folder/total"
     fi
   done
+}
+
+progress_complete() {
+  local total
+  total=$(<"$progress_folder/total")
+  [[ $total != *[!0-9]* ]] || return 0
+  truncate -s "$total" "$progress_folder/done"
 }
 
 progress_end() {

@@ -22,7 +22,7 @@ struct WindowPlace {
 };
 
 /// What the file of the window's place holds, as text; none where it holds no place that can be used.
-std::optional<WindowPlace> parseWindowPlace(std::string_view text);
+std::optional<WindowPlace> parseWindowPlace(std::string_view bytes);
 std::string formatWindowPlace(const WindowPlace& place);
 
 /// The kept place, if the window's top edge would stand on one of these screens (their available areas); its size is

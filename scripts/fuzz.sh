@@ -30,18 +30,21 @@ for target in "${targets[@]}"; do
     -print_final_stats=1 -artifact_prefix="build/fuzz/failures/$target-" "${options[@]}" \
     "build/fuzz/corpus/$target" "fuzz/seeds/${seeds[$target]}" >"build/fuzz/$target.log" 2>&1 &
 done
+# Under ./check --strict, its progress line counts the targets done, and what they say is printed clear of it.
+say() { if declare -F progress_print >/dev/null; then progress_print "$1"; else printf '%s\n' "$1"; fi; }
 failed=0
 for target in "${targets[@]}"; do
-  if wait -n; then :; else failed=1; fi
+  wait -n || failed=1
+  if declare -F progress_done >/dev/null; then progress_done; fi
 done
 for target in "${targets[@]}"; do
   log=build/fuzz/$target.log
   if grep -q '^Done [0-9]* runs' "$log" && ! grep -qE '^(==[0-9]+==ERROR|SUMMARY)' "$log"; then
-    echo "fuzz-$target: $(grep -o '^Done [0-9]* runs' "$log" | cut -d' ' -f2) inputs, no fault"
+    say "fuzz-$target: $(grep -o '^Done [0-9]* runs' "$log" | cut -d' ' -f2) inputs, no fault"
   else
     failed=1
-    echo "fuzz-$target failed; its log, $log, ends:" >&2
-    tail -n 40 "$log" >&2
+    say "fuzz-$target failed; its log, $log, ends:
+$(tail -n 40 "$log")"
   fi
 done
 exit "$failed"

@@ -60,6 +60,10 @@ bool tryCreateFolder(Files& files, const Path& folder);
 /// Writes a file, and its folder if need be. False where that failed, which leaves any earlier file as it was.
 bool replaceFile(Files& files, const Path& file, std::string_view bytes);
 
+/// Makes the file and writes it, returning once the bytes are on the disk. Whatever is already in its place, a link
+/// included, makes it fail rather than be written through. Throws `std::system_error`.
+void writeNewFile(const Path& file, std::string_view bytes);
+
 class DiskFiles : public Files {
  public:
   DiskFiles(Path dataFolder, Path sharedFolder);

@@ -82,13 +82,14 @@ std::string FolderLock::lockFile(const Path& file) {
   constexpr int reading = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   int handle = ::open(file.c_str(), reading);
   if (handle < 0 && errno == ENOENT) handle = ::open(file.c_str(), reading | O_CREAT | O_EXCL, 0644);
+  const int error = errno;
   const auto refused = [&](std::string_view reason) {
     return cat("无法使用锁文件（", reason, "）：\n", file.string(), "\n请删除它，再启动游戏。");
   };
   constexpr std::string_view noFile = "它不是普通文件，而是文件夹、管道、套接字或设备";
   if (handle < 0) {
-    if (errno == ELOOP) return refused(why(ELOOP));
-    if (errno == ENXIO) return refused(noFile);
+    if (error == ELOOP) return refused(why(ELOOP));
+    if (error == ENXIO) return refused(noFile);
     // The folder's own lock stands where no lock file can be made.
     return {};
   }

@@ -47,11 +47,11 @@ std::optional<Value> fitting(const Scalar& scalar) {
     if constexpr (std::same_as<Value, bool> || std::same_as<Value, std::string>) {
       if constexpr (std::same_as<Json, Value>) return json;
     } else if constexpr (std::same_as<Value, float>) {
-      // A double beyond the floats has no float to become.
+      // A double rounds to the nearest float; one beyond the largest float's half step has none to become. The
+      // largest float itself is written with fewer digits, as a double a little above it.
       if constexpr (std::same_as<Json, double>) {
-        if (std::isfinite(json) && std::abs(json) <= std::numeric_limits<float>::max()) {
-          return static_cast<float>(json);
-        }
+        constexpr double beyondFloats = double{std::numeric_limits<float>::max()} + 0x1p103;
+        if (std::isfinite(json) && std::abs(json) < beyondFloats) return static_cast<float>(json);
       } else if constexpr (std::integral<Json> && !std::same_as<Json, bool>) {
         return static_cast<float>(json);
       }

@@ -14,6 +14,13 @@ namespace {
 
 using testing::HasSubstr;
 
+/// How long a player waits at most, in seconds. The sanitizers' build runs several times slower than a player's.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double patience = 5;
+#else
+constexpr double patience = 1;
+#endif
+
 std::string signedText(std::string_view body) { return cat(body, "Check", md5Hex(cat(body, "Kelvoran"))); }
 
 /// A record that a stranger made to keep the reader busy: `{"Exp":7,"a":[{},{},…]}`, of about `bytes`.
@@ -47,7 +54,7 @@ TEST_F(LargeSave, ACrowdedRecordJustBelowTheCapLoadsWithinASecond) {
       player.relaunch(0);
       player.tap("buttonContinue");
     });
-    EXPECT_LT(seconds, 1) << element;
+    EXPECT_LT(seconds, patience) << element;
     EXPECT_EQ(g().Exp, 7);
   }
 }
@@ -58,7 +65,7 @@ TEST_F(LargeSave, AFileOverTheCapIsRefusedAtOnceAndLeftAsItIs) {
   const std::string huge = signedText(crowded(10 * 1024 * 1024));
   put(file("SaveDataV2.sav"), huge);
   const double seconds = secondsOf([&] { player.relaunch(0); });
-  EXPECT_LT(seconds, 1);
+  EXPECT_LT(seconds, patience);
   EXPECT_FALSE(player.sees("buttonContinue"));
   EXPECT_THAT(player.text("SaveMSG"),
               HasSubstr(cat("无法读取存档：文件超过4 MB，不是本游戏写的存档\n", file("SaveDataV2.sav").string())));
@@ -69,21 +76,21 @@ TEST_F(LargeSave, APasteOrASharedFileOverTheCapIsRefusedWithWhy) {
   const GameDate before = g();
   const std::string huge = signedText(crowded(largestFile + 1));
   player.enter(huge, "SaveTxt");
-  EXPECT_LT(secondsOf([&] { player.press("InPortSave"); }), 1);
+  EXPECT_LT(secondsOf([&] { player.press("InPortSave"); }), patience);
   EXPECT_EQ(player.message(), "粘贴的文本超过4 MB，不是本游戏的存档，没有读取");
   EXPECT_EQ(g(), before);
 
   const Path shared = player.files().sharedFolder() / "Kelvoran/备份存档.sav";
   put(shared, toNrbf(crowded(largestFile + 1)));
   player.press("默认路径");
-  EXPECT_LT(secondsOf([&] { player.press("SaveIn"); }), 1);
+  EXPECT_LT(secondsOf([&] { player.press("SaveIn"); }), patience);
   EXPECT_EQ(player.message(), "读取失败：文件超过4 MB，不是本游戏写的存档");
   EXPECT_EQ(g(), before);
   EXPECT_TRUE(player.files().exists(shared));
 
   // Just below the cap, the same crowd is read through in time.
   put(shared, toNrbf(crowded(largestFile - 64)));
-  EXPECT_LT(secondsOf([&] { player.press("SaveIn"); }), 1);
+  EXPECT_LT(secondsOf([&] { player.press("SaveIn"); }), patience);
   EXPECT_EQ(g().Exp, 7);
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/fuzz.sh [SECONDS [TARGET...]]  builds the fuzz targets in build/fuzz and runs each for SECONDS (30), side by
-# side, from its seeds in fuzz/seeds and what earlier runs found in build/fuzz/corpus. An input that fails is kept in
-# build/fuzz/failures, and `build/fuzz/fuzz-TARGET FILE` plays it again.
+# side, from its seeds in fuzz/seeds and what earlier runs found in build/fuzz/corpus (up to 100 MB a target). An input
+# that fails is kept in build/fuzz/failures, and `build/fuzz/fuzz-TARGET FILE` plays it again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -22,6 +22,10 @@ mkdir -p build/fuzz/failures
 [[ -w /dev/shm ]] && export TMPDIR=/dev/shm
 
 for target in "${targets[@]}"; do
+  # What earlier runs found is kept, but for a corpus grown past 100 MB, which starts again from the seeds.
+  if [[ -d build/fuzz/corpus/$target ]] && (($(du -sm "build/fuzz/corpus/$target" | cut -f1) > 100)); then
+    rm -r "build/fuzz/corpus/$target"
+  fi
   mkdir -p "build/fuzz/corpus/$target"
   options=()
   [[ ${seeds[$target]} == records ]] && options+=(-dict=fuzz/json.dict)

@@ -58,7 +58,9 @@ void Setup::DeletSaveOK() {
   useSave.deleteGame();
 }
 
-void Setup::OnCloseGame() { platform.device.quit(); }
+void Setup::OnCloseGame() {
+  if (useMain.mayQuit()) platform.device.quit();
+}
 
 void Setup::AboutSave() { SaveWay.write("存档路径：\n", useSave.folder.currentFile().string()); }
 

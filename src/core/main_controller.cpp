@@ -117,6 +117,8 @@ void Main::beginLoadedGame() {
   LoadTimeCheck();
   closeStartPanel();
   useSave.tellLoadNotice();
+  // A record that cannot be saved here shows it from the first frame.
+  if (useSave.saveFailing()) DateIconAppear();
 }
 
 bool Main::mayQuit() {

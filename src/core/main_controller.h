@@ -82,6 +82,7 @@ class Main : public Controller {
   Action onBegin;
 
   Panel StartPanel{"StartPanel"};
+  Image StartTitle{"StartTitle"};
   Button buttonContinue{"buttonContinue"};
   Button buttonNewGame{"buttonNewGame"};
   Text SaveMSG{"SaveMSG"};

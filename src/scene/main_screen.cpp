@@ -161,14 +161,14 @@ Control& startPanel(Stage& ui) {
       .spacing(24)
       .add({
           ui.spacer(),
-          ui.image("title").look(Look::backdrop).size(canvasWidth, 560),
+          main.StartTitle.setPicture("title").look(Look::backdrop).size(canvasWidth, 560),
           ui.text("Kelvoran").look(Look::banner).align(Align::centre),
           ui.text("从一只史莱姆开始的魔王霸业").look(Look::caption).fontSize(28).align(Align::centre).height(72),
           main.buttonNewGame.setText("新游戏").look(Look::primary).size(400, 88).onAction([&main] { main.NewGame(); }),
           main.buttonContinue.setText("继续游戏").look(Look::primary).size(400, 88).onAction([&main] {
             main.ContinueGame();
           }),
-          main.SaveMSG.look(Look::caption).align(Align::centre).width(640),
+          main.SaveMSG.align(Align::centre).width(640),
           main.buttonRetry.setText("重试").look(Look::primary).size(400, 88).onAction([&main] { main.RetryLoad(); }),
           main.buttonOlderCopy.setText("读取较旧的存档").size(400, 88).onAction([&main] { main.LoadOlderCopy(); }),
           main.OpenOldBackup,

@@ -118,13 +118,12 @@ void Save::tellLoadNotice() {
 std::string Save::unreadableNotice() const {
   if (!unreadable_) return {};
   std::string notice =
-      cat("无法读取存档：", reasonOf(unreadable_->fault, true), "\n", literal(unreadable_->file.string()),
-          "\n修复之后点「重试」，就能继续这个存档。在此之前不能开始新游戏，以免覆盖它。");
+      cat("无法读取存档（", reasonOf(unreadable_->fault, true), "）：\n", literal(unreadable_->file.string()),
+          "\n修复之后点「重试」就能继续。在此之前不能开始新游戏，以免覆盖它。");
   if (unreadable_->older) {
     const std::int64_t age = platform.clock.now().seconds() - unreadable_->olderSavedAt;
-    notice += cat("\n\n也可以读取较旧的存档：", literal(unreadable_->older->string()), "\n",
-                  age > 0 ? cat("它是约", spanOf(age), "前存的，") : "",
-                  "无法读取的存档里在那之后的进度会丢失；无法读取的存档会改名保留。");
+    notice += cat("\n\n也可以读取较旧的存档", when(age > 0, "（约", spanOf(age), "前存的）"), "：\n",
+                  literal(unreadable_->older->string()), "\n无法读取的存档里在那之后的进度会丢失，它会改名保留。");
   }
   return notice;
 }

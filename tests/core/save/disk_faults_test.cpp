@@ -119,7 +119,7 @@ TEST(UnreadableSave, StaysWhereItIsAndNoGameStartsOverIt) {
         EXPECT_FALSE(player.sees("buttonNewGame"));
         EXPECT_FALSE(player.sees("OpenOldBackup"));
         EXPECT_THAT(player.text("SaveMSG"),
-                    HasSubstr(cat("无法读取存档：", way.reason, "\n", (save / unreadable).string())));
+                    HasSubstr(cat("无法读取存档（", way.reason, "）：\n", (save / unreadable).string())));
         way.mend(disk, save / unreadable);
         EXPECT_EQ(disk.list(save).size(), before.size());
 

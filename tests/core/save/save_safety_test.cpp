@@ -142,11 +142,9 @@ TEST_F(SaveSafety, AnUnreadableSaveCanBeReadAgainOrGivenUpForTheOlderCopyAtItsCo
   relaunch();
   EXPECT_EQ(
       player.text("SaveMSG"),
-      cat("无法读取存档：路径被同名的文件或文件夹占用\n", file("SaveDataV2.sav").string(),
-          "\n修复之后点「重试」，就能继续这个存档。在此之前不能开始新游戏，以免覆盖它。\n\n也可以读取较旧的存档：",
-          file("SaveDataV2.bak").string(),
-          "\n它是约5分钟前存的，无法读取的存档里在那之后的进度会丢失；"
-          "无法读取的存档会改名保留。"));
+      cat("无法读取存档（路径被同名的文件或文件夹占用）：\n", file("SaveDataV2.sav").string(),
+          "\n修复之后点「重试」就能继续。在此之前不能开始新游戏，以免覆盖它。\n\n也可以读取较旧的存档（约5分钟前存的）：\n",
+          file("SaveDataV2.bak").string(), "\n无法读取的存档里在那之后的进度会丢失，它会改名保留。"));
   player.tap("RetryLoad");
   EXPECT_TRUE(onStartPanel());
 
@@ -205,7 +203,7 @@ TEST_F(SaveSafety, NoSaveIsWrittenThroughALinkAndAPipeIsRefusedWithoutWaiting) {
   std::filesystem::rename(file("SaveDataV2.sav"), file("away"));
   ASSERT_EQ(mkfifo(file("SaveDataV2.sav").c_str(), 0644), 0);
   relaunch();
-  EXPECT_THAT(player.text("SaveMSG"), StartsWith("无法读取存档：路径被同名的文件或文件夹占用"));
+  EXPECT_THAT(player.text("SaveMSG"), StartsWith("无法读取存档（路径被同名的文件或文件夹占用）"));
 }
 
 TEST(SaveNotices, ShowTheDataFoldersNameAsItIs) {

@@ -74,8 +74,11 @@ Loading SaveFolder::load(const GameDate& base) {
 
   // A save that was cut off once its new file was written leaves that file beside the older ones.
   Copy temporary = examine(temporary_, base, true, true);
-  const bool newer = temporary.verdict == Verdict::sound &&
-                     (current.verdict != Verdict::sound || temporary.record->NowTime > current.record->NowTime);
+  const auto newerThan = [&temporary](const Copy& other) {
+    return other.verdict != Verdict::sound || temporary.record->NowTime > other.record->NowTime;
+  };
+  const bool newer = temporary.verdict == Verdict::sound && newerThan(current) &&
+                     (current.verdict == Verdict::sound || newerThan(examine(backup_, base, true, true)));
   if (current.verdict == Verdict::sound || newer) {
     Copy& taken = newer ? temporary : current;
     if (newer) log(cat("读取了上次存档时写好的新文件: ", temporary_.string()));

@@ -56,6 +56,9 @@ TEST_F(SaveSafety, TheNewFileOfASaveThatWasCutOffIsLoadedWhereItIsTheNewest) {
   // A new file older than the current one is what a save left long ago.
   put("SaveDataV2.sav.tmp", older);
   EXPECT_EQ(continued(), 5);
+  // Nor is it taken over a newer backup when the current file is damaged.
+  damage("SaveDataV2.sav");
+  EXPECT_EQ(continued(), 4);
 }
 
 TEST_F(SaveSafety, WhereNoCopyLoadsTheStartPanelSaysWhereTheyAreAndOffersANewGame) {

@@ -82,6 +82,24 @@ bool replaceFile(Files& files, const Path& file, std::string_view bytes) {
   return replaced;
 }
 
+void writeNewFile(const Path& file, std::string_view bytes) {
+  const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  require(handle >= 0, file);
+  bool written = true;
+  for (std::size_t done = 0; written && done < bytes.size();) {
+    const ssize_t count = ::write(handle, bytes.substr(done).data(), bytes.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    written = count > 0;
+    if (count == 0) errno = EIO;
+    if (written) done += static_cast<std::size_t>(count);
+  }
+  written = written && fsync(handle) == 0;
+  const int error = errno;
+  close(handle);
+  errno = error;
+  require(written, file);
+}
+
 DiskFiles::DiskFiles(Path dataFolder, Path sharedFolder)
     : dataFolder_(std::move(dataFolder)), sharedFolder_(std::move(sharedFolder)) {}
 
@@ -166,22 +184,7 @@ void DiskFiles::write(const Path& file, std::string_view bytes) {
   require(std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0, file);
 }
 
-void DiskFiles::create(const Path& file, std::string_view bytes) {
-  const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  require(handle >= 0, file);
-  bool written = true;
-  for (std::string_view rest = bytes; written && !rest.empty();) {
-    const ssize_t count = ::write(handle, rest.data(), rest.size());
-    if (count == 0) errno = EIO;
-    written = count > 0 || (count < 0 && errno == EINTR);
-    if (count > 0) rest.remove_prefix(static_cast<std::size_t>(count));
-  }
-  written = written && fsync(handle) == 0;
-  const int error = errno;
-  close(handle);
-  errno = error;
-  require(written, file);
-}
+void DiskFiles::create(const Path& file, std::string_view bytes) { writeNewFile(file, bytes); }
 
 void DiskFiles::link(const Path& from, const Path& to) {
   if (::link(from.c_str(), to.c_str()) == 0) return;

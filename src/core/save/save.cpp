@@ -59,7 +59,7 @@ void Save::tellFailedSave(std::string notice) {
 /// A recovery notice that is still open keeps its words, with the news below them.
 void Save::tellSavedAgain() {
   const std::string saved = cat("已重新存档：", literal(folder.currentFile().string()));
-  if (!failedNotice_ && useHelp.showing(*recovery_)) {
+  if (!failedNotice_ && recovery_ && useHelp.showing(*recovery_)) {
     useHelp.GetHelp(cat(*recovery_, "\n\n", saved));
   } else {
     useHelp.GetHelp(saved);

@@ -91,7 +91,7 @@ Loading SaveFolder::load(const GameDate& base) {
       log("备份存档校验失败");
       damaged.push_back({backup_, "damaged"});
     }
-    if (currentDamaged) {
+    if (currentDamaged && loading.record) {
       const auto lost = secondsLost(current.text, *loading.record);
       loading.notice = cat("存档已损坏，已读取上次存档时写好的新文件，",
                            lost ? cat("损失了约", spanOf(*lost), "的进度") : "无法得知损失了多少进度", "。\n",
@@ -167,7 +167,7 @@ Unreadable SaveFolder::blocking(const Path& file, FileFault fault) const {
   for (const auto& [older, checked] : chain) {
     if (beyond) {
       const Copy copy = examine(older, GameDate(), checked, true);
-      if (copy.verdict == Verdict::sound) {
+      if (copy.verdict == Verdict::sound && copy.record) {
         blocked.older = older;
         blocked.olderSavedAt = copy.record->NowTime;
         break;

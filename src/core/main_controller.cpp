@@ -211,7 +211,7 @@ void Main::SaveCheck() {
   if (!readable) {
     SaveMSG.setText(unreadable);
   } else if (!nothingLoaded.empty()) {
-    SaveMSG.setText(cat(nothingLoaded, "\n可以开始新游戏，损坏的存档不会被覆盖。"));
+    SaveMSG.setText(nothingLoaded);
   } else {
     SaveMSG.setText(saved ? "没有新游戏按钮不是BUG，是怕你误点" : "");
   }

@@ -87,7 +87,7 @@ bool Save::LoadGameNew() {
   if (unreadable_) return false;
   if (!loading.record) {
     if (!existed) return true;
-    nothingLoaded_ = loading.notice.empty() ? "存档已损坏，也没有能读取的备份。" : std::move(loading.notice);
+    nothingLoaded_ = loading.notice.empty() ? "没有能读取的存档，可以开始新游戏。" : std::move(loading.notice);
     return false;
   }
   adopt(*loading.record);

@@ -145,8 +145,16 @@ Loading SaveFolder::load(const GameDate& base) {
     log("未找到任何存档，无法加载");
   }
 
-  if (damaged.empty()) return {};
-  return {.notice = cat("存档已损坏，也没有能读取的备份。\n", keepAside(std::move(damaged)))};
+  if (damaged.empty()) {
+    // All that a first save cut off while it wrote leaves; the next save takes it away.
+    if (temporary.verdict == Verdict::damaged) {
+      return {.notice =
+                  cat("第一次存档没有写完，没有能读取的存档：\n", literal(temporary_.string()), "\n可以开始新游戏。")};
+    }
+    return {};
+  }
+  return {.notice = cat("存档已损坏，也没有能读取的备份。\n", keepAside(std::move(damaged)),
+                        "\n可以开始新游戏，损坏的存档不会被覆盖。")};
 }
 
 std::optional<Unreadable> SaveFolder::unreadable() const {

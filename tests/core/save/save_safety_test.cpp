@@ -76,6 +76,17 @@ TEST_F(SaveSafety, WhereNoCopyLoadsTheStartPanelSaysWhereTheyAreAndOffersANewGam
   EXPECT_FALSE(player.sees("buttonContinue"));
   player.tap("buttonNewGame");
   EXPECT_FALSE(onStartPanel());
+
+  // All that a first save cut off while it wrote leaves behind.
+  for (const char* name : {"SaveDataV2.sav.damaged-1", "SaveDataV2.bak.damaged-1"}) std::filesystem::remove(file(name));
+  put("SaveDataV2.sav.tmp", "\xEF\xBB\xBF{\"mana\":0,");
+  relaunch();
+  player.tap("buttonContinue");
+  EXPECT_EQ(player.text("SaveMSG"),
+            cat("第一次存档没有写完，没有能读取的存档：\n", file("SaveDataV2.sav.tmp").string(), "\n可以开始新游戏。"));
+  player.tap("buttonNewGame");
+  saveWith(1);
+  EXPECT_FALSE(disk.exists(file("SaveDataV2.sav.tmp")));
 }
 
 TEST_F(SaveSafety, ASaveFromALaterVersionIsToldOnceAndThenAsAFailingSave) {

@@ -68,7 +68,7 @@ TEST_F(LargeSave, AFileOverTheCapIsRefusedAtOnceAndLeftAsItIs) {
   EXPECT_LT(seconds, patience);
   EXPECT_FALSE(player.sees("buttonContinue"));
   EXPECT_THAT(player.text("SaveMSG"),
-              HasSubstr(cat("无法读取存档：文件超过4 MB，不是本游戏写的存档\n", file("SaveDataV2.sav").string())));
+              HasSubstr(cat("无法读取存档（文件超过4 MB，不是本游戏写的存档）：\n", file("SaveDataV2.sav").string())));
   EXPECT_EQ(std::filesystem::file_size(file("SaveDataV2.sav")), huge.size());
 }
 

@@ -14,6 +14,7 @@
 #include "help/help.h"
 #include "platform/files.h"
 #include "platform/folder_lock.h"
+#include "platform/markup.h"
 #include "platform/random.h"
 #include "platform/text.h"
 #include "scene/game.h"
@@ -33,7 +34,8 @@ void explainMissingDisplay(QtMsgType type, const QMessageLogContext& /*context*/
   std::_Exit(1);
 }
 
-/// Says why the game does not start, in the terminal and in a window that closes by itself.
+/// Says why the game does not start, in the terminal and in a window that closes by itself. The reason names a folder,
+/// whose name is shown as it is.
 int refuse(std::string_view reason) {
   std::cerr << reason << '\n';
   Stack root;
@@ -42,7 +44,7 @@ int refuse(std::string_view reason) {
   Button close;
   close.setText("知道了").look(Look::primary).onAction(&QCoreApplication::quit);
   card.look(Look::card).at(0.5F, 0.5F).width(640).padding(32).spacing(32);
-  root.look(Look::backdrop).add(card.add({message.setText(reason).fontSize(32), close}));
+  root.look(Look::backdrop).add(card.add({message.setText(literal(reason)).fontSize(32), close}));
 
   Window window;
   window.setRoot(root);

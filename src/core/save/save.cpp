@@ -117,9 +117,13 @@ void Save::tellLoadNotice() {
 
 std::string Save::unreadableNotice() const {
   if (!unreadable_) return {};
+  // A file too large is no save of ours that a repair would bring back: the way on is to move it out.
   std::string notice =
-      cat("无法读取存档（", reasonOf(unreadable_->fault, true), "）：\n", literal(unreadable_->file.string()),
-          "\n修复之后点「重试」就能继续。在此之前不能开始新游戏，以免覆盖它。");
+      unreadable_->fault == FileFault::tooLarge
+          ? cat("存档文件超过4 MB，不是本游戏写的存档，没有读取，也没有改动：\n", literal(unreadable_->file.string()),
+                "\n把它移出存档文件夹之后点「重试」。在此之前不能开始新游戏，以免覆盖它。")
+          : cat("无法读取存档（", reasonOf(unreadable_->fault, true), "）：\n", literal(unreadable_->file.string()),
+                "\n修复之后点「重试」就能继续。在此之前不能开始新游戏，以免覆盖它。");
   if (unreadable_->older) {
     const std::int64_t age = platform.clock.now().seconds() - unreadable_->olderSavedAt;
     notice += cat("\n\n也可以读取较旧的存档", when(age > 0, "（约", spanOf(age), "前存的）"), "：\n",

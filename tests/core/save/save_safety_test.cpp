@@ -183,6 +183,17 @@ TEST_F(SaveSafety, AnUnreadableSaveCanBeReadAgainOrGivenUpForTheOlderCopyAtItsCo
   EXPECT_EQ(continued(), 3);
 }
 
+TEST_F(SaveSafety, AnOlderCopyFromDaysAgoTellsItsAgeInDays) {
+  saveWith(1);
+  player.wait(60);
+  saveWith(2);
+  std::filesystem::remove(file("SaveDataV2.sav"));
+  std::filesystem::create_directory(file("SaveDataV2.sav"));
+  // The backup is a minute older than the last save, and the game is opened three days and five hours after it.
+  player.relaunch((3 * 24 + 5) * 60 * 60);
+  EXPECT_THAT(player.text("SaveMSG"), HasSubstr("也可以读取较旧的存档（约3天5小时前存的）"));
+}
+
 TEST_F(SaveSafety, AFolderInTheBackupsPlaceIsToldOnceAndTheSavesGoOn) {
   saveWith(1);
   std::filesystem::remove(file("SaveDataV2.bak"));

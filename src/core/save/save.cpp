@@ -27,8 +27,12 @@ void Save::SaveGameNew() {
   }
   gameDate.GameVer = ThisGameVer;
   if (!folder.store(gameDate)) {
-    tellFailedSave(cat("存档失败：", reasonOf(folder.lastFault(), false), "\n存档文件夹：",
-                       literal(folder.path().string()),
+    // Where something stands in a file's way, the player is shown which, since the folder alone does not tell.
+    const std::optional<Path> blocking =
+        folder.lastFault() == FileFault::inTheWay ? folder.inTheWay() : std::optional<Path>();
+    tellFailedSave(cat("存档失败：", reasonOf(folder.lastFault(), false),
+                       blocking ? "\n占用它的是：" : "\n存档文件夹：",
+                       literal((blocking ? *blocking : folder.path()).string()),
                        "\n游戏每5秒重试一次。存档成功之前关闭游戏，这段时间的进度都会丢失；"
                        "资源名称变红，表示最近一次存档失败。"));
     return;

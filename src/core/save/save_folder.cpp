@@ -248,6 +248,17 @@ bool SaveFolder::store(const GameDate& g) {
   return true;
 }
 
+std::optional<Path> SaveFolder::inTheWay() const {
+  const Files& files = platform_.files;
+  const Entry folder = files.entryAt(folder_);
+  if (folder == Entry::file || folder == Entry::other) return folder_;
+  for (const Path& file : {temporary_, current_}) {
+    const Entry entry = files.entryAt(file);
+    if (entry == Entry::folder || entry == Entry::other) return file;
+  }
+  return std::nullopt;
+}
+
 void SaveFolder::clearTemporary() {
   switch (platform_.files.entryAt(temporary_)) {
     case Entry::none: return;

@@ -183,6 +183,21 @@ TEST_F(SaveSafety, AnUnreadableSaveCanBeReadAgainOrGivenUpForTheOlderCopyAtItsCo
   EXPECT_EQ(continued(), 3);
 }
 
+TEST_F(SaveSafety, AFailingSaveNamesWhatStandsInTheWayOfItsFiles) {
+  player.record().BatLevel = 0;
+  saveWith(1);
+  for (const std::string_view name : {"SaveDataV2.sav.tmp", "SaveDataV2.sav"}) {
+    std::filesystem::remove(file(name));
+    std::filesystem::create_directory(file(name));
+    player.wait(5);
+    EXPECT_THAT(player.message(),
+                StartsWith(cat("存档失败：路径被同名的文件或文件夹占用\n占用它的是：", file(name).string(), "\n")));
+    std::filesystem::remove(file(name));
+    player.wait(5);
+    EXPECT_EQ(player.message(), cat("已重新存档：", file("SaveDataV2.sav").string())) << name;
+  }
+}
+
 TEST_F(SaveSafety, AnOlderCopyFromDaysAgoTellsItsAgeInDays) {
   saveWith(1);
   player.wait(60);

@@ -3,6 +3,9 @@
 #include <QRectF>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "desktop/reach.h"
 
 class QGuiApplication;
 
@@ -24,9 +27,10 @@ class Screenshots {
   void take(Control& root, const std::string& file);
   /// Where the control is, in pixels; empty if it is not drawn.
   QRectF boxOf(Control& root, const Control& control);
-  /// What a click meets instead, where the control is drawn and no point of it that a player could click reaches it;
-  /// null otherwise.
-  const Control* coverOf(Control& root, const Control& control);
+  /// What a player can reach now, in reading order.
+  std::vector<Control*> reachable(Control& root);
+  /// Scrolls the control into view as its list would, and tells where a tap on it lands.
+  Aim aimAt(Control& root, const Control& control);
 
  private:
   std::unique_ptr<Window> draw(Control& root);

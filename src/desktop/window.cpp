@@ -49,6 +49,7 @@ void Window::setRoot(Control& root) {
   pointer_.forget();
   editor_.end();
   menu_.close();
+  root_ = &root;
   scene_.setRoot(&root);
 }
 
@@ -68,6 +69,16 @@ QRectF Window::boxOf(const Control& control) {
 const Canvas& Window::scene() {
   fitCanvas();
   return scene_;
+}
+
+std::vector<Reach> Window::reach() {
+  fitCanvas();
+  return root_ ? reachable(scene_, *root_) : std::vector<Reach>();
+}
+
+Aim Window::aimAt(const Control& control) {
+  fitCanvas();
+  return kelvoran::aimAt(scene_, control);
 }
 
 QImage Window::picture() {

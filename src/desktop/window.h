@@ -6,6 +6,7 @@
 #include "desktop/editor.h"
 #include "desktop/menu.h"
 #include "desktop/pointer.h"
+#include "desktop/reach.h"
 #include "desktop/window_place.h"
 
 namespace kelvoran {
@@ -27,6 +28,10 @@ class Window final : public QQuickWindow {
   QRectF boxOf(const Control& control);
   /// What is drawn, brought up to date with the controls and the window's size.
   const Canvas& scene();
+  /// What a player can reach now, in reading order.
+  std::vector<Reach> reach();
+  /// Scrolls the control into view as its list would, and tells where a tap on it lands.
+  Aim aimAt(const Control& control);
   QImage picture();
 
   /// Where it stands now, to be kept for the next time.
@@ -41,6 +46,7 @@ class Window final : public QQuickWindow {
   void fitCanvas();
   void redraw();
 
+  Control* root_ = nullptr;
   Canvas scene_;
   Menu menu_;
   Editor editor_;

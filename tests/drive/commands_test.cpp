@@ -57,7 +57,12 @@ struct FakeCamera final : Camera {
     if (control.name() != "buttonNewGame") return std::nullopt;
     return PixelBox{.x = 160, .y = 906, .w = 400, .h = 88};
   }
-  const Control* cover(Control& /*root*/, const Control& /*control*/) override { return covered ? &card : nullptr; }
+  std::vector<Control*> reachable(Control& root) override {
+    return covered ? std::vector<Control*>{} : reachableControls(root);
+  }
+  Sight aim(Control& /*root*/, const Control& /*control*/) override {
+    return {.reaches = !covered, .cover = covered ? &card : nullptr};
+  }
 
   Panel card{"OldBackup"};
   bool covered = true;

@@ -10,6 +10,7 @@
 #include "core/main_controller.h"
 #include "core/state/fields.h"
 #include "core/state/growth.h"
+#include "drive/names.h"
 #include "drive/records.h"
 #include "platform/strings.h"
 
@@ -194,13 +195,24 @@ const std::string& nameNear(const Control& control) {
   return named->name();
 }
 
-/// Where a window is drawn, the click must reach the control as well.
+/// Where a window is drawn, the tap must reach the control there, once it has been scrolled into view.
 void tap(Player& player, std::string_view name, Camera* camera) {
-  Control& control = player.tappable(name);
-  if (const Control* cover = camera ? camera->cover(player.game().root(), control) : nullptr) {
-    throw PlayError(cat("covered by ", nameNear(*cover), ": ", name));
+  if (!camera) {
+    player.tap(name);
+    return;
   }
+  Control& root = player.game().root();
+  const std::vector<Control*> named = controlsNamed(camera->reachable(root), name);
+  Control& control = named.size() == 1 ? *named.front() : player.tappable(name);
+  const Sight sight = camera->aim(root, control);
+  if (sight.cover && !sight.reaches) throw PlayError(cat("covered by ", nameNear(*sight.cover), ": ", name));
+  if (!sight.reaches) throw PlayError(cat("out of sight: ", name));
   player.tap(control);
+}
+
+Json screen(Player& player, Camera* camera) {
+  if (!camera) return player.screen();
+  return distinctNames(camera->reachable(player.game().root()));
 }
 
 Json where(Player& player, std::string_view name, Camera* camera) {
@@ -238,7 +250,7 @@ Json answer(Player& player, std::string_view line, Camera* camera) {
   if (command == "get") return get(player, line);
   if (command == "show") return show(player, line);
   if (command == "where") return where(player, line, camera);
-  if (command == "screen") return player.screen();
+  if (command == "screen") return screen(player, camera);
   if (command == "clipboard") return player.device.clipboard;
   act(player, command, line, camera);
   return true;

@@ -1,10 +1,9 @@
-#include <QRectF>
 #include <iostream>
 #include <span>
 #include <string>
 
-#include "desktop/screenshots.h"
 #include "drive/commands.h"
+#include "drive/window_camera.h"
 
 namespace kelvoran {
 namespace {
@@ -24,26 +23,9 @@ PlayerOptions parseOptions(std::span<char*> arguments) {
   return options;
 }
 
-/// The real window, drawn off screen.
-class OffscreenCamera final : public Camera {
- public:
-  void shoot(Control& root, const Path& file) override { screenshots_.take(root, file); }
-
-  std::optional<PixelBox> where(Control& root, const Control& control) override {
-    const QRect box = screenshots_.boxOf(root, control).toRect();
-    if (box.isEmpty()) return std::nullopt;
-    return PixelBox{.x = box.x(), .y = box.y(), .w = box.width(), .h = box.height()};
-  }
-
-  const Control* cover(Control& root, const Control& control) override { return screenshots_.coverOf(root, control); }
-
- private:
-  Screenshots screenshots_;
-};
-
 void play(const PlayerOptions& options) {
   Player player(options);
-  OffscreenCamera camera;
+  WindowCamera camera;
   for (std::string line; std::getline(std::cin, line);) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::cout << runCommand(player, line, &camera) << '\n' << std::flush;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "desktop/screenshots.h"
+#include "drive/commands.h"
+
+namespace kelvoran {
+
+/// The real window, drawn off screen.
+class WindowCamera final : public Camera {
+ public:
+  void shoot(Control& root, const Path& file) override;
+  std::optional<PixelBox> where(Control& root, const Control& control) override;
+  std::vector<Control*> reachable(Control& root) override { return screenshots_.reachable(root); }
+  Sight aim(Control& root, const Control& control) override;
+
+ private:
+  Screenshots screenshots_;
+};
+
+}  // namespace kelvoran

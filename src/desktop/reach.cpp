@@ -119,7 +119,20 @@ const Control* coverAt(const Canvas& canvas, QPointF point, const Control& contr
   return target && &target->control() != &control ? &target->control() : nullptr;
 }
 
+/// A dialog, which its controls stand in: a sheet that does not dock.
+bool isDialog(const Control& control) { return control.layout().look == Look::sheet && !control.layout().docks; }
+
 }  // namespace
+
+const Control* frontDialog(const std::vector<Control*>& controls) {
+  const Control* front = nullptr;
+  for (const Control* control : controls) {
+    for (const Control* outer = control; outer; outer = outer->parent()) {
+      if (isDialog(*outer) && (!front || outer->lastShown() > front->lastShown())) front = outer;
+    }
+  }
+  return front;
+}
 
 std::vector<Reach> reachable(Canvas& canvas, Control& root) {
   canvas.redraw();
@@ -139,6 +152,11 @@ std::vector<Reach> reachable(Canvas& canvas, Control& root) {
         break;
       }
     }
+  }
+  std::vector<Control*> controls;
+  for (const Reach& listed : reach) controls.push_back(listed.control);
+  if (const Control* dialog = frontDialog(controls)) {
+    std::ranges::stable_partition(reach, [dialog](const Reach& listed) { return listed.control->isWithin(*dialog); });
   }
   return reach;
 }

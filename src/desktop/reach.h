@@ -15,11 +15,14 @@ struct Reach {
   QRectF box;
 };
 
-/// What a player can reach now, in reading order, with where each control is drawn. It is the pointer's hit test asked
-/// at each control that the scene tree shows and nothing modal hides: a control counts only where a tap on some point
-/// of it reaches it, and a row scrolled out of its list counts where scrolling would bring it clear of what lies over
-/// the list. The driver's `screen` and `tap` and the keyboard's walk all ask this.
+/// What a player can reach now, in reading order (the open dialog's controls first), with where each is drawn. It is
+/// the pointer's hit test asked at each control that the scene tree shows and nothing modal hides: a control counts
+/// only where a tap on some point of it reaches it, and a row scrolled out of its list counts where scrolling would
+/// bring it clear of what lies over the list. The driver's `screen` and `tap` and the keyboard's walk all ask this.
 std::vector<Reach> reachable(Canvas& canvas, Control& root);
+
+/// The dialog opened last of those that hold one of the controls: a sheet that does not dock.
+const Control* frontDialog(const std::vector<Control*>& controls);
 
 /// Where a tap on a control lands once it has been brought into view.
 struct Aim {

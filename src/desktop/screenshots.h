@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRectF>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +15,8 @@ namespace kelvoran {
 class Control;
 class Window;
 
-/// Draws the real window without a display, 720 × 1280 or the size in KELVORAN_SHOT_SIZE ("1280x720"), anew for each
-/// question. Qt is started for the first of them, unless it runs already.
+/// Draws the real window without a display, 720 × 1280 or the size in KELVORAN_SHOT_SIZE ("1280x720"), brought up to
+/// date for each question; a new tree gets a new window. Qt is started for the first of them, unless it runs already.
 class Screenshots {
  public:
   Screenshots();
@@ -31,12 +32,19 @@ class Screenshots {
   std::vector<Control*> reachable(Control& root);
   /// Scrolls the control into view as its list would, and tells where a tap on it lands.
   Aim aimAt(Control& root, const Control& control);
+  /// Presses and releases keys as a keyboard does, in Qt's names ("Tab", "Shift+Tab", "Return", "space"). Escape, and
+  /// Enter or Space where nothing else takes them, go to the actions. Throws on a name that is no key.
+  void press(Control& root, const std::string& keys, const std::function<void()>& escape,
+             const std::function<bool()>& proceed);
+  /// What has the keyboard's focus; null for none.
+  const Control* focused(Control& root);
 
  private:
-  std::unique_ptr<Window> draw(Control& root);
+  Window& draw(Control& root);
 
   int argumentCount_ = 0;
   std::unique_ptr<QGuiApplication> application_;
+  std::unique_ptr<Window> window_;
 };
 
 }  // namespace kelvoran

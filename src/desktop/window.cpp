@@ -32,7 +32,8 @@ Window::Window()
     : scene_(*contentItem(), Canvas::Ground::opaque),
       menu_(*contentItem()),
       editor_(scene_),
-      pointer_(scene_, menu_, editor_) {
+      pointer_(scene_, menu_, editor_),
+      keyboard_(scene_, editor_) {
   setTitle(QGuiApplication::applicationDisplayName());
   setColor(theme::night);
   setMinimumSize(smallestWindow);
@@ -51,6 +52,7 @@ void Window::setRoot(Control& root) {
   menu_.close();
   root_ = &root;
   scene_.setRoot(&root);
+  keyboard_.setRoot(&root);
 }
 
 void Window::advance(qreal seconds) {
@@ -81,6 +83,11 @@ Aim Window::aimAt(const Control& control) {
   return kelvoran::aimAt(scene_, control);
 }
 
+const Control* Window::focused() {
+  fitCanvas();
+  return keyboard_.focused();
+}
+
 QImage Window::picture() {
   fitCanvas();
   return grabWindow();
@@ -103,7 +110,13 @@ void Window::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) {
     setWindowStates(windowStates() ^ Qt::WindowFullScreen);
   } else if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) {
-    QQuickWindow::keyPressEvent(event);
+    // While an input is being edited, the keys are its own.
+    if (editor_.input() || menu_.isOpen()) {
+      QQuickWindow::keyPressEvent(event);
+      return;
+    }
+    fitCanvas();
+    if (!keyboard_.press(*event)) QQuickWindow::keyPressEvent(event);
   } else if (menu_.isOpen()) {
     pointer_.forget();
     menu_.close();
@@ -112,6 +125,11 @@ void Window::keyPressEvent(QKeyEvent* event) {
   } else if (onEscape_ && !event->isAutoRepeat()) {
     onEscape_();
   }
+}
+
+void Window::mousePressEvent(QMouseEvent* event) {
+  keyboard_.hideRing();
+  QQuickWindow::mousePressEvent(event);
 }
 
 void Window::resizeEvent(QResizeEvent* event) {
@@ -139,6 +157,7 @@ void Window::fitCanvas() {
 void Window::redraw() {
   sinceRedraw_ = 0;
   scene_.redraw();
+  keyboard_.follow();
   menu_.canvas().redraw();
   editor_.follow();
 }

@@ -4,6 +4,7 @@
 
 #include "desktop/canvas.h"
 #include "desktop/editor.h"
+#include "desktop/keyboard.h"
 #include "desktop/menu.h"
 #include "desktop/pointer.h"
 #include "desktop/reach.h"
@@ -19,8 +20,13 @@ class Window final : public QQuickWindow {
 
   /// The controls shown before may be gone already.
   void setRoot(Control& root);
+  bool shows(const Control& root) const { return scene_.draws(root); }
   /// Runs when Escape is pressed and the window has nothing of its own to close.
   void onEscape(Action action) { onEscape_ = std::move(action); }
+  /// Asked first on Enter and Space: true if it took the key, whatever has focus.
+  void onProceed(std::function<bool()> proceed) { keyboard_.onProceed(std::move(proceed)); }
+  /// The control that has the keyboard's focus, brought up to date with the controls; null for none.
+  const Control* focused();
   /// Draws what has changed, `seconds` after it was last asked to.
   void advance(qreal seconds);
 
@@ -40,6 +46,7 @@ class Window final : public QQuickWindow {
 
  private:
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void noteNormalGeometry();
@@ -51,6 +58,7 @@ class Window final : public QQuickWindow {
   Menu menu_;
   Editor editor_;
   Pointer pointer_;
+  Keyboard keyboard_;
   Action onEscape_;
   qreal sinceRedraw_ = 0;
   QRect normalGeometry_;

@@ -63,6 +63,8 @@ struct FakeCamera final : Camera {
   Sight aim(Control& /*root*/, const Control& /*control*/) override {
     return {.reaches = !covered, .cover = covered ? &card : nullptr};
   }
+  void press(Game& /*game*/, const std::string& /*keys*/) override {}
+  const Control* focused(Control& /*root*/) override { return nullptr; }
 
   Panel card{"OldBackup"};
   bool covered = true;

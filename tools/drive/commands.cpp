@@ -215,6 +215,19 @@ Json screen(Player& player, Camera* camera) {
   return distinctNames(camera->reachable(player.game().root()));
 }
 
+void key(Player& player, std::string_view keys, Camera* camera) {
+  cameraOf(camera).press(player.game(), std::string(keys));
+  player.game().settle();
+}
+
+/// Named so that `tap` finds it.
+Json focus(Player& player, Camera* camera) {
+  Control& root = player.game().root();
+  const Control* focused = cameraOf(camera).focused(root);
+  if (!focused) return nullptr;
+  return distinctName(*focused, camera->reachable(root));
+}
+
 Json where(Player& player, std::string_view name, Camera* camera) {
   const std::optional<PixelBox> box = cameraOf(camera).where(player.game().root(), player.find(name));
   if (!box) throw PlayError(cat("not drawn: ", name));
@@ -239,6 +252,7 @@ void act(Player& player, std::string_view command, std::string_view rest, Camera
       {"away", [&] { player.away(parseSeconds(rest)); }},
       {"relaunch", [&] { player.relaunch(parseSeconds(rest)); }},
       {"shot", [&] { cameraOf(camera).shoot(player.game().root(), rest); }},
+      {"key", [&] { key(player, rest, camera); }},
   };
   const auto action = actions.find(command);
   if (action == actions.end()) throw PlayError(cat("no such command: ", command));
@@ -251,6 +265,7 @@ Json answer(Player& player, std::string_view line, Camera* camera) {
   if (command == "show") return show(player, line);
   if (command == "where") return where(player, line, camera);
   if (command == "screen") return screen(player, camera);
+  if (command == "focus") return focus(player, camera);
   if (command == "clipboard") return player.device.clipboard;
   act(player, command, line, camera);
   return true;

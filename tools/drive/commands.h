@@ -36,6 +36,10 @@ class Camera {
   virtual std::vector<Control*> reachable(Control& root) = 0;
   /// Scrolls the control into view as its list's own scrolling would, and tells what a tap on it meets there.
   virtual Sight aim(Control& root, const Control& control) = 0;
+  /// Sends key presses, in Qt's names, to the window as a keyboard does.
+  virtual void press(Game& game, const std::string& keys) = 0;
+  /// The control that has the keyboard's focus; null for none.
+  virtual const Control* focused(Control& root) = 0;
 };
 
 /// Runs one line of a script and gives its answer as one line of JSON. A failure is an answer too. Without a camera the

@@ -17,4 +17,12 @@ Sight WindowCamera::aim(Control& root, const Control& control) {
   return {.reaches = aim.point.has_value(), .cover = aim.cover};
 }
 
+void WindowCamera::press(Game& game, const std::string& keys) {
+  try {
+    screenshots_.press(game.root(), keys, [&game] { game.escape(); }, [&game] { return game.proceed(); });
+  } catch (const std::runtime_error& failure) {
+    throw PlayError(failure.what());
+  }
+}
+
 }  // namespace kelvoran

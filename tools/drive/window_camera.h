@@ -12,6 +12,8 @@ class WindowCamera final : public Camera {
   std::optional<PixelBox> where(Control& root, const Control& control) override;
   std::vector<Control*> reachable(Control& root) override { return screenshots_.reachable(root); }
   Sight aim(Control& root, const Control& control) override;
+  void press(Game& game, const std::string& keys) override;
+  const Control* focused(Control& root) override { return screenshots_.focused(root); }
 
  private:
   Screenshots screenshots_;

@@ -1,6 +1,7 @@
 #include "desktop/reach.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "desktop/face.h"
 #include "desktop/hit.h"
@@ -153,12 +154,18 @@ std::vector<Reach> reachable(Canvas& canvas, Control& root) {
       }
     }
   }
-  std::vector<Control*> controls;
-  for (const Reach& listed : reach) controls.push_back(listed.control);
-  if (const Control* dialog = frontDialog(controls)) {
-    std::ranges::stable_partition(reach, [dialog](const Reach& listed) { return listed.control->isWithin(*dialog); });
+  std::vector<Control*> controls(reach.size());
+  std::ranges::transform(reach, controls.begin(), &Reach::control);
+  const Control* dialog = frontDialog(controls);
+  if (!dialog) return reach;
+  // The open dialog is read first.
+  std::vector<Reach> ordered;
+  ordered.reserve(reach.size());
+  for (const bool inDialog : {true, false}) {
+    std::ranges::copy_if(reach, std::back_inserter(ordered),
+                         [&](const Reach& listed) { return listed.control->isWithin(*dialog) == inDialog; });
   }
-  return reach;
+  return ordered;
 }
 
 Aim aimAt(Canvas& canvas, const Control& control) {

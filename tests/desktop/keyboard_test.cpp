@@ -1,11 +1,13 @@
 #include <QRegularExpression>
 #include <QTest>
+#include <array>
 
 // The meta-object compiler cannot read the Chinese names of the game's items.
 #ifndef Q_MOC_RUN
 #include <nlohmann/json.hpp>
 
 #include "core/state/game_date.h"
+#include "desktop/theme.h"
 #include "desktop/window.h"
 #include "drive/player.h"
 #include "drive/window_camera.h"
@@ -60,6 +62,48 @@ class KeyboardTest : public QObject {
  private Q_SLOTS:
   void initTestCase() { prepareWindows(); }
   void init() { QTest::failOnWarning(QRegularExpression("^(?!QStandardPaths)")); }
+
+  /// In the real window the ring comes with the first key, and a tap hides it but leaves the focus, from which Tab goes
+  /// on.
+  void theRingShowsOnceAKeyIsUsedAndHidesOnATap() {
+    std::array<int, 2> taps{};
+    Button first;
+    Button second;
+    Panel panel;
+    Stack root;
+    root.add(panel.add({first.onAction([&taps] { ++taps[0]; }).size(300, 100),
+                        second.onAction([&taps] { ++taps[1]; }).size(300, 100)}));
+    Window window;
+    window.resize(720, 1'280);
+    window.setRoot(root);
+    window.show();
+    window.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto ringed = [&window](const Control& control) {
+      const QRectF box = window.boxOf(control);
+      const QColor beside = window.picture().pixelColor(QPointF(box.left() - 4, box.center().y()).toPoint());
+      const QColor& ring = theme::accent;
+      return std::abs(beside.red() - ring.red()) + std::abs(beside.green() - ring.green()) +
+                 std::abs(beside.blue() - ring.blue()) <
+             60;
+    };
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QCOMPARE(window.focused(), &first);
+    QVERIFY(ringed(first));
+    QVERIFY(!ringed(second));
+    QTest::keyClick(&window, Qt::Key_Space);
+    QCOMPARE(taps[0], 1);
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, window.boxOf(second).center().toPoint());
+    QCOMPARE(taps[1], 1);
+    QVERIFY(!ringed(first));
+    QCOMPARE(window.focused(), &first);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QCOMPARE(window.focused(), &second);
+    QVERIFY(ringed(second));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCOMPARE(taps[1], 2);
+  }
 
   void anEarlyGameIsPlayedByKeysAlone_data() {
     QTest::addColumn<QByteArray>("size");

@@ -41,7 +41,8 @@ class ReachTest : public QObject {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("late");
     for (const QSize size : {QSize(720, 1'280), QSize(1'280, 720), QSize(1'920, 1'080), QSize(768, 1'024),
-                             QSize(1'024, 768), QSize(1'000, 1'000), QSize(2'560, 1'080)}) {
+                             QSize(1'024, 768), QSize(1'000, 1'000), QSize(961, 720), QSize(1'280, 800),
+                             QSize(1'440, 900), QSize(2'560, 1'080), QSize(3'440, 1'440)}) {
       for (const bool late : {false, true}) {
         QTest::addRow("%dx%d, %s", size.width(), size.height(), late ? "late" : "new") << size << late;
       }

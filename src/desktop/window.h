@@ -42,7 +42,8 @@ class Window final : public QQuickWindow {
 
   /// Where it stands now, to be kept for the next time.
   WindowPlace place() const;
-  void moveTo(const WindowPlace& place);
+  /// Shows it in that place, maximised or full screen as it was, and in its normal place once it is neither.
+  void open(const WindowPlace& place);
 
  private:
   void keyPressEvent(QKeyEvent* event) override;

@@ -81,6 +81,24 @@ bool replaceFile(Files& files, const Path& file, std::string_view bytes) {
   return replaced;
 }
 
+void writeNewFile(const Path& file, std::string_view bytes) {
+  const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  require(handle >= 0, file);
+  bool written = true;
+  for (std::size_t done = 0; written && done < bytes.size();) {
+    const ssize_t count = ::write(handle, bytes.substr(done).data(), bytes.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    written = count > 0;
+    if (count == 0) errno = EIO;
+    if (written) done += static_cast<std::size_t>(count);
+  }
+  written = written && fsync(handle) == 0;
+  const int error = errno;
+  close(handle);
+  errno = error;
+  require(written, file);
+}
+
 DiskFiles::DiskFiles(Path dataFolder, Path sharedFolder)
     : dataFolder_(std::move(dataFolder)), sharedFolder_(std::move(sharedFolder)) {}
 

@@ -55,6 +55,10 @@ bool tryCreateFolder(Files& files, const Path& folder);
 /// Writes a file, and its folder if need be. False where that failed, which leaves any earlier file as it was.
 bool replaceFile(Files& files, const Path& file, std::string_view bytes);
 
+/// Makes the file and writes it, returning once the bytes are on the disk. Whatever is already in its place, a link
+/// included, makes it fail rather than be written through. Throws `std::system_error`.
+void writeNewFile(const Path& file, std::string_view bytes);
+
 /// Keeps a second copy of the app off a data folder for as long as it lives. The system lets go of it when the app
 /// ends, however it ends.
 class FolderLock {

@@ -84,7 +84,8 @@ bool Keyboard::press(const QKeyEvent& event) {
   return true;
 }
 
-void Keyboard::hideRing() {
+void Keyboard::tapped(Control& control) {
+  focus_ = &control;
   ringShown_ = false;
   scene_.setFocus(nullptr);
 }
@@ -94,7 +95,8 @@ void Keyboard::follow() {
   const std::vector<Control*> order = walk();
   const Control* dialog = frontDialog(order);
   if (dialog != std::exchange(dialog_, dialog) && dialog && !order.empty()) {
-    if (!focus_ || !focus_->isWithin(*dialog)) opener_ = focus_;
+    const bool within = std::ranges::find(order, focus_) != order.end() && focus_->isWithin(*dialog);
+    if (!within) opener_ = focus_;
     focus(order.front());
   } else if (focus_ && std::ranges::find(order, focus_) == order.end()) {
     Control* next = nullptr;

@@ -21,8 +21,8 @@ class Keyboard {
   void onProceed(std::function<bool()> proceed) { proceed_ = std::move(proceed); }
   /// Takes the key if it is one of the keyboard's, and tells whether it did.
   bool press(const QKeyEvent& event);
-  /// A tap hides the ring and leaves the focus where it is.
-  void hideRing();
+  /// A tap hides the ring and moves the focus to what it tapped, so that Tab goes on from there.
+  void tapped(Control& control);
   /// After the scene has changed: a dialog that opens takes the focus, and where the focused control has gone, focus
   /// moves back to what opened its dialog, or else to the next control in order.
   void follow();

@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <cstdint>
+#include <functional>
 
 #include "desktop/editor.h"
 #include "desktop/hit.h"
@@ -15,6 +16,8 @@ class Pointer final : public QQuickItem {
  public:
   Pointer(Canvas& scene, Menu& menu, Editor& editor);
 
+  /// Told of each tap, before the control hears of it.
+  void onTap(std::function<void(Control&)> listener) { onTap_ = std::move(listener); }
   /// Drops everything it holds of the controls, which may be gone already.
   void forget();
   /// Moves flicks and long presses on, and tells whether the player is in the middle of something.
@@ -51,6 +54,7 @@ class Pointer final : public QQuickItem {
   QPointF start_;
   QPointF last_;
   qreal heldFor_ = 0;
+  std::function<void(Control&)> onTap_;
 };
 
 }  // namespace kelvoran

@@ -65,7 +65,12 @@ std::vector<Control*> Screenshots::reachable(Control& root) {
   return controls;
 }
 
-Aim Screenshots::aimAt(Control& root, const Control& control) { return draw(root).aimAt(control); }
+Aim Screenshots::aimAt(Control& root, Control& control) {
+  Window& window = draw(root);
+  const Aim aim = window.aimAt(control);
+  if (aim.point) window.tapped(control);
+  return aim;
+}
 
 void Screenshots::press(Control& root, const std::string& keys, const std::function<void()>& escape,
                         const std::function<bool()>& proceed) {

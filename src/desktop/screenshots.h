@@ -30,8 +30,9 @@ class Screenshots {
   QRectF boxOf(Control& root, const Control& control);
   /// What a player can reach now, in reading order.
   std::vector<Control*> reachable(Control& root);
-  /// Scrolls the control into view as its list would, and tells where a tap on it lands.
-  Aim aimAt(Control& root, const Control& control);
+  /// Scrolls the control into view as its list would, and tells where a tap on it lands. A tap that lands takes the
+  /// keyboard's focus there and hides its ring.
+  Aim aimAt(Control& root, Control& control);
   /// Presses and releases keys as a keyboard does, in Qt's names ("Tab", "Shift+Tab", "Return", "space"). Escape, and
   /// Enter or Space where nothing else takes them, go to the actions. Throws on a name that is no key.
   void press(Control& root, const std::string& keys, const std::function<void()>& escape,

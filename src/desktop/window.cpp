@@ -33,6 +33,7 @@ Window::Window()
       editor_(scene_),
       pointer_(scene_, menu_, editor_),
       keyboard_(scene_, editor_) {
+  pointer_.onTap([this](Control& control) { keyboard_.tapped(control); });
   setTitle(QGuiApplication::applicationDisplayName());
   setColor(theme::night);
   setMinimumSize(smallestWindow);
@@ -82,6 +83,8 @@ Aim Window::aimAt(const Control& control) {
   return kelvoran::aimAt(scene_, control);
 }
 
+void Window::tapped(Control& control) { keyboard_.tapped(control); }
+
 const Control* Window::focused() {
   fitCanvas();
   return keyboard_.focused();
@@ -126,11 +129,6 @@ void Window::keyPressEvent(QKeyEvent* event) {
   } else if (onEscape_ && !event->isAutoRepeat()) {
     onEscape_();
   }
-}
-
-void Window::mousePressEvent(QMouseEvent* event) {
-  keyboard_.hideRing();
-  QQuickWindow::mousePressEvent(event);
 }
 
 void Window::resizeEvent(QResizeEvent* event) {

@@ -38,6 +38,8 @@ class Window final : public QQuickWindow {
   std::vector<Reach> reach();
   /// Scrolls the control into view as its list would, and tells where a tap on it lands.
   Aim aimAt(const Control& control);
+  /// Told of a tap that did not come through the pointer, as the driver's: the focus goes to it, without its ring.
+  void tapped(Control& control);
   QImage picture();
 
   /// Where it stands now, to be kept for the next time.
@@ -47,7 +49,6 @@ class Window final : public QQuickWindow {
 
  private:
   void keyPressEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void noteNormalGeometry();

@@ -63,8 +63,8 @@ class KeyboardTest : public QObject {
   void initTestCase() { prepareWindows(); }
   void init() { QTest::failOnWarning(QRegularExpression("^(?!QStandardPaths)")); }
 
-  /// In the real window the ring comes with the first key, and a tap hides it but leaves the focus, from which Tab goes
-  /// on.
+  /// In the real window the ring comes with the first key; a tap hides it and takes the focus, from which Tab goes on,
+  /// round to the first.
   void theRingShowsOnceAKeyIsUsedAndHidesOnATap() {
     std::array<int, 2> taps{};
     Button first;
@@ -96,13 +96,14 @@ class KeyboardTest : public QObject {
 
     QTest::mouseClick(&window, Qt::LeftButton, {}, window.boxOf(second).center().toPoint());
     QCOMPARE(taps[1], 1);
-    QVERIFY(!ringed(first));
-    QCOMPARE(window.focused(), &first);
-    QTest::keyClick(&window, Qt::Key_Tab);
     QCOMPARE(window.focused(), &second);
-    QVERIFY(ringed(second));
+    QVERIFY(!ringed(first));
+    QVERIFY(!ringed(second));
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QCOMPARE(window.focused(), &first);
+    QVERIFY(ringed(first));
     QTest::keyClick(&window, Qt::Key_Return);
-    QCOMPARE(taps[1], 2);
+    QCOMPARE(taps[0], 2);
   }
 
   void anEarlyGameIsPlayedByKeysAlone_data() {

@@ -60,7 +60,7 @@ struct FakeCamera final : Camera {
   std::vector<Control*> reachable(Control& root) override {
     return covered ? std::vector<Control*>{} : reachableControls(root);
   }
-  Sight aim(Control& /*root*/, const Control& /*control*/) override {
+  Sight aim(Control& /*root*/, Control& /*control*/) override {
     return {.reaches = !covered, .cover = covered ? &card : nullptr};
   }
   void press(Game& /*game*/, const std::string& /*keys*/) override {}

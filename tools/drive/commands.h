@@ -34,8 +34,9 @@ class Camera {
   virtual std::optional<PixelBox> where(Control& root, const Control& control) = 0;
   /// What a player can reach in the window now, in reading order.
   virtual std::vector<Control*> reachable(Control& root) = 0;
-  /// Scrolls the control into view as its list's own scrolling would, and tells what a tap on it meets there.
-  virtual Sight aim(Control& root, const Control& control) = 0;
+  /// Scrolls the control into view as its list's own scrolling would, and tells what a tap on it meets there. A tap
+  /// that reaches it takes the keyboard's focus there, and hides its ring.
+  virtual Sight aim(Control& root, Control& control) = 0;
   /// Sends key presses, in Qt's names, to the window as a keyboard does.
   virtual void press(Game& game, const std::string& keys) = 0;
   /// The control that has the keyboard's focus; null for none.

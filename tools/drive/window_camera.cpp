@@ -12,7 +12,7 @@ std::optional<PixelBox> WindowCamera::where(Control& root, const Control& contro
   return PixelBox{.x = box.x(), .y = box.y(), .w = box.width(), .h = box.height()};
 }
 
-Sight WindowCamera::aim(Control& root, const Control& control) {
+Sight WindowCamera::aim(Control& root, Control& control) {
   const Aim aim = screenshots_.aimAt(root, control);
   return {.reaches = aim.point.has_value(), .cover = aim.cover};
 }

@@ -11,7 +11,7 @@ class WindowCamera final : public Camera {
   void shoot(Control& root, const Path& file) override;
   std::optional<PixelBox> where(Control& root, const Control& control) override;
   std::vector<Control*> reachable(Control& root) override { return screenshots_.reachable(root); }
-  Sight aim(Control& root, const Control& control) override;
+  Sight aim(Control& root, Control& control) override;
   void press(Game& game, const std::string& keys) override;
   const Control* focused(Control& root) override { return screenshots_.focused(root); }
 

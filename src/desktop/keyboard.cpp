@@ -44,6 +44,7 @@ std::vector<Control*> Keyboard::walk() {
   std::vector<Control*> order;
   if (!root_) return order;
   for (const Reach& reach : reachable(scene_, *root_)) order.push_back(reach.control);
+  lastWalk_.assign(order.begin(), order.end());
   return order;
 }
 
@@ -92,29 +93,34 @@ void Keyboard::tapped(Control& control) {
 
 void Keyboard::follow() {
   if (!root_ || (!focus_ && !ringShown_)) return;
+  // The scene tree tells cheaply whether the focus has anything to follow; the window is asked only then.
+  const std::vector<Control*> inScene = reachableControls(*root_);
+  const Control* dialog = frontDialog(inScene);
+  const bool opened = dialog != std::exchange(dialog_, dialog) && dialog;
+  const bool gone = focus_ && (std::ranges::find(inScene, focus_) == inScene.end() || !isWithinReach(scene_, *focus_));
+  if (!opened && !gone) return;
+  const std::vector<const Control*> before = lastWalk_;
   const std::vector<Control*> order = walk();
-  const Control* dialog = frontDialog(order);
-  if (dialog != std::exchange(dialog_, dialog) && dialog && !order.empty()) {
-    const bool within = std::ranges::find(order, focus_) != order.end() && focus_->isWithin(*dialog);
-    if (!within) opener_ = focus_;
+  if (order.empty()) return;
+  if (opened) {
+    if (gone || !focus_ || !focus_->isWithin(*dialog)) opener_ = focus_;
     focus(order.front());
-  } else if (focus_ && std::ranges::find(order, focus_) == order.end()) {
-    Control* next = nullptr;
-    if (const auto opener = std::ranges::find(order, opener_); opener != order.end()) {
-      next = *opener;
-    } else {
-      // The first control after it in the old walk that is still within reach.
-      const auto gone = std::ranges::find(lastWalk_, focus_);
-      for (auto later = gone == lastWalk_.end() ? gone : gone + 1; later != lastWalk_.end() && !next; ++later) {
-        const auto found = std::ranges::find(order, *later);
-        if (found != order.end()) next = *found;
-      }
-      if (!next && !order.empty()) next = order.front();
-    }
-    opener_ = nullptr;
-    focus(next);
+    return;
   }
-  lastWalk_.assign(order.begin(), order.end());
+  Control* next = nullptr;
+  if (const auto opener = std::ranges::find(order, opener_); opener != order.end()) {
+    next = *opener;
+  } else {
+    // The first control after it in the walk as it stood that is still within reach.
+    const auto at = std::ranges::find(before, focus_);
+    for (auto later = at == before.end() ? at : at + 1; later != before.end() && !next; ++later) {
+      const auto found = std::ranges::find(order, *later);
+      if (found != order.end()) next = *found;
+    }
+    if (!next) next = order.front();
+  }
+  opener_ = nullptr;
+  focus(next);
 }
 
 void Keyboard::step(int by) {

@@ -29,7 +29,7 @@ class Keyboard {
   const Control* focused() const { return focus_; }
 
  private:
-  /// What Tab walks now, in its order.
+  /// What Tab walks now, in its order, which it also keeps as the last walk.
   std::vector<Control*> walk();
   bool isInWalk(const Control* control);
   void focus(Control* control);

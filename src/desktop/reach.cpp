@@ -120,6 +120,19 @@ const Control* coverAt(const Canvas& canvas, QPointF point, const Control& contr
   return target && &target->control() != &control ? &target->control() : nullptr;
 }
 
+/// Where a tap reaches a control that the scene tree offers: where it is drawn, or where its list would bring it.
+std::optional<QRectF> boxWithinReach(const Canvas& canvas, const Control& control) {
+  const Canvas::Placement* placed = canvas.placementOf(control);
+  if (placed && aimWithin(canvas, placed->visible, control)) return placed->visible;
+  const std::optional<Scrolling> scrolling = scrollingOf(canvas, control);
+  if (!scrolling) return std::nullopt;
+  for (const qreal position : landings(*scrolling)) {
+    const QRectF box = shownAt(*scrolling, position);
+    if (!box.isEmpty() && reachesList(canvas, *scrolling, box.center())) return box;
+  }
+  return std::nullopt;
+}
+
 /// A dialog, which its controls stand in: a sheet that does not dock.
 bool isDialog(const Control& control) { return control.layout().look == Look::sheet && !control.layout().docks; }
 
@@ -135,24 +148,16 @@ const Control* frontDialog(const std::vector<Control*>& controls) {
   return front;
 }
 
+bool isWithinReach(Canvas& canvas, const Control& control) {
+  canvas.redraw();
+  return boxWithinReach(canvas, control).has_value();
+}
+
 std::vector<Reach> reachable(Canvas& canvas, Control& root) {
   canvas.redraw();
   std::vector<Reach> reach;
   for (Control* control : reachableControls(root)) {
-    const Canvas::Placement* placed = canvas.placementOf(*control);
-    if (placed && aimWithin(canvas, placed->visible, *control)) {
-      reach.push_back({.control = control, .box = placed->visible});
-      continue;
-    }
-    const std::optional<Scrolling> scrolling = scrollingOf(canvas, *control);
-    if (!scrolling) continue;
-    for (const qreal position : landings(*scrolling)) {
-      const QRectF box = shownAt(*scrolling, position);
-      if (!box.isEmpty() && reachesList(canvas, *scrolling, box.center())) {
-        reach.push_back({.control = control, .box = box});
-        break;
-      }
-    }
+    if (const std::optional<QRectF> box = boxWithinReach(canvas, *control)) reach.push_back({control, *box});
   }
   std::vector<Control*> controls(reach.size());
   std::ranges::transform(reach, controls.begin(), &Reach::control);

@@ -21,6 +21,9 @@ struct Reach {
 /// bring it clear of what lies over the list. The driver's `screen` and `tap` and the keyboard's walk all ask this.
 std::vector<Reach> reachable(Canvas& canvas, Control& root);
 
+/// Whether `reachable` would list a control that the scene tree shows behind nothing modal, asked of it alone.
+bool isWithinReach(Canvas& canvas, const Control& control);
+
 /// The dialog opened last of those that hold one of the controls: a sheet that does not dock.
 const Control* frontDialog(const std::vector<Control*>& controls);
 

@@ -109,15 +109,30 @@ void scrollTo(Canvas& canvas, View& list, qreal position) {
   canvas.redraw();
 }
 
+/// The panel that a covering control stands on, where it has one of its own: a dialog over a list is named as the
+/// dialog, not as whichever of its buttons happens to lie over the row.
+const Control* layerOf(const Control& cover, const Control& control) {
+  const Control* layer = &cover;
+  for (const Control* outer = &cover; outer && !control.isWithin(*outer); outer = outer->parent()) {
+    const Look look = outer->layout().look;
+    if (outer->isModal() || look == Look::sheet || look == Look::dock || look == Look::backdrop || look == Look::card) {
+      layer = outer;
+    }
+  }
+  return layer;
+}
+
 /// What a tap at the point meets in front of the control.
 const Control* coverAt(const Canvas& canvas, QPointF point, const Control& control) {
   for (auto placed = canvas.placements().rbegin(); placed != canvas.placements().rend(); ++placed) {
     const Control& drawn = placed->view->control();
     if (control.isWithin(drawn)) break;
-    if (placed->visible.contains(point) && !drawn.isWithin(control) && stopsTaps(*placed->view)) return &drawn;
+    if (placed->visible.contains(point) && !drawn.isWithin(control) && stopsTaps(*placed->view)) {
+      return layerOf(drawn, control);
+    }
   }
   const View* target = hitAt(canvas, point).target;
-  return target && &target->control() != &control ? &target->control() : nullptr;
+  return target && &target->control() != &control ? layerOf(target->control(), control) : nullptr;
 }
 
 /// Where a tap reaches a control that the scene tree offers: where it is drawn, or where its list would bring it.

@@ -73,7 +73,9 @@ struct FakeCamera final : Camera {
 
 TEST(Driver, LooksAtTheWindowWhereItHasOne) {
   Player player;
-  EXPECT_EQ(runCommand(player, "where buttonNewGame"), R"({"error":"there is no window to look at"})");
+  for (const char* line : {"where buttonNewGame", "key Tab", "focus"}) {
+    EXPECT_EQ(runCommand(player, line), R"({"error":"there is no window to look at"})") << line;
+  }
   FakeCamera camera;
   EXPECT_EQ(runCommand(player, "where buttonNewGame", &camera), R"({"x":160,"y":906,"w":400,"h":88})");
   EXPECT_EQ(runCommand(player, "where SaveMSG", &camera), R"({"error":"not drawn: SaveMSG"})");

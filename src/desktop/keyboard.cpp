@@ -154,9 +154,16 @@ void Keyboard::activate() {
 }
 
 void Keyboard::adjust(int by) {
-  if (!isInWalk(focus_)) return;
+  const std::vector<Control*> order = walk();
+  const auto at = std::ranges::find(order, focus_);
+  if (at == order.end()) return;
   Control& control = *focus_;
-  if (control.kind() == Kind::slider) {
+  const Control* container = containerOf(control);
+  if (container && container->kind() == Kind::grid) {
+    // Across a grid, to the cell beside, within the grid.
+    const auto beside = by < 0 ? (at == order.begin() ? order.end() : at - 1) : at + 1;
+    if (beside != order.end() && (*beside)->isWithin(*container)) focus(*beside);
+  } else if (control.kind() == Kind::slider) {
     const Control::Range range = control.range();
     const float value = control.value() + static_cast<float>(by) * (range.high - range.low) / sliderSteps;
     control.enter(std::clamp(value, range.low, range.high));

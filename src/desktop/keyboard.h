@@ -35,6 +35,7 @@ class Keyboard {
   void focus(Control* control);
   void step(int by);
   void activate();
+  /// Moves a slider or a dropdown, or goes to the cell beside in a grid.
   void adjust(int by);
   /// Moves to the row above or below in the focused control's list, or the cell above or below in its grid.
   void moveWithin(int by);

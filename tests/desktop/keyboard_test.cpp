@@ -166,8 +166,8 @@ class KeyboardTest : public QObject {
     QCOMPARE(keys.focus(), "OpenSetupMenu");
   }
 
-  /// Up and Down go from row to row of a list, End and Home scroll it to its ends, and Left and Right move a slider by
-  /// a twentieth of its range.
+  /// Up and Down go from row to row of a list or a grid, End and Home scroll a list to its ends, and Left and Right
+  /// move a slider by a twentieth of its range, or go across a grid.
   void arrowsAndPagesMoveThroughAListAndASlider() {
     Keys keys("720x1280");
     keys.say("sample late");
@@ -190,6 +190,14 @@ class KeyboardTest : public QObject {
     QVERIFY(keys.tabTo("Vol"));
     keys.say("key Right Right Left");
     QCOMPARE(keys.say("get SoundV"), "-28.5");
+    // The settings' buttons stand in a grid of two columns.
+    QVERIFY(keys.tabTo("OpenTeachList"));
+    keys.say("key Down");
+    QCOMPARE(keys.focus(), "DoShowNews");
+    keys.say("key Right");
+    QCOMPARE(keys.focus(), "OpenADAllowMenu");
+    keys.say("key Up Left");
+    QCOMPARE(keys.focus(), "OpenTeachList");
   }
 
   /// Escape closes what was opened last, and never the tutorial or the start panel.

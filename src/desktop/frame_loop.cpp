@@ -30,6 +30,7 @@ FrameLoop::FrameLoop(Game& game, Window& window, const Clock& clock)
   game.onReload([this] { window_.setRoot(game_.root()); });
   window.onEscape([this] { game_.escape(); });
   window.onProceed([this] { return game_.proceed(); });
+  window.onClose([this] { return game_.requestClose(); });
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.callOnTimeout([this] { runFrame(); });
   timer_.start(0);
@@ -39,6 +40,7 @@ FrameLoop::~FrameLoop() {
   game_.onReload({});
   window_.onEscape({});
   window_.onProceed({});
+  window_.onClose({});
 }
 
 void FrameLoop::runFrame() {

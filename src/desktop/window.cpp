@@ -1,5 +1,6 @@
 #include "desktop/window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmapCache>
@@ -129,6 +130,10 @@ void Window::keyPressEvent(QKeyEvent* event) {
   } else if (onEscape_ && !event->isAutoRepeat()) {
     onEscape_();
   }
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+  if (onClose_ && !onClose_()) event->ignore();
 }
 
 void Window::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickWindow>
+#include <functional>
 
 #include "desktop/canvas.h"
 #include "desktop/editor.h"
@@ -27,6 +28,8 @@ class Window final : public QQuickWindow {
   void onProceed(std::function<bool()> proceed) { keyboard_.onProceed(std::move(proceed)); }
   /// The control that has the keyboard's focus, brought up to date with the controls; null for none.
   const Control* focused();
+  /// Asked when the player closes the window: false keeps it open.
+  void onClose(std::function<bool()> mayClose) { onClose_ = std::move(mayClose); }
   /// Draws what has changed, `seconds` after it was last asked to.
   void advance(qreal seconds);
 
@@ -49,6 +52,7 @@ class Window final : public QQuickWindow {
 
  private:
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void noteNormalGeometry();
@@ -62,6 +66,7 @@ class Window final : public QQuickWindow {
   Pointer pointer_;
   Keyboard keyboard_;
   Action onEscape_;
+  std::function<bool()> onClose_;
   qreal sinceRedraw_ = 0;
   QRect normalGeometry_;
 };

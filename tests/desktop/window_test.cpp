@@ -11,6 +11,7 @@
 // The meta-object compiler cannot read the Chinese names of the game's items.
 #ifndef Q_MOC_RUN
 #include "core/main_controller.h"
+#include "core/save/save.h"
 #include "desktop/face.h"
 #include "desktop/frame_loop.h"
 #include "desktop/screenshots.h"
@@ -422,6 +423,24 @@ class WindowTest : public QObject {
     const FrameLoop loop(player.game(), desk.window, player.clock);
     player.clock.advance(3'600);
     QTRY_VERIFY(player.record().stock[food] > before + 10);
+  }
+
+  void theCloseButtonAsksFirstWhereQuittingWouldLosePlay() {
+    Player player;
+    player.record().TeachNum = 99;
+    player.tap("buttonNewGame");
+    player.record().BatLevel = 0;
+    // A record of a later version is never saved here.
+    player.record().GameVer = 9;
+    player.wait(6);
+    Desk desk;
+    const FrameLoop loop(player.game(), desk.window, player.clock);
+    QVERIFY(!desk.window.close());
+    QVERIFY(desk.window.isVisible());
+    QVERIFY(player.sees("QuitQuestion"));
+    player.tap("CancelQuit");
+    player.record().GameVer = Save::ThisGameVer;
+    QVERIFY(desk.window.close());
   }
 
   void whatMovesOrHidesLeavesNoTraceBehind() {

@@ -267,6 +267,7 @@ Json answer(Player& player, std::string_view line, Camera* camera) {
   if (command == "screen") return screen(player, camera);
   if (command == "focus") return focus(player, camera);
   if (command == "clipboard") return player.device.clipboard;
+  if (command == "close") return {{"closed", player.close()}};
   act(player, command, line, camera);
   return true;
 }

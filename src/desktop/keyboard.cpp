@@ -85,6 +85,11 @@ bool Keyboard::press(const QKeyEvent& event) {
   return true;
 }
 
+void Keyboard::show(Control* control) {
+  ringShown_ = true;
+  focus(control);
+}
+
 void Keyboard::tapped(Control& control) {
   focus_ = &control;
   ringShown_ = false;
@@ -145,6 +150,10 @@ void Keyboard::activate() {
       break;
     case Kind::slider: break;
     case Kind::dropdown: {
+      if (openOptions_) {
+        openOptions_(control);
+        break;
+      }
       const auto options = static_cast<float>(control.options().size());
       if (options > 0) control.enter(control.value() + 1 < options ? control.value() + 1 : 0);
       break;

@@ -17,8 +17,13 @@ class Keyboard {
 
   /// Forgets the focus, since the controls it knew may be gone.
   void setRoot(Control* root);
+  bool walks(const Control* root) const { return root_ == root; }
   /// Asked first on Enter and Space: true if it took the key, whatever has focus.
   void onProceed(std::function<bool()> proceed) { proceed_ = std::move(proceed); }
+  /// Opens a dropdown's options, as a tap does; without it Enter steps to the next option.
+  void onOptions(std::function<void(Control&)> open) { openOptions_ = std::move(open); }
+  /// Gives the focus to the control, with its ring, as for a menu that opens at its chosen entry.
+  void show(Control* control);
   /// Takes the key if it is one of the keyboard's, and tells whether it did.
   bool press(const QKeyEvent& event);
   /// A tap hides the ring and moves the focus to what it tapped, so that Tab goes on from there.
@@ -47,6 +52,7 @@ class Keyboard {
   Editor& editor_;
   Control* root_ = nullptr;
   std::function<bool()> proceed_;
+  std::function<void(Control&)> openOptions_;
   Control* focus_ = nullptr;
   /// Where the focus was before the open dialog took it; only compared, for it may be gone.
   const Control* opener_ = nullptr;

@@ -22,6 +22,8 @@ class Pointer final : public QQuickItem {
   void forget();
   /// Moves flicks and long presses on, and tells whether the player is in the middle of something.
   bool animate(qreal seconds);
+  /// Opens a dropdown's options, as a tap on it does.
+  void offerOptions(Control& dropdown);
 
  private:
   enum class Gesture : std::uint8_t { none, pressing, scrolling, sliding, selecting };
@@ -42,7 +44,6 @@ class Pointer final : public QQuickItem {
   void tap(View& target, QPointF pixel);
   void slide(View& slider, QPointF pixel);
   void openMenu(std::vector<Menu::Entry> entries, const QRectF& anchor);
-  void offerOptions(Control& dropdown);
   void offerPaste(View& input, QPointF pixel);
 
   Canvas& scene_;

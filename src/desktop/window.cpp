@@ -33,8 +33,16 @@ Window::Window()
       menu_(*contentItem()),
       editor_(scene_),
       pointer_(scene_, menu_, editor_),
-      keyboard_(scene_, editor_) {
+      keyboard_(scene_, editor_),
+      menuKeys_(menu_.canvas(), editor_) {
   pointer_.onTap([this](Control& control) { keyboard_.tapped(control); });
+  // The options open as on a tap, with the focus on the chosen one.
+  keyboard_.onOptions([this](Control& dropdown) {
+    pointer_.offerOptions(dropdown);
+    if (!menu_.isOpen()) return;
+    menuKeys_.setRoot(menu_.root());
+    menuKeys_.show(menu_.current());
+  });
   setTitle(QGuiApplication::applicationDisplayName());
   setColor(theme::night);
   setMinimumSize(smallestWindow);
@@ -115,13 +123,15 @@ void Window::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) {
     setWindowStates(windowStates() ^ Qt::WindowFullScreen);
   } else if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) {
-    // While an input is being edited, the keys are its own.
-    if (editor_.input() || menu_.isOpen()) {
+    // While an input is being edited, the keys are its own; while a menu is open, they walk its entries.
+    if (editor_.input()) {
       QQuickWindow::keyPressEvent(event);
       return;
     }
     fitCanvas();
-    if (!keyboard_.press(*event)) QQuickWindow::keyPressEvent(event);
+    Keyboard& keys = menu_.isOpen() ? menuKeys_ : keyboard_;
+    if (menu_.isOpen() && !menuKeys_.walks(menu_.root())) menuKeys_.setRoot(menu_.root());
+    if (!keys.press(*event)) QQuickWindow::keyPressEvent(event);
   } else if (menu_.isOpen()) {
     pointer_.forget();
     menu_.close();

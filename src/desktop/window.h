@@ -65,6 +65,7 @@ class Window final : public QQuickWindow {
   Editor editor_;
   Pointer pointer_;
   Keyboard keyboard_;
+  Keyboard menuKeys_;
   Action onEscape_;
   std::function<bool()> onClose_;
   qreal sinceRedraw_ = 0;

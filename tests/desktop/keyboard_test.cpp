@@ -190,6 +190,12 @@ class KeyboardTest : public QObject {
     QVERIFY(keys.tabTo("Vol"));
     keys.say("key Right Right Left");
     QCOMPARE(keys.say("get SoundV"), "-28.5");
+    // A dropdown opens its options at the chosen one, as a tap does.
+    QCOMPARE(keys.say("get Set10"), "0");
+    QVERIFY(keys.tabTo("Dropdown10"));
+    keys.say("key Return Down Return");
+    QCOMPARE(keys.say("get Set10"), "1");
+    QCOMPARE(keys.focus(), "Dropdown10");
     // The settings' buttons stand in a grid of two columns.
     QVERIFY(keys.tabTo("OpenTeachList"));
     keys.say("key Down");

@@ -32,6 +32,7 @@ void Canvas::setRoot(Control* root) {
   placements_.clear();
   flashes_.clear();
   attended_ = edited_ = nullptr;
+  focus_ = nullptr;
   root_.reset();
   if (root) {
     root_ = std::make_unique<View>(*root);
@@ -43,6 +44,12 @@ void Canvas::setAttention(const View* view, Attention attention) {
   if (attended_ == view && attention_ == attention) return;
   attended_ = view;
   attention_ = attention;
+  invalidate();
+}
+
+void Canvas::setFocus(const Control* control) {
+  if (focus_ == control) return;
+  focus_ = control;
   invalidate();
 }
 
@@ -95,6 +102,11 @@ void Canvas::placeAll() {
   for (std::size_t i = 0; i < inFront_.size(); ++i) {
     const auto [view, box, clip, opacity] = inFront_[i];
     place(*view, box, clip, opacity);
+  }
+  // The ring stands in front of everything, around as much of the control as is in sight.
+  if (const Placement* focused = focus_ ? placementOf(*focus_) : nullptr) {
+    const QMarginsF reach = QMarginsF() + theme::focusRingReach;
+    showSprite({.view = focused->view, .layer = Layer::focusRing}, focused->box + reach, focused->visible + reach, 1);
   }
 }
 

@@ -28,8 +28,12 @@ class Canvas final : public QQuickItem {
 
   /// The controls may die before the canvas does, if it is given others before it next draws.
   void setRoot(Control* root);
+  /// Whether it draws this tree, which still lives.
+  bool draws(const Control& root) const { return root_ && root_->hasControl() && &root_->control() == &root; }
   void setAttention(const View* view, Attention attention);
   void setEdited(const View* input);
+  /// Rings the control, as the one that has the keyboard's focus; null for none.
+  void setFocus(const Control* control);
   /// Asks for a `redraw` although no control has changed.
   void invalidate() { stale_ = true; }
   /// Brings the sprites up to date with the controls.
@@ -87,6 +91,7 @@ class Canvas final : public QQuickItem {
   bool glowing_ = false;  ///< drawing anew with the glows found the first time
   const View* attended_ = nullptr;
   const View* edited_ = nullptr;
+  const Control* focus_ = nullptr;
   Attention attention_ = Attention::none;
   qreal density_ = 1;
   bool stale_ = true;

@@ -172,6 +172,12 @@ void paintScrollThumb(QPainter& painter, QSizeF size) {
   fillRounded(painter, {{}, size}, size.width() / 2, theme::scrollThumb);
 }
 
+void paintFocusRing(QPainter& painter, const View& view, QSizeF size) {
+  const std::optional<theme::Surface> surface = theme::surfaceOf(view.control());
+  const qreal radius = (surface ? surface->radius : 0) + theme::focusRingReach;
+  outline(painter, {{}, size}, radius, theme::accent, theme::focusRingWidth);
+}
+
 QRectF marqueeTextBox(View& view, QSizeF size) {
   QRectF content = QRectF({}, size).marginsRemoved(theme::paddingOf(view.control()));
   const qreal width = view.text().width();

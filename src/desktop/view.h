@@ -26,6 +26,8 @@ class View final : public ControlObserver {
   View& operator=(const View&) = delete;
 
   Control& control() const { return *control_; }
+  /// Whether its control still lives.
+  bool hasControl() const { return control_ != nullptr; }
   /// Its control's layout hints, as they hold in a window of this shape.
   const Layout& hints() const { return hints_; }
   /// Whether the window lays the whole screen out in columns.

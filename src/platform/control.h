@@ -92,6 +92,8 @@ class Control {
   Control& onShow(Action action);
   /// Counts its appearances, so that a timer or an animation can tell when to start again.
   int timesShown() const { return timesShown_; }
+  /// Of two controls, the one shown later has the larger number: it orders appearances across the whole tree.
+  std::uint64_t lastShown() const { return lastShown_; }
   /// While shown, nothing behind it takes a tap.
   Control& modal();
   bool isModal() const { return modal_; }
@@ -192,6 +194,7 @@ class Control {
   bool visible_ = true;
   bool modal_ = false;
   int timesShown_ = 0;
+  std::uint64_t lastShown_ = 0;
   float value_ = 0;
   Range range_;
   std::string text_;

@@ -103,6 +103,11 @@ Control& Stage::timed(Control& control, float seconds) {
   return control.hide();
 }
 
+Control& Stage::proceedsOnEnter(Control& button) {
+  proceeds_.push_back(&button);
+  return button;
+}
+
 void Stage::update(float seconds) {
   const int upper = useMain.STop.layout().height;
   for (Control* half : upperHalves_) half->height(headerHeight + upper);
@@ -118,10 +123,26 @@ void Stage::update(float seconds) {
 }
 
 void Stage::escape() {
+  // What was opened last closes first, wherever it stands in the tree: a confirm box, then its dialog, then the help.
+  const auto openedAt = [](const Control* control) {
+    std::uint64_t latest = 0;
+    for (; control; control = control->parent()) latest = std::max(latest, control->lastShown());
+    return latest;
+  };
+  Control* latest = nullptr;
+  for (Control* control : reachableControls(root)) {
+    if (std::ranges::find(closeButtons_, control) == closeButtons_.end()) continue;
+    if (!latest || openedAt(control) >= openedAt(latest)) latest = control;
+  }
+  if (latest) latest->tap();
+}
+
+bool Stage::proceed() {
   const std::vector<Control*> reachable = reachableControls(root);
-  const auto front =
-      std::find_first_of(reachable.rbegin(), reachable.rend(), closeButtons_.begin(), closeButtons_.end());
-  if (front != reachable.rend()) (*front)->tap();
+  const auto next = std::find_first_of(reachable.begin(), reachable.end(), proceeds_.begin(), proceeds_.end());
+  if (next == reachable.end()) return false;
+  (*next)->tap();
+  return true;
 }
 
 }  // namespace kelvoran

@@ -75,11 +75,15 @@ class Stage : public Links {
   Control& dialog(Control& panel, const DialogStyle& style, Children content);
   /// A button that Escape works too.
   Control& closeButton(std::string name, std::string_view label, Action action);
+  /// A button that Enter and Space press while it is within reach, whatever has the keyboard's focus.
+  Control& proceedsOnEnter(Control& button);
   /// Hidden now, and hidden again `seconds` after each time it is shown.
   Control& timed(Control& control, float seconds);
 
   void update(float seconds);
   void escape();
+  /// Presses a button that Enter goes to; tells whether there was one.
+  bool proceed();
 
   Stack root{"Scene"};
   Row header;     ///< the ticker and the gear
@@ -111,6 +115,7 @@ class Stage : public Links {
   std::vector<Control*> upperHalves_;
   std::vector<Timer> timers_;
   std::vector<const Control*> closeButtons_;
+  std::vector<const Control*> proceeds_;
 };
 
 }  // namespace kelvoran

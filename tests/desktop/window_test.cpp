@@ -611,13 +611,15 @@ class WindowTest : public QObject {
     QCOMPARE(screenshots.boxOf(root, button), QRectF(0, 0, 200, 100));
     for (const auto& [look, covers] : {std::pair{Look::card, true}, {Look::notice, false}, {Look::plain, false}}) {
       cover.look(look);
-      QCOMPARE(screenshots.coverOf(root, button), covers ? &cover : nullptr);
+      QCOMPARE(screenshots.aimAt(root, button).cover, covers ? &cover : nullptr);
+      QCOMPARE(screenshots.reachable(root).size(), covers ? 0U : 1U);
     }
     cover.look(Look::card).width(150);
-    QCOMPARE(screenshots.coverOf(root, button), nullptr);
+    QVERIFY(screenshots.aimAt(root, button).point);
     button.hide();
     QVERIFY(screenshots.boxOf(root, button).isEmpty());
-    QCOMPARE(screenshots.coverOf(root, button), nullptr);
+    QVERIFY(!screenshots.aimAt(root, button).point);
+    QVERIFY(screenshots.reachable(root).empty());
   }
 
   void f11SwitchesFullScreenAndTheWindowKeepsItsNormalPlace() {

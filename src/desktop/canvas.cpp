@@ -4,14 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/arrangement.h"
+
 namespace kelvoran {
 namespace {
 
-/// A tall window too wide for a canvas of this height gets margins at its sides.
-constexpr qreal leastHeight = 1'200;
-/// A wide window is scaled by its height to a canvas this high, unless that would leave its columns too narrow.
-constexpr qreal wideHeight = 1'080;
-constexpr qreal leastWideWidth = 1'920;
 constexpr qreal flashSeconds = 0.5;
 constexpr qreal flashRise = 28;
 constexpr qreal shortestThumb = 40;
@@ -20,6 +17,15 @@ constexpr qreal thumbInset = 6;
 QRect wholePixels(const QRectF& box) { return {box.topLeft().toPoint(), box.size().toSize()}; }
 
 qreal area(const QRectF& box) { return box.isEmpty() ? 0 : box.width() * box.height(); }
+
+/// Whether a sheet that docks is open among what `view` holds of the help panel's column.
+bool holdsDockedSheet(View& view, bool inColumn) {
+  return std::ranges::any_of(view.children(), [inColumn](View* child) {
+    const Layout& hints = child->hints();
+    if (inColumn && hints.docks) return hints.look == Look::sheet || holdsDockedSheet(*child, true);
+    return !inColumn && hints.column == Column::third && holdsDockedSheet(*child, true);
+  });
+}
 
 }  // namespace
 
@@ -35,7 +41,7 @@ void Canvas::setRoot(Control* root) {
   root_.reset();
   if (root) {
     root_ = std::make_unique<View>(*root);
-    root_->setWide(isWide());
+    root_->setShape(shape_);
   }
 }
 
@@ -51,28 +57,24 @@ void Canvas::setEdited(const View* input) {
   invalidate();
 }
 
-bool Canvas::isWide() const { return width() * 3 > height() * 4; }
-
-qreal Canvas::unit() const {
-  const qreal unit = isWide() ? std::min(width() / leastWideWidth, height() / wideHeight)
-                              : std::min(width() / canvasWidth, height() / leastHeight);
-  return std::max(0.01, unit);
-}
-
-QSizeF Canvas::extent() const { return {isWide() ? width() / unit() : canvasWidth, height() / unit()}; }
-
-QPointF Canvas::origin() const { return {std::round((width() - extent().width() * unit()) / 2), 0}; }
-
 void Canvas::geometryChange(const QRectF& now, const QRectF& before) {
   QQuickItem::geometryChange(now, before);
   compositor_.clear();
-  if (root_) root_->setWide(isWide());
+  const bool docked = shape_.docked;
+  shape_ = shapeOf(now.size());
+  shape_.docked = docked && shape_.isWide();
+  if (root_) root_->setShape(shape_);
   invalidate();
 }
 
 void Canvas::redraw() {
   if (!root_ || !(root_->takeChanges() || stale_)) return;
   stale_ = false;
+  const bool docked = shape_.isWide() && holdsDockedSheet(*root_, false);
+  if (docked != shape_.docked) {
+    shape_.docked = docked;
+    root_->setShape(shape_);
+  }
   density_ = window()->effectiveDevicePixelRatio();
   placements_.clear();
   glows_.clear();
@@ -117,6 +119,22 @@ const Canvas::Placement* Canvas::placementOf(const Control& control) const {
 bool Canvas::isBehindModal(const Placement& placed) const {
   return std::any_of(&placed + 1, placements_.data() + placements_.size(),
                      [](const Placement& inFront) { return inFront.view->control().isModal(); });
+}
+
+qreal Canvas::textPixels(const Placement& placed) const {
+  View& view = *placed.view;
+  const Control& control = view.control();
+  if (control.text().empty() && control.kind() != Kind::dropdown) return 0;
+  const QSizeF size = placed.box.size();
+  switch (control.kind()) {
+    case Kind::button:
+    case Kind::toggle:
+    case Kind::dropdown:
+    case Kind::bar:
+    case Kind::text: return view.text().drawnSize(textBox(view, size).size()) * unit();
+    case Kind::marquee: return view.text().drawnSize({view.text().width(), size.height()}) * unit();
+    default: return 0;
+  }
 }
 
 bool Canvas::isCovered(const Placement& placed) const {

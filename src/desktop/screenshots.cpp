@@ -64,6 +64,12 @@ void Screenshots::take(Control& root, const std::string& file) {
 
 QRectF Screenshots::boxOf(Control& root, const Control& control) { return draw(root)->boxOf(control); }
 
+qreal Screenshots::textPixelsOf(Control& root, const Control& control) {
+  const std::unique_ptr<Window> window = draw(root);
+  const Canvas::Placement* placed = window->scene().placementOf(control);
+  return placed ? window->scene().textPixels(*placed) : 0;
+}
+
 const Control* Screenshots::coverOf(Control& root, const Control& control) {
   const std::unique_ptr<Window> window = draw(root);
   const Canvas& scene = window->scene();

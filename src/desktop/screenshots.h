@@ -24,6 +24,8 @@ class Screenshots {
   void take(Control& root, const std::string& file);
   /// Where the control is, in pixels; empty if it is not drawn.
   QRectF boxOf(Control& root, const Control& control);
+  /// The pixel height of the smallest of its text as drawn; 0 if it shows none or is not drawn.
+  qreal textPixelsOf(Control& root, const Control& control);
   /// What a click meets instead, where the control is drawn and no point of it that a player could click reaches it;
   /// null otherwise.
   const Control* coverOf(Control& root, const Control& control);

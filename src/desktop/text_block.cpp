@@ -102,11 +102,27 @@ qreal TextBlock::heightFor(qreal width) const {
   return height;
 }
 
-void TextBlock::draw(QPainter& painter, const QRectF& box, const Control& owner) const {
+qreal TextBlock::shrinkFor(QSizeF box) const {
   // The blank above the first line and below the last may stick out.
   const qreal room = box.height() + type_.size * (theme::lineHeight - 1);
   qreal shrink = 1;
   while (shrink > leastShrink && heightFor(box.width() / shrink) * shrink > room) shrink -= shrinkStep;
+  return shrink;
+}
+
+qreal TextBlock::drawnSize(QSizeF box) const {
+  int least = 0;
+  for (const Character& character : characters_) {
+    if (character.width > 0 && !text_[&character - characters_.data()].isSpace()) {
+      least = least == 0 ? character.size : std::min(least, character.size);
+    }
+  }
+  return least * shrinkFor(box);
+}
+
+void TextBlock::draw(QPainter& painter, const QRectF& box, const Control& owner) const {
+  const qreal room = box.height() + type_.size * (theme::lineHeight - 1);
+  const qreal shrink = shrinkFor(box.size());
   const QSizeF size = box.size() / shrink;
 
   painter.save();

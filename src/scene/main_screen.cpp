@@ -13,12 +13,13 @@ constexpr int leastMeadow = 120;
 Control& counterRow(Counter& counter, std::string_view icon) {
   return counter.Grid.look(Look::glass)
       .height(42)
-      .spacing(6)
+      .spacing(4)
+      .padding(8)
       .add({
           counter.label.look(Look::heading).fontSize(20),
           counter.icon.setText(icon).fontSize(20),
           counter.Num.fontSize(21).align(Align::right).stretch(),
-          counter.NumPlus.look(Look::caption).fontSize(18).align(Align::right).width(84),
+          counter.NumPlus.look(Look::caption).fontSize(18).align(Align::right).width(84).wideWidth(112),
       });
 }
 
@@ -54,6 +55,7 @@ Control& resourcePanel(Stage& ui) {
                                               counterRow(main.Calculate, "💻"),
                                               counterRow(main.CapitalismPower, "⏩"),
                                           })
+                                      .fitsColumns()
                                       .spacing(4));
   // Below the rows and outside their scrolling, so that it covers none of them however many there are; at the left,
   // so that the material overlay at the right can stand beside it.
@@ -162,10 +164,8 @@ Control& startPanel(Stage& ui) {
 void layOutMainScreen(Stage& ui) {
   Main& main = ui.useMain;
   ui.root.add({
-      // A wide window keeps the help panel's place while it is closed, behind whatever dims the screen.
       ui.panel({ui.header.height(headerHeight).column(Column::first), resourcePanel(ui),
-                main.SBottom.stretch().padding(margin).spacing(margin).column(Column::second).add(tabBar(main)),
-                ui.panel().look(Look::dock).wideOnly().column(Column::third)})
+                main.SBottom.stretch().padding(margin).spacing(margin).column(Column::second).add(tabBar(main))})
           .look(Look::backdrop)
           .padding(0)
           .spacing(0),

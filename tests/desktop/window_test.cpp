@@ -483,9 +483,9 @@ class WindowTest : public QObject {
     first.hide();
     QCOMPARE(desk.window.boxOf(second).top(), 0);
 
-    // A wide window is scaled by its height, to at least 1920 units across, and filled.
+    // Too narrow for three columns, a wide window gets two, at least 1080 units each way, and is filled.
     desk.window.resize(1'000, 600);
-    QTRY_COMPARE(desk.window.boxOf(second), QRectF(0, 0, 1'000, touchSize * 1'000.0 / 1'920));
+    QTRY_COMPARE(desk.window.boxOf(second), QRectF(0, 0, 1'000, touchSize * 600.0 / 1'080));
   }
 
   void onlySurfacesAndModalsKeepATapFromWhatIsBehind() {

@@ -14,6 +14,7 @@ struct PixelBox {
   int y = 0;
   int w = 0;
   int h = 0;
+  double px = 0;  ///< the pixel height of its text as drawn; 0 where it has none
 };
 
 /// The game's real window, drawn anew for each question.

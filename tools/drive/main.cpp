@@ -1,4 +1,5 @@
 #include <QRectF>
+#include <cmath>
 #include <iostream>
 #include <span>
 #include <string>
@@ -32,7 +33,11 @@ class OffscreenCamera final : public Camera {
   std::optional<PixelBox> where(Control& root, const Control& control) override {
     const QRect box = screenshots_.boxOf(root, control).toRect();
     if (box.isEmpty()) return std::nullopt;
-    return PixelBox{.x = box.x(), .y = box.y(), .w = box.width(), .h = box.height()};
+    return PixelBox{.x = box.x(),
+                    .y = box.y(),
+                    .w = box.width(),
+                    .h = box.height(),
+                    .px = std::round(screenshots_.textPixelsOf(root, control) * 10) / 10};
   }
 
   const Control* cover(Control& root, const Control& control) override { return screenshots_.coverOf(root, control); }

@@ -169,9 +169,13 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
   const qreal rim = control.kind() == Kind::list && hasFace(control) ? theme::paddingOf(control).top() / 2 : 0;
   const QRectF innerClip = clips ? box.adjusted(0, rim, 0, -rim) & clip : clip;
   if (glowing_) placeGlows(view, innerClip);
+  const std::size_t first = placements_.size();
+  std::vector<std::pair<View*, QRectF>> keepingClear;
   for (const auto& [child, slot] : view.arrange(box.size())) {
     const QRectF placed = slot.translated(box.left(), box.top() - view.scrolled());
-    if (child->control().target()) {
+    if (child->hints().keepsClear) {
+      keepingClear.emplace_back(child, placed);
+    } else if (child->control().target()) {
       // As large as it asks, whatever room its own place in the tree has.
       if (!glowing_) placeFlash(*child, {child->naturalWidth(), child->heightFor(child->naturalWidth())}, opacity);
     } else if (child->hints().inFront) {
@@ -181,7 +185,40 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
       place(*child, kept ? standClear(*kept, placed, box) : placed, innerClip, opacity);
     }
   }
+  for (const auto& [child, placed] : keepingClear) place(*child, clearOf(placed, box & innerClip, first), innerClip, opacity);
   if (view.overflow() > 0) placeThumb(view, box, clip, opacity);
+}
+
+QRectF Canvas::clearOf(const QRectF& box, const QRectF& stack, std::size_t first) const {
+  std::vector<QRectF> taken;
+  for (std::size_t i = first; i < placements_.size(); ++i) {
+    if (hasFace(placements_[i].view->control())) taken.push_back(placements_[i].visible);
+  }
+  const auto isClear = [&](const QRectF& spot) {
+    return stack.contains(spot) && std::ranges::none_of(taken, [&](const QRectF& other) { return other.intersects(spot); });
+  };
+  if (isClear(box)) return box;
+  // It may stand flush beside anything that is in its way, or against an edge of the stack.
+  std::vector<qreal> lefts{box.left(), stack.left(), stack.right() - box.width()};
+  std::vector<qreal> tops{box.top(), stack.top(), stack.bottom() - box.height()};
+  for (const QRectF& other : taken) {
+    lefts.insert(lefts.end(), {other.right() + theme::spacing, other.left() - box.width() - theme::spacing});
+    tops.insert(tops.end(), {other.bottom() + theme::spacing, other.top() - box.height() - theme::spacing});
+  }
+  QRectF best = box;
+  qreal nearest = -1;
+  for (const qreal left : lefts) {
+    for (const qreal top : tops) {
+      const QRectF spot(QPointF(left, top), box.size());
+      const QPointF away = spot.center() - box.center();
+      const qreal distance = QPointF::dotProduct(away, away);
+      if (isClear(spot) && (nearest < 0 || distance < nearest)) {
+        best = spot;
+        nearest = distance;
+      }
+    }
+  }
+  return best;
 }
 
 QRectF Canvas::standClear(const Control& kept, const QRectF& box, const QRectF& stack) const {

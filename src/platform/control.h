@@ -148,6 +148,7 @@ class Control {
   Control& wideWidth(int units) { return setLayout(layout_.wideWidth, units); }
   Control& wideColumns(int count) { return setLayout(layout_.wideColumns, count); }
   Control& fitsColumns() { return setLayout(layout_.fits, true); }
+  Control& keepsClear() { return setLayout(layout_.keepsClear, true); }
   /// It is drawn centred on `target`, wherever that is in the tree.
   Control& placeOver(const Control& target);
   const Control* target() const { return target_; }

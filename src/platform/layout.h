@@ -93,6 +93,8 @@ struct Layout {
   bool docks = false;
   /// It is drawn only in a wide window.
   bool wideOnly = false;
+  /// In a stack: it stands in the room that its siblings leave, as near its place as that room allows.
+  bool keepsClear = false;
   /// Of a grid in a wide window: as many columns as its widest child fits in at its natural width, up to `columns`.
   bool fits = false;
 

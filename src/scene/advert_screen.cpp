@@ -47,9 +47,10 @@ void layOutConsent(Stage& ui) {
 
 void layOutAdverts(Stage& ui) {
   ADbuff& ads = ui.useADbuff;
+  // The hero takes a tap, so it stands clear of every card and notice beside it, in front of the meadow.
   ui.notices.add({
       ads.ADStart.at(0, 0),
-      ads.HeroIcon.alsoNamed("ClickKillHero").setPicture("hero").size(120, 120).at(1, 0.5F).onAction([&ads] {
+      ads.HeroIcon.alsoNamed("ClickKillHero").setPicture("hero").size(120, 120).at(1, 0.5F).keepsClear().onAction([&ads] {
         ads.ClickKillHero();
       }),
   });

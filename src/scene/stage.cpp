@@ -75,8 +75,18 @@ Control& Stage::dialog(Control& panel, const DialogStyle& style, Children conten
   if (style.size == DialogSize::small) panel.at(0.5F, 0.62F).width(smallDialogWidth).padding(24).spacing(16);
   Control& layer = (style.size == DialogSize::lower ? belowUpperHalf(panel) : stack({panel})).shownWith(panel);
   const Column column = style.size == DialogSize::screen ? Column::whole : Column::second;
-  // A modal dialog dims the whole screen, whichever column it stands in.
-  if (style.modal) {
+  // A modal dialog dims the whole screen, whichever column it stands in. So does a box that floats, which is the only
+  // one that floats while it is open.
+  const bool floats = style.size == DialogSize::small;
+  if (floats) {
+    floatingBoxes_.push_back(&panel);
+    layer.onShow([this, &panel] {
+      for (Control* other : floatingBoxes_) {
+        if (other != &panel) other->hide();
+      }
+    });
+  }
+  if (style.modal || floats) {
     layer.look(Look::scrim).modal().column(Column::whole);
     panel.column(column);
   } else {

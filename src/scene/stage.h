@@ -111,6 +111,7 @@ class Stage : public Links {
   std::vector<Control*> upperHalves_;
   std::vector<Timer> timers_;
   std::vector<const Control*> closeButtons_;
+  std::vector<Control*> floatingBoxes_;
 };
 
 }  // namespace kelvoran

@@ -85,8 +85,15 @@ std::vector<TextBlock::Line> TextBlock::wrap(qreal width) const {
     }
     const bool overflows = end < text_.size() && text_[end] != u'\n';
     if (overflows) {
-      breaks.setPosition(end);
-      if (!breaks.isAtBoundary() && breaks.toPreviousBoundary() > begin) end = breaks.position();
+      // Where blanks set items apart (a label and its figure, then the next), a line breaks between items, not inside
+      // one, unless that would leave it less than half full.
+      const qsizetype blank = text_.lastIndexOf(u' ', end);
+      if (text_[end] != u' ' && blank > begin + (end - begin) / 2) {
+        end = blank + 1;
+      } else {
+        breaks.setPosition(end);
+        if (!breaks.isAtBoundary() && breaks.toPreviousBoundary() > begin) end = breaks.position();
+      }
     }
     const qsizetype next = overflows ? end : end + 1;
     while (overflows && end > begin && text_[end - 1] == u' ') --end;

@@ -104,8 +104,8 @@ Control& helpPanel(Stage& ui) {
       .docks()
       .hide()
       .add({
-          ui.list({help.helpPanelTxt.fontSize(25)}).look(Look::card),
-          help.LinkPanel.alsoNamed("LinkGrid").columns(4),
+          ui.list({help.helpPanelTxt.fontSize(25)}).look(Look::card).width(readableWidth),
+          help.LinkPanel.alsoNamed("LinkGrid").columns(4).fitsColumns(),
           ui.row({help.HelpImg.size(88, 88), help.helpPanelTxt2.look(Look::caption).stretch(),
                   close.size(120, touchSize)})
               .spacing(margin),

@@ -12,6 +12,10 @@
 
 namespace kelvoran {
 
+/// The widest that a long text stands, centred in its panel: about 40 characters of body text a line, with a card's
+/// padding.
+inline constexpr int readableWidth = 1'100;
+
 /// How long an achievement or a dragon ball is announced.
 inline constexpr float announcementSeconds = 3;
 

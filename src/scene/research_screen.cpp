@@ -43,6 +43,8 @@ Control& overviewDialog(Stage& ui) {
   const auto pageButton = [&overview](Control& button, std::string_view label, ScienceList::Page page) -> Control& {
     return button.setText(label).alsoNamed(cat("ShowPage(", number(page), ")")).stretch().onAction([&overview, page] {
       overview.ShowPage(page);
+      // Each page opens at its own top, not where the other was scrolled to.
+      overview.list.rewind();
     });
   };
   fillOverviewPages(ui);

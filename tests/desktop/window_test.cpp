@@ -680,6 +680,33 @@ class WindowTest : public QObject {
     verifyNone(faults);
   }
 
+  void theRowsAndTheListReachBothSidesOfEveryShape_data() { sittings(); }
+  void theRowsAndTheListReachBothSidesOfEveryShape() {
+    QFETCH(QSize, size);
+    QFETCH(bool, late);
+    Sitting sitting(size);
+    Faults faults;
+    const Links& links = sitting.player.links();
+    const std::vector<const Control*> parts{&links.useMain.STop, &links.useMain.SBottom, &links.useHelp.helpPanel};
+    sitting.play(late, [&](const Canvas& scene) {
+      qreal left = size.width();
+      qreal right = 0;
+      for (const Control* part : parts) {
+        if (const Canvas::Placement* placed = scene.placementOf(*part)) {
+          const QRectF drawn = scene.toPixels(placed->visible);
+          left = std::min(left, drawn.left());
+          right = std::max(right, drawn.right());
+        }
+      }
+      // No flat band at either side wider than a tenth of the window.
+      if (left > size.width() / 10.0) faults.insert(cat("a band of ", std::lround(left), " px at the left"));
+      if (right < size.width() * 0.9) {
+        faults.insert(cat("a band of ", std::lround(size.width() - right), " px at the right"));
+      }
+    });
+    verifyNone(faults);
+  }
+
   void everyTextIsReadAtSixteenPixelsOrMore_data() { sittings(); }
   void everyTextIsReadAtSixteenPixelsOrMore() {
     QFETCH(QSize, size);

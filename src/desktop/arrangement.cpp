@@ -24,6 +24,8 @@ constexpr qreal leastRowsWidth = 460;
 constexpr qreal dockShare = 0.36;
 constexpr qreal leastDockWidth = 400;
 constexpr qreal widestDock = 560;
+/// Between the rows' column and the list's, so that a dialog over the list stands clear of the gear at the rows' corner.
+constexpr qreal columnGap = theme::spacing;
 /// Under the list of two columns, the open help panel takes this share of the height.
 constexpr qreal dockHeightShare = 0.42;
 
@@ -375,7 +377,7 @@ QRectF wideColumn(Column column, const Shape& shape, QSizeF whole) {
     const qreal dock = shape.docked ? std::round(height * dockHeightShare) : 0;
     switch (column) {
       case Column::first: return {0, 0, rows, height};
-      case Column::second: return {rows, 0, list, height - dock};
+      case Column::second: return {rows + columnGap, 0, list - columnGap, height - dock};
       case Column::third: return {rows, height - dock, list, dock};
       default: return {{}, whole};
     }
@@ -386,7 +388,7 @@ QRectF wideColumn(Column column, const Shape& shape, QSizeF whole) {
   const qreal rows = whole.width() - dock - list;
   switch (column) {
     case Column::first: return {0, 0, rows, height};
-    case Column::second: return {rows, 0, list, height};
+    case Column::second: return {rows + columnGap, 0, list - columnGap, height};
     case Column::third: return {whole.width() - dock, 0, dock, height};
     default: return {{}, whole};
   }

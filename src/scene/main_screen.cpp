@@ -12,7 +12,7 @@ constexpr int leastMeadow = 120;
 
 Control& counterRow(Counter& counter, std::string_view icon) {
   return counter.Grid.look(Look::glass)
-      .height(42)
+      .height(counterHeight)
       .spacing(4)
       .padding(8)
       .add({
@@ -28,7 +28,7 @@ Control& resourcePanel(Stage& ui) {
   const auto of = [&](Resource resource, std::string_view icon) -> Control& {
     return counterRow(main.counters[resource], icon);
   };
-  ui.counters.padding(margin).add(ui.grid(2,
+  ui.counters.padding(countersMargin).add(ui.grid(2,
                                           {
                                               of(mana, "🔮"),
                                               of(power, "⚔️"),
@@ -56,7 +56,7 @@ Control& resourcePanel(Stage& ui) {
                                               counterRow(main.CapitalismPower, "⏩"),
                                           })
                                       .fitsColumns()
-                                      .spacing(4));
+                                      .spacing(counterGap));
   // Below the rows and outside their scrolling, so that it covers none of them however many there are; at the left,
   // so that the material overlay at the right can stand beside it.
   Control& warning = main.production.NegativeRemind.setText("有资源产量为负").look(Look::notice).fontSize(19);

@@ -116,8 +116,11 @@ Control& Stage::timed(Control& control, float seconds) {
 void Stage::update(float seconds) {
   const int upper = useMain.STop.layout().height;
   for (Control* half : upperHalves_) half->height(headerHeight + upper);
-  // A wide window has the meadow below the rows, so there a split screen makes the rows shorter and the meadow taller.
-  counters.wideHeight(upper < upperHalfHeight ? upper : 0);
+  // A wide window has the meadow below the rows, so there a split screen makes the rows shorter and the meadow taller:
+  // as many whole rows as its height holds, ending at the foot of the last, so that the next shows as no cut sliver.
+  const int pitch = counterHeight + counterGap;
+  const int rows = (upper - 2 * countersMargin + counterGap) / pitch;
+  counters.wideHeight(upper < upperHalfHeight ? countersMargin + rows * pitch - counterGap : 0);
   for (Timer& timer : timers_) {
     Control& control = *timer.control;
     if (!control.visible()) continue;

@@ -16,6 +16,11 @@ namespace kelvoran {
 /// padding.
 inline constexpr int readableWidth = 1'100;
 
+/// A resource row's height, the gap between two rows and the margin around them.
+inline constexpr int counterHeight = 42;
+inline constexpr int counterGap = 4;
+inline constexpr int countersMargin = 12;
+
 /// How long an achievement or a dragon ball is announced.
 inline constexpr float announcementSeconds = 3;
 

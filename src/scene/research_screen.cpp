@@ -21,10 +21,10 @@ Control& entry(Stage& ui, Control& button, std::string_view title, const std::st
 
 void fillOverviewPages(Stage& ui) {
   ScienceList& overview = ui.useScienceList;
-  Control& research = ui.grid(overviewColumns);
-  Control& milestones = ui.grid(overviewColumns);
-  Control& targets = ui.grid(overviewColumns);
-  Control& duels = ui.grid(overviewColumns);
+  Control& research = ui.grid(overviewColumns).fitsColumns();
+  Control& milestones = ui.grid(overviewColumns).fitsColumns();
+  Control& targets = ui.grid(overviewColumns).fitsColumns();
+  Control& duels = ui.grid(overviewColumns).fitsColumns();
   for (const Tech tech : all<Tech>()) {
     if (tech == Tech::使用时之沙) continue;
     (isMilestone(tech) ? milestones : research).add(entry(ui, overview.ShowTech[tech], titleOf(tech), topicOf(tech)));

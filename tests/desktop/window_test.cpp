@@ -91,6 +91,17 @@ std::string nameOf(const Control& control) {
   return named == &control ? named->name() : cat("a control in ", named->name());
 }
 
+/// Every named dialog, open or not.
+void collectSheets(Control& control, std::vector<Control*>& found) {
+  if (control.layout().look == Look::sheet && !control.name().empty()) found.push_back(&control);
+  for (Control* child : control.children()) collectSheets(*child, found);
+}
+
+void collectLists(Control& control, std::vector<Control*>& found) {
+  if (control.kind() == Kind::list) found.push_back(&control);
+  for (Control* child : control.children()) collectLists(*child, found);
+}
+
 /// What the window shows a player, looked at the way a player does.
 using Faults = std::set<std::string>;
 
@@ -726,6 +737,45 @@ class WindowTest : public QObject {
         }
       }
     });
+    verifyNone(faults);
+  }
+
+  void everyDialogIsReadAtSixteenPixelsOrMore_data() {
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : shapes) {
+      if (std::min(size.width(), size.height()) >= 720) QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+  }
+  void everyDialogIsReadAtSixteenPixelsOrMore() {
+    QFETCH(QSize, size);
+    constexpr qreal leastPixels = 16;
+    Sitting sitting(size);
+    sitting.player.record() = lateRecord();
+    sitting.player.tap("buttonNewGame");
+    sitting.player.wait(1);
+    std::vector<Control*> sheets;
+    collectSheets(sitting.player.game().root(), sheets);
+    QVERIFY(sheets.size() > 40);
+    Faults faults;
+    for (Control* sheet : sheets) {
+      sheet->show();
+      std::vector<Control*> lists;
+      collectLists(*sheet, lists);
+      // Its lists at their top, their middle and their end.
+      for (const float scrolled : {0.0F, 0.5F, 1.0F}) {
+        for (Control* list : lists) list->setValue(scrolled);
+        const Canvas& scene = sitting.window.scene();
+        for (const Canvas::Placement& placed : scene.placements()) {
+          if (!liesIn(placed.view->control(), *sheet) || placed.visible.height() < placed.box.height() / 2) continue;
+          const qreal pixels = scene.textPixels(placed);
+          if (pixels > 0 && pixels < leastPixels - 0.01) {
+            faults.insert(cat(sheet->name(), ": ", nameOf(placed.view->control()), " ",
+                              static_cast<double>(std::lround(pixels * 10)) / 10, " px"));
+          }
+        }
+      }
+      sheet->hide();
+    }
     verifyNone(faults);
   }
 

@@ -55,6 +55,7 @@ Control& resourcePanel(Stage& ui) {
                                               counterRow(main.Calculate, "💻"),
                                               counterRow(main.CapitalismPower, "⏩"),
                                           })
+                                      .wideColumns(3)
                                       .fitsColumns()
                                       .spacing(counterGap));
   // Below the rows and outside their scrolling, so that it covers none of them however many there are; at the left,

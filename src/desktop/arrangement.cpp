@@ -24,7 +24,7 @@ constexpr qreal leastRowsWidth = 460;
 constexpr qreal dockShare = 0.36;
 constexpr qreal leastDockWidth = 400;
 constexpr qreal widestDock = 560;
-/// Between the rows' column and the list's, so that a dialog over the list stands clear of the gear at the rows' corner.
+/// Between the rows' column and the list's, so that a dialog over the list stands clear of the rows' gear.
 constexpr qreal columnGap = theme::spacing;
 /// Under the list of two columns, the open help panel takes this share of the height.
 constexpr qreal dockHeightShare = 0.42;

@@ -185,7 +185,9 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
       place(*child, kept ? standClear(*kept, placed, box) : placed, innerClip, opacity);
     }
   }
-  for (const auto& [child, placed] : keepingClear) place(*child, clearOf(placed, box & innerClip, first), innerClip, opacity);
+  for (const auto& [child, placed] : keepingClear) {
+    place(*child, clearOf(placed, box & innerClip, first), innerClip, opacity);
+  }
   if (view.overflow() > 0) placeThumb(view, box, clip, opacity);
 }
 
@@ -195,7 +197,8 @@ QRectF Canvas::clearOf(const QRectF& box, const QRectF& stack, std::size_t first
     if (hasFace(placements_[i].view->control())) taken.push_back(placements_[i].visible);
   }
   const auto isClear = [&](const QRectF& spot) {
-    return stack.contains(spot) && std::ranges::none_of(taken, [&](const QRectF& other) { return other.intersects(spot); });
+    return stack.contains(spot) &&
+           std::ranges::none_of(taken, [&](const QRectF& other) { return other.intersects(spot); });
   };
   if (isClear(box)) return box;
   // It may stand flush beside anything that is in its way, or against an edge of the stack.

@@ -28,36 +28,37 @@ Control& resourcePanel(Stage& ui) {
   const auto of = [&](Resource resource, std::string_view icon) -> Control& {
     return counterRow(main.counters[resource], icon);
   };
-  ui.counters.padding(countersMargin).add(ui.grid(2,
-                                          {
-                                              of(mana, "🔮"),
-                                              of(power, "⚔️"),
-                                              of(food, "🍖"),
-                                              of(wood, "🪵"),
-                                              of(stone, "🪨"),
-                                              of(science, "🧪"),
-                                              of(iron, "🔩"),
-                                              of(gold, "💰"),
-                                              of(masi, "🔷"),
-                                              of(culture, "🎭"),
-                                              of(kr, "💳"),
-                                              of(soul, "👻"),
-                                              of(productivity, "🔨"),
-                                              of(faith, "🙏"),
-                                              of(crystal, "💎"),
-                                              of(carbon, "🛢️"),
-                                              of(radiation, "☢️"),
-                                              of(honor, "🏅"),
-                                              of(photon, "✨"),
-                                              of(philosophy, "📜"),
-                                              of(chakra, "🌀"),
-                                              counterRow(main.ElectricPower, "⚡"),
-                                              counterRow(main.Calculate, "💻"),
-                                              counterRow(main.CapitalismPower, "⏩"),
-                                          })
-                                      .wideColumns(3)
-                                      .fitsColumns()
-                                      .spacing(counterGap));
+  ui.counters.padding(countersMargin)
+      .add(ui.grid(2,
+                   {
+                       of(mana, "🔮"),
+                       of(power, "⚔️"),
+                       of(food, "🍖"),
+                       of(wood, "🪵"),
+                       of(stone, "🪨"),
+                       of(science, "🧪"),
+                       of(iron, "🔩"),
+                       of(gold, "💰"),
+                       of(masi, "🔷"),
+                       of(culture, "🎭"),
+                       of(kr, "💳"),
+                       of(soul, "👻"),
+                       of(productivity, "🔨"),
+                       of(faith, "🙏"),
+                       of(crystal, "💎"),
+                       of(carbon, "🛢️"),
+                       of(radiation, "☢️"),
+                       of(honor, "🏅"),
+                       of(photon, "✨"),
+                       of(philosophy, "📜"),
+                       of(chakra, "🌀"),
+                       counterRow(main.ElectricPower, "⚡"),
+                       counterRow(main.Calculate, "💻"),
+                       counterRow(main.CapitalismPower, "⏩"),
+                   })
+               .wideColumns(3)
+               .fitsColumns()
+               .spacing(counterGap));
   // Below the rows and outside their scrolling, so that it covers none of them however many there are; at the left,
   // so that the material overlay at the right can stand beside it.
   Control& warning = main.production.NegativeRemind.setText("有资源产量为负").look(Look::notice).fontSize(19);

@@ -14,8 +14,8 @@
 #include "governance/memory.h"
 #include "help/help.h"
 #include "interface/anime.h"
-#include "interface/teach.h"
 #include "interface/say_ani.h"
+#include "interface/teach.h"
 #endif
 
 namespace kelvoran {

@@ -29,8 +29,9 @@ namespace kelvoran {
 namespace {
 
 /// From 3:4 to 21:9, each shape of the desktop that a player may give the window, and the phone's.
-const std::vector<QSize> shapes{{768, 1'024}, {1'000, 1'000}, {1'024, 768},  {961, 720},     {1'280, 720},   {1'280, 800},
-                                {1'440, 900}, {1'920, 1'080}, {2'560, 1'080}, {3'440, 1'440}, {720, 1'280}, {420, 640}};
+const std::vector<QSize> shapes{{768, 1'024},   {1'000, 1'000}, {1'024, 768}, {961, 720},
+                                {1'280, 720},   {1'280, 800},   {1'440, 900}, {1'920, 1'080},
+                                {2'560, 1'080}, {3'440, 1'440}, {720, 1'280}, {420, 640}};
 
 /// A window at half size, off screen, and a player's hands on it.
 struct Desk {
@@ -151,9 +152,9 @@ class Sitting {
     player.record() = lateRecord();
     player.tap("buttonNewGame");
     player.wait(1);
-    for (const char* tab : {"ScienceSelect", "TacticsSelect", "PoliticsSelect", "EngineerSelect", "ReligionSelect",
-                            "ElectricSelect", "MiracleSelect", "MemorySelect", "OverlordSelect", "PandaemoniumSelect",
-                            "EpicSelect", "MainSelect"}) {
+    for (const char* tab :
+         {"ScienceSelect", "TacticsSelect", "PoliticsSelect", "EngineerSelect", "ReligionSelect", "ElectricSelect",
+          "MiracleSelect", "MemorySelect", "OverlordSelect", "PandaemoniumSelect", "EpicSelect", "MainSelect"}) {
       player.tap(tab);
       watch(2, look);
     }

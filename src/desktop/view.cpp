@@ -48,7 +48,7 @@ const std::vector<View*>& View::children() {
   for (Control* child : control_->children()) {
     if (!child->observer()) owned_.push_back(std::make_unique<View>(*child, this));
     auto* view = static_cast<View*>(child->observer());
-    if (child->visible() && (isWide() || !view->hints_.wideOnly)) visible.push_back(view);
+    if (child->visible()) visible.push_back(view);
   }
   return visible;
 }

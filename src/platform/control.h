@@ -143,7 +143,6 @@ class Control {
   Control& claimsRoom() { return setLayout(layout_.claims, true); }
   Control& inFront() { return setLayout(layout_.inFront, true); }
   Control& docks() { return setLayout(layout_.docks, true); }
-  Control& wideOnly() { return setLayout(layout_.wideOnly, true); }
   Control& wideHeight(int units) { return setLayout(layout_.wideHeight, units); }
   Control& wideWidth(int units) { return setLayout(layout_.wideWidth, units); }
   Control& wideColumns(int count) { return setLayout(layout_.wideColumns, count); }

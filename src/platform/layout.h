@@ -91,8 +91,6 @@ struct Layout {
   bool inFront = false;
   /// In a wide window it fills the room that it stands in, whatever its size, place and width say.
   bool docks = false;
-  /// It is drawn only in a wide window.
-  bool wideOnly = false;
   /// In a stack: it stands in the room that its siblings leave, as near its place as that room allows.
   bool keepsClear = false;
   /// Of a grid in a wide window: as many columns as its widest child fits in at its natural width, up to `columns`.

@@ -9,18 +9,40 @@ packages=(
   fonts-noto-cjk fonts-noto-color-emoji
 )
 
+# The command that was run, to be run again once root has installed what it lacks. This file is sourced without
+# arguments, so these are the script's own.
+printf -v rerun '%q ' "$0" "$@"
+rerun=${rerun% }
+
+# Why sudo cannot be used, in its own words; nothing where it can. The password is asked for on the terminal, which
+# the capture leaves alone.
+sudo_refusal() {
+  local said
+  if ! command -v sudo >/dev/null; then
+    echo "sudo is not installed."
+  elif ! said=$(sudo -v 2>&1); then
+    echo "${said:-sudo -v failed without a word.}"
+  fi
+}
+
 install_missing() {
-  local package missing=() as_root=()
+  local package missing=() as_root=() refusal
   for package in "$@"; do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
   if ((EUID != 0)); then
     # Ask for the password before anything else, so that a refusal can be told plainly.
-    if ! command -v sudo >/dev/null || ! sudo -v 2>/dev/null; then
-      echo "These Debian packages are missing: ${missing[*]}" >&2
-      echo "Installing them needs root, and sudo cannot be used here. As root, run:" >&2
-      echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    refusal=$(sudo_refusal)
+    if [[ -n $refusal ]]; then
+      {
+        echo "These Debian packages are missing: ${missing[*]}"
+        echo "Installing them needs root, and sudo cannot be used here:"
+        sed 's/^/  /' <<<"$refusal"
+        echo "As root, run:"
+        echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+        echo "then run $rerun again."
+      } >&2
       exit 1
     fi
     as_root=(sudo)

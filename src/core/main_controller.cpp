@@ -92,10 +92,43 @@ void Main::ContinueGame() {
     SaveCheck();
     return;
   }
+  beginLoadedGame();
+}
+
+void Main::RetryLoad() {
+  useSave.lookForUnreadableSave();
+  if (useSave.unreadableNotice().empty() && useSave.SaveExists()) {
+    ContinueGame();
+  } else {
+    SaveCheck();
+  }
+}
+
+void Main::LoadOlderCopy() {
+  if (!useSave.loadOlderCopy()) {
+    SaveCheck();
+    return;
+  }
+  beginLoadedGame();
+}
+
+void Main::beginLoadedGame() {
   takeUpLoadedGame();
   LoadTimeCheck();
   closeStartPanel();
   useSave.tellLoadNotice();
+  // A record that cannot be saved here shows it from the first frame.
+  if (useSave.saveFailing()) DateIconAppear();
+}
+
+bool Main::mayQuit() {
+  if (StartPanel.visible() || !worthKeeping(gameDate)) return true;
+  useSave.SaveGameNew();
+  const std::string loss = useSave.lossOnQuitting();
+  if (loss.empty()) return true;
+  QuitMSG.setText(loss);
+  QuitQuestion.show();
+  return false;
 }
 
 void Main::ContinueGame2() {
@@ -105,6 +138,11 @@ void Main::ContinueGame2() {
   }
   takeUpLoadedGame();
   closeStartPanel();
+}
+
+void Main::QuitAnyway() {
+  QuitQuestion.hide();
+  platform.device.quit();
 }
 
 void Main::ScreenSleep() { platform.device.keepScreenAwake(gameDate.Set11); }
@@ -162,11 +200,23 @@ void Main::SaveCheck() {
   if (!StartPanel.visible()) return;
   // Neither way forward is offered over a save that cannot be read, lest it be written over.
   const std::string unreadable = useSave.unreadableNotice();
-  const bool saved = useSave.SaveExists();
-  buttonContinue.setVisible(saved && unreadable.empty());
-  buttonNewGame.setVisible(!saved && unreadable.empty());
-  OpenOldBackup.setVisible(useSave.folder.holdsOldBackup() && unreadable.empty());
-  SaveMSG.setText(!unreadable.empty() ? unreadable : saved ? "没有新游戏按钮不是BUG，是怕你误点" : "");
+  const std::string& nothingLoaded = useSave.nothingLoaded();
+  const bool saved = useSave.SaveExists() && nothingLoaded.empty();
+  const bool readable = unreadable.empty();
+  buttonContinue.setVisible(saved && readable);
+  buttonNewGame.setVisible(!saved && readable);
+  buttonRetry.setVisible(!readable);
+  buttonOlderCopy.setVisible(!readable && useSave.offersOlderCopy());
+  OpenOldBackup.setVisible(useSave.folder.holdsOldBackup() && readable);
+  if (!readable) {
+    SaveMSG.setText(unreadable);
+  } else if (!nothingLoaded.empty()) {
+    SaveMSG.setText(nothingLoaded);
+  } else {
+    SaveMSG.setText(saved ? "没有新游戏按钮不是BUG，是怕你误点" : "");
+  }
+  // What became of the save takes the picture's room, so that the words and the ways on fit any window.
+  StartTitle.setVisible(readable && nothingLoaded.empty());
 }
 
 void Main::AutoSave(float seconds) {

@@ -37,6 +37,14 @@ class Main : public Controller {
 
   void NewGame();
   void ContinueGame();
+  /// Reads the save again, once the player has mended what kept it from being read.
+  void RetryLoad();
+  /// Plays on with the older copy beside the one that cannot be read.
+  void LoadOlderCopy();
+  /// The player asks to quit, as the window's close button does. True where the play is saved and the app may end;
+  /// otherwise the player is asked first.
+  bool mayQuit();
+  void QuitAnyway();
   /// Continues from the backup of the old save format, which then takes the place of the current save.
   void ContinueGame2();
   void ScreenSleep();
@@ -74,10 +82,15 @@ class Main : public Controller {
   Action onBegin;
 
   Panel StartPanel{"StartPanel"};
+  Image StartTitle{"StartTitle"};
   Button buttonContinue{"buttonContinue"};
   Button buttonNewGame{"buttonNewGame"};
   Text SaveMSG{"SaveMSG"};
   Button OpenOldBackup{"OpenOldBackup"};
+  Button buttonRetry{"RetryLoad"};
+  Button buttonOlderCopy{"LoadOlderCopy"};
+  Stack QuitQuestion{"QuitQuestion"};
+  Text QuitMSG{"QuitMSG"};
   Text OldBackupMSG{"OldBackupMSG"};
 
   Stack STop{"STop"};
@@ -110,6 +123,7 @@ class Main : public Controller {
   /// Credits the time away to a record that has just been loaded, and brings it up to date.
   void takeUpLoadedGame();
   void closeStartPanel();
+  void beginLoadedGame();
   /// The security suite rates how long the launch took.
   void LoadTimeCheck();
   std::int64_t tenthsOfSecond() const;

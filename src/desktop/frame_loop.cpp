@@ -29,6 +29,7 @@ FrameLoop::FrameLoop(Game& game, Window& window, const Clock& clock)
   window.setRoot(game.root());
   game.onReload([this] { window_.setRoot(game_.root()); });
   window.onEscape([this] { game_.escape(); });
+  window.onClose([this] { return game_.requestClose(); });
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.callOnTimeout([this] { runFrame(); });
   timer_.start(0);
@@ -37,6 +38,7 @@ FrameLoop::FrameLoop(Game& game, Window& window, const Clock& clock)
 FrameLoop::~FrameLoop() {
   game_.onReload({});
   window_.onEscape({});
+  window_.onClose({});
 }
 
 void FrameLoop::runFrame() {

@@ -47,7 +47,7 @@ HttpWeb::~HttpWeb() { cancelAll(); }
 
 void HttpWeb::get(std::string_view path, Receiver receiver) {
   if (origin_.isEmpty()) {
-    receiver(Answer::failure("没有设置服务器（构建设置 KELVORAN_WEB_HOST 为空）"));
+    receiver(Answer::noServer("没有设置服务器（构建设置 KELVORAN_WEB_HOST 为空）"));
     return;
   }
   if (!network_) network_ = std::make_unique<QNetworkAccessManager>();

@@ -15,7 +15,7 @@ class HttpWeb final : public Web {
  public:
   static constexpr qint64 mostBytes = 65'536;
 
-  /// `host` is "name", "name:port" or the start of a URL. Without one, every request fails.
+  /// `host` is "name", "name:port" or the start of a URL. Without one, every request fails at once, unsent.
   explicit HttpWeb(std::string_view host, std::chrono::milliseconds timeOut = std::chrono::seconds{10});
   ~HttpWeb() override;
 

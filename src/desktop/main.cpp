@@ -11,6 +11,7 @@
 #include "desktop/music/music_player.h"
 #include "desktop/services.h"
 #include "desktop/window.h"
+#include "help/help.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -20,8 +21,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr QSize phoneSize{canvasWidth, 1'280};
-constexpr qreal shareOfScreen = 0.9;
 constexpr QSize refusalSize{396, 660};
 constexpr std::chrono::seconds refusalTime{8};
 
@@ -54,15 +53,28 @@ int refuse(std::string_view reason) {
   return 1;
 }
 
-/// The window as it was when the game last ended, or as tall as the screen allows, in the shape of a phone.
-void placeWindow(Window& window, const Path& placeFile) {
+/// Opens the window as it was when the game last ended, or in the shape of the screen. Something in the place of the
+/// file that keeps it, other than a file, is told of in the log and in the help panel, and left alone.
+void openWindow(Window& window, const Path& placeFile, Game& game, Device& device) {
   QList<QRect> screens;
   for (const QScreen* screen : QGuiApplication::screens()) screens.push_back(screen->availableGeometry());
-  if (const std::optional<WindowPlace> place = readWindowPlace(placeFile, screens)) {
-    window.moveTo(*place);
-  } else {
-    window.resize(
-        phoneSize.scaled(phoneSize.boundedTo(window.screen()->availableSize() * shareOfScreen), Qt::KeepAspectRatio));
+  const KeptPlace kept = readWindowPlace(placeFile, screens);
+  if (!kept.inTheWay.empty()) {
+    const std::string notice = cat(
+        "窗口的大小和位置记在 window.ini 里，可它的位置上是", kept.inTheWay,
+        "。游戏没有读它，也不会覆盖它，窗口按默认大小打开；把它移走，下次就能记住窗口的位置。\n", placeFile.string());
+    device.log(notice);
+    game.links().useHelp.GetHelp(notice);
+  }
+  window.open(kept.place.value_or(
+      WindowPlace{.normal = firstWindowPlace(QGuiApplication::primaryScreen()->availableGeometry())}));
+}
+
+void keepWindowPlace(const Window& window, const Path& placeFile, Device& device) {
+  try {
+    writeWindowPlace(placeFile, window.place());
+  } catch (const std::system_error& failure) {
+    device.log(cat("窗口的位置没有记下（", reasonOf(faultOf(failure), false), "）：", placeFile.string()));
   }
 }
 
@@ -76,10 +88,9 @@ int play(DiskFiles& files, const Path& placeFile) {
 
   Window window;
   const FrameLoop loop(game, window, clock);
-  placeWindow(window, placeFile);
-  window.show();
+  openWindow(window, placeFile, game, device);
   const int status = QGuiApplication::exec();
-  writeWindowPlace(placeFile, window.place());
+  keepWindowPlace(window, placeFile, device);
   game.close();
   return status;
 }

@@ -1,5 +1,6 @@
 #include "desktop/window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmapCache>
@@ -10,7 +11,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr QSize smallestWindow{300, 480};
 constexpr QSize iconSize{128, 128};
 constexpr int pictureCacheKilobytes = 4'096;
 /// While the player does nothing, every third frame is enough for what walks and drifts, and every fourth while they
@@ -81,11 +81,13 @@ WindowPlace Window::place() const {
           .fullScreen = windowStates().testFlag(Qt::WindowFullScreen)};
 }
 
-void Window::moveTo(const WindowPlace& place) {
+void Window::open(const WindowPlace& place) {
   setGeometry(place.normal);
   normalGeometry_ = place.normal;
   setWindowStates((place.maximised ? Qt::WindowMaximized : Qt::WindowNoState) |
                   (place.fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState));
+  // show() would make it a plain window again.
+  setVisible(true);
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
@@ -101,6 +103,10 @@ void Window::keyPressEvent(QKeyEvent* event) {
   } else if (onEscape_ && !event->isAutoRepeat()) {
     onEscape_();
   }
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+  if (onClose_ && !onClose_()) event->ignore();
 }
 
 void Window::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickWindow>
+#include <functional>
 
 #include "desktop/canvas.h"
 #include "desktop/editor.h"
@@ -20,6 +21,8 @@ class Window final : public QQuickWindow {
   void setRoot(Control& root);
   /// Runs when Escape is pressed and the window has nothing of its own to close.
   void onEscape(Action action) { onEscape_ = std::move(action); }
+  /// Asked when the player closes the window: false keeps it open.
+  void onClose(std::function<bool()> mayClose) { onClose_ = std::move(mayClose); }
   /// Draws what has changed, `seconds` after it was last asked to.
   void advance(qreal seconds);
 
@@ -31,10 +34,12 @@ class Window final : public QQuickWindow {
 
   /// Where it stands now, to be kept for the next time.
   WindowPlace place() const;
-  void moveTo(const WindowPlace& place);
+  /// Shows it in that place, maximised or full screen as it was, and in its normal place once it is neither.
+  void open(const WindowPlace& place);
 
  private:
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void noteNormalGeometry();
@@ -46,6 +51,7 @@ class Window final : public QQuickWindow {
   Editor editor_;
   Pointer pointer_;
   Action onEscape_;
+  std::function<bool()> onClose_;
   qreal sinceRedraw_ = 0;
   QRect normalGeometry_;
 };

@@ -3,10 +3,15 @@
 #include <QList>
 #include <QRect>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/files.h"
 
 namespace kelvoran {
+
+/// The smallest window in which the game can be played. A kept place smaller than this is no place to open in.
+inline constexpr QSize smallestWindow{300, 480};
 
 /// Where the window stood when the game last ended. It is the desktop's business, so it is kept in a small file of its
 /// own beside the save, not in the record.
@@ -16,9 +21,31 @@ struct WindowPlace {
   bool fullScreen = false;
 };
 
-/// The place in the file, if the file can be read and the window's top edge would stand on one of these screens (their
-/// available areas); its size is cut down to fit that screen.
-std::optional<WindowPlace> readWindowPlace(const Path& file, const QList<QRect>& screens);
+/// What the file of the window's place holds, as text; none where it holds no place that can be used.
+std::optional<WindowPlace> parseWindowPlace(std::string_view bytes);
+std::string formatWindowPlace(const WindowPlace& place);
+
+/// The kept place, if the window's top edge would stand on one of these screens (their available areas); its size is
+/// cut down to fit that screen.
+std::optional<WindowPlace> fitToScreens(const WindowPlace& kept, const QList<QRect>& screens);
+
+/// Where the window opens when no place is kept: centred on the screen's available area and in its shape, so that a
+/// landscape screen gets a landscape window of about four fifths of it and a portrait one a phone's shape.
+QRect firstWindowPlace(const QRect& screen);
+
+/// What stands in the file's place at launch.
+struct KeptPlace {
+  std::optional<WindowPlace> place;
+  /// What stands there instead of a file, in words (一个文件夹); empty where there is a file or nothing at all. It is
+  /// neither read nor written over.
+  std::string_view inTheWay;
+};
+
+/// Never waits: a FIFO or a device in the file's place is told of, not opened.
+KeptPlace readWindowPlace(const Path& file, const QList<QRect>& screens);
+/// Puts the place in the file in one step, so that a cut-off write leaves the old one, and through no link: a link in
+/// the file's place is replaced, and a stale temporary file is made anew. Anything else that is not a file is left
+/// alone. Throws `std::system_error` where it is not written.
 void writeWindowPlace(const Path& file, const WindowPlace& place);
 
 }  // namespace kelvoran

@@ -41,8 +41,10 @@ void Help::GetHelp(std::string_view helpText) {
 }
 
 void Help::withdraw(std::string_view helpText) {
-  if (helpPanel.visible() && helpPanelTxt.text() == helpText) helpPanel.hide();
+  if (showing(helpText)) helpPanel.hide();
 }
+
+bool Help::showing(std::string_view helpText) const { return helpPanel.visible() && helpPanelTxt.text() == helpText; }
 
 void Help::NoEnough(std::string_view helpText) {
   if (gameDate.Set7) {

@@ -19,6 +19,8 @@ class Help : public Controller {
   void GetHelp(std::string_view helpText);
   /// Closes the panel if it still shows this message.
   void withdraw(std::string_view helpText);
+  /// The panel is open on this text.
+  bool showing(std::string_view helpText) const;
   /// A shortage: the message, or only the marker where the player prefers that.
   void NoEnough(std::string_view helpText);
   /// Opens the topic of this name.

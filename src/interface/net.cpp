@@ -19,13 +19,19 @@ constexpr std::string_view timePath = "/vesk/time.php";
 
 constexpr int mostTimeTries = 5;
 
-/// Whether the answer is a failure, which is then logged with what was asked for.
-bool failed(const Web::Answer& answer, std::string_view asked, Device& device) {
-  if (!answer) device.log(cat("获取", asked, "失败：", answer.failure()));
-  return !answer;
-}
-
 }  // namespace
+
+bool Net::failed(const Web::Answer& answer, std::string_view asked) {
+  if (answer) return false;
+  if (answer.asked()) {
+    platform.device.log(cat("获取", asked, "失败：", answer.failure()));
+  } else if (!toldNoServer_) {
+    // That is how the game was built, not something going wrong: one line says so.
+    toldNoServer_ = true;
+    platform.device.log(cat(answer.failure(), "，不获取公告和网络时间"));
+  }
+  return true;
+}
 
 Net::~Net() { platform.web.cancelAll(); }
 
@@ -37,7 +43,7 @@ void Net::begin() {
 
 void Net::Do公告() {
   platform.web.get(newsNumberPath, [this](const Web::Answer& answer) {
-    if (failed(answer, "公告编号", platform.device)) return;
+    if (failed(answer, "公告编号")) return;
     if (const std::optional<int> id = parseInt(*answer)) {
       NewsID = *id;
       showIfUnread();
@@ -47,7 +53,7 @@ void Net::Do公告() {
 
 void Net::showIfUnread() {
   platform.web.get(newsTextPath, [this](const Web::Answer& answer) {
-    if (failed(answer, "公告", platform.device) || gameDate.NewsRead >= NewsID) return;
+    if (failed(answer, "公告") || gameDate.NewsRead >= NewsID) return;
     NewsTxt.setText(*answer);
     NewsWindow.show();
   });
@@ -57,7 +63,7 @@ void Net::DoShowNews() {
   NewsTxt.setText("正在获取公告…");
   NewsWindow.show();
   platform.web.get(newsTextPath, [this](const Web::Answer& answer) {
-    NewsTxt.setText(failed(answer, "公告", platform.device) ? "网络错误" : *answer);
+    NewsTxt.setText(failed(answer, "公告") ? "网络错误" : *answer);
   });
 }
 
@@ -71,7 +77,7 @@ void Net::时间初始化() {
   if (NetTime != 0 || TimeTry >= mostTimeTries) return;
   ++TimeTry;
   platform.web.get(timePath, [this](const Web::Answer& answer) {
-    if (failed(answer, "网络时间", platform.device)) {
+    if (failed(answer, "网络时间")) {
       StartNetTime.write("获取网络时间失败，重试次数", TimeTry);
     } else if (const std::optional<int> time = parseInt(*answer)) {
       NetTime = *time;

@@ -4,6 +4,7 @@
 
 #include "core/controller.h"
 #include "platform/control.h"
+#include "platform/web.h"
 
 namespace kelvoran {
 
@@ -30,11 +31,14 @@ class Net : public Controller {
   void showIfUnread();
   void 时间初始化();
   void GetVer();
+  /// Whether the answer is a failure, which is then logged with what was asked for; the want of a server is told once.
+  bool failed(const Web::Answer& answer, std::string_view asked);
 
   /// The number of the server's announcement, once it has told.
   int NewsID = 0;
   int TimeTry = 0;
   int NetTime = 0;
+  bool toldNoServer_ = false;
 };
 
 }  // namespace kelvoran

@@ -5,6 +5,7 @@
 #include "core/screen_size.h"
 #include "help/help.h"
 #include "platform/device.h"
+#include "platform/markup.h"
 #include "platform/platform.h"
 #include "settings.h"
 
@@ -58,8 +59,10 @@ void Setup::DeletSaveOK() {
   useSave.deleteGame();
 }
 
-void Setup::OnCloseGame() { platform.device.quit(); }
+void Setup::OnCloseGame() {
+  if (useMain.mayQuit()) platform.device.quit();
+}
 
-void Setup::AboutSave() { SaveWay.write("存档路径：\n", useSave.folder.currentFile().string()); }
+void Setup::AboutSave() { SaveWay.write("存档路径：\n", literal(useSave.folder.currentFile().string())); }
 
 }  // namespace kelvoran

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -81,6 +82,24 @@ bool replaceFile(Files& files, const Path& file, std::string_view bytes) {
   return replaced;
 }
 
+void writeNewFile(const Path& file, std::string_view bytes) {
+  const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  require(handle >= 0, file);
+  bool written = true;
+  for (std::size_t done = 0; written && done < bytes.size();) {
+    const ssize_t count = ::write(handle, bytes.substr(done).data(), bytes.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    written = count > 0;
+    if (count == 0) errno = EIO;
+    if (written) done += static_cast<std::size_t>(count);
+  }
+  written = written && fsync(handle) == 0;
+  const int error = errno;
+  close(handle);
+  errno = error;
+  require(written, file);
+}
+
 DiskFiles::DiskFiles(Path dataFolder, Path sharedFolder)
     : dataFolder_(std::move(dataFolder)), sharedFolder_(std::move(sharedFolder)) {}
 
@@ -116,8 +135,29 @@ bool DiskFiles::exists(const Path& path) const {
   return std::filesystem::status(path, unknown).type() != std::filesystem::file_type::not_found;
 }
 
+Entry DiskFiles::entryAt(const Path& path) const {
+  struct stat status{};
+  if (lstat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? Entry::none : Entry::other;
+  if (S_ISREG(status.st_mode)) return Entry::file;
+  if (S_ISLNK(status.st_mode)) return Entry::link;
+  if (S_ISDIR(status.st_mode)) return Entry::folder;
+  return Entry::other;
+}
+
 std::string DiskFiles::read(const Path& file) const {
-  const Stream stream = open(file, "rb");
+  // Opened without waiting, so that a pipe in a file's place is refused rather than read until someone writes to it.
+  const int handle = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  require(handle >= 0, file);
+  struct stat status{};
+  if (fstat(handle, &status) != 0 || (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))) {
+    const int error = S_ISREG(status.st_mode) ? errno : EEXIST;
+    close(handle);
+    errno = error;
+    require(false, file);
+  }
+  const Stream stream(fdopen(handle, "rb"));
+  if (!stream) close(handle);
+  require(stream != nullptr, file);
   std::string bytes;
   std::array<char, 16'384> block{};
   while (const std::size_t count = std::fread(block.data(), 1, block.size(), stream.get())) {
@@ -142,6 +182,15 @@ void DiskFiles::write(const Path& file, std::string_view bytes) {
   const Stream stream = open(file, "wb");
   require(bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1, file);
   require(std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0, file);
+}
+
+void DiskFiles::create(const Path& file, std::string_view bytes) { writeNewFile(file, bytes); }
+
+void DiskFiles::link(const Path& from, const Path& to) {
+  if (::link(from.c_str(), to.c_str()) == 0) return;
+  // Some disks keep one name to a file.
+  if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP) require(false, to);
+  create(to, read(from));
 }
 
 void DiskFiles::move(const Path& from, const Path& to) { std::filesystem::rename(from, to); }

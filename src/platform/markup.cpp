@@ -96,4 +96,16 @@ std::vector<Span> parseMarkup(std::string_view text) {
   return spans;
 }
 
+std::string literal(std::string_view text) {
+  // A word joiner after each `<` is not drawn, and no tag begins with it.
+  constexpr std::string_view wordJoiner = "\u2060";
+  std::string shown;
+  shown.reserve(text.size());
+  for (const char character : text) {
+    shown += character;
+    if (character == '<') shown += wordJoiner;
+  }
+  return shown;
+}
+
 }  // namespace kelvoran

@@ -23,4 +23,7 @@ struct Span {
 /// nothing to close. Texts come from outside too, so nothing but colour and a bounded size can be asked for.
 std::vector<Span> parseMarkup(std::string_view text);
 
+/// A text from outside (a path, a name) that is to be shown as it is, tags and all, inside a text with markup.
+std::string literal(std::string_view text);
+
 }  // namespace kelvoran

@@ -11,7 +11,7 @@ namespace kelvoran {
 class Web {
  public:
   /// The body of the page; none where the server could not be reached, took too long, or sent an error or too much,
-  /// and then the reason, in words for the log.
+  /// or where there is no server to ask, and then the reason, in words for the log.
   class Answer {
    public:
     Answer(std::string page) : page_(std::move(page)), arrived_(true) {}
@@ -20,8 +20,16 @@ class Web {
       answer.failure_ = std::move(reason);
       return answer;
     }
+    /// A failure before anything was sent: the build names no server.
+    static Answer noServer(std::string reason) {
+      Answer answer = failure(std::move(reason));
+      answer.asked_ = false;
+      return answer;
+    }
 
     explicit operator bool() const { return arrived_; }
+    /// False where no request went out, as there is no server.
+    bool asked() const { return asked_; }
     /// Empty for a failure.
     const std::string& operator*() const { return page_; }
     const std::string& failure() const { return failure_; }
@@ -32,6 +40,7 @@ class Web {
     std::string page_;
     std::string failure_;
     bool arrived_ = false;
+    bool asked_ = true;
   };
   using Receiver = std::function<void(const Answer&)>;
 

@@ -120,6 +120,8 @@ void Game::frame(float seconds) {
 
 void Game::resume() { scene_->main.resume(); }
 
+bool Game::requestClose() { return scene_->main.mayQuit(); }
+
 void Game::close() { scene_->main.close(); }
 
 void Game::escape() { scene_->stage.escape(); }

@@ -139,6 +139,24 @@ Control& oldBackupQuestion(Stage& ui) {
   });
 }
 
+/// Asked before a quit that would lose play: the question stands in front of everything, the tutorial included.
+Control& quitQuestion(Stage& ui) {
+  Main& main = ui.useMain;
+  Control& card = ui.card({
+      ui.heading("退出游戏").align(Align::centre),
+      main.QuitMSG,
+      ui.row({
+          ui.closeButton("CancelQuit", "取消", [&main] { main.QuitQuestion.hide(); }).stretch(),
+          ui.button("QuitAnyway", "仍然退出", [&main] { main.QuitAnyway(); }).look(Look::primary).stretch(),
+      }),
+  });
+  return main.QuitQuestion.look(Look::scrim)
+      .modal()
+      .column(Column::whole)
+      .hide()
+      .add(card.at(0.5F, 0.5F).width(640).padding(24).spacing(16).column(Column::second));
+}
+
 Control& startPanel(Stage& ui) {
   Main& main = ui.useMain;
   main.buttonContinue.alsoNamed("ContinueGame");
@@ -147,14 +165,16 @@ Control& startPanel(Stage& ui) {
       .spacing(24)
       .add({
           ui.spacer(),
-          ui.image("title").look(Look::backdrop).size(canvasWidth, 560),
+          main.StartTitle.setPicture("title").look(Look::backdrop).size(canvasWidth, 560),
           ui.text("Kelvoran").look(Look::banner).align(Align::centre),
           ui.text("从一只史莱姆开始的魔王霸业").look(Look::caption).fontSize(28).align(Align::centre).height(72),
           main.buttonNewGame.setText("新游戏").look(Look::primary).size(400, 88).onAction([&main] { main.NewGame(); }),
           main.buttonContinue.setText("继续游戏").look(Look::primary).size(400, 88).onAction([&main] {
             main.ContinueGame();
           }),
-          main.SaveMSG.look(Look::caption).align(Align::centre).width(640),
+          main.SaveMSG.align(Align::centre).width(640),
+          main.buttonRetry.setText("重试").look(Look::primary).size(400, 88).onAction([&main] { main.RetryLoad(); }),
+          main.buttonOlderCopy.setText("读取较旧的存档").size(400, 88).onAction([&main] { main.LoadOlderCopy(); }),
           main.OpenOldBackup,
           oldBackupQuestion(ui),
           ui.spacer().stretch(3),
@@ -175,6 +195,7 @@ void layOutMainScreen(Stage& ui) {
       ui.tutorial,
       ui.panel({ui.upperHalf({helpPanel(ui)}).docks()}).column(Column::third),
       startPanel(ui),
+      quitQuestion(ui),
       // Drawn as a glow behind the rows around the button that was used.
       ui.timed(main.LvUpImage, 0.5F).setPicture("flash").at(0, 0).size(120, 120),
   });

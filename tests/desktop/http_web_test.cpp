@@ -86,8 +86,12 @@ TEST_F(WebServer, SilenceARefusalAndNoHostAreFailuresThatSayWhy) {
   const Web::Answer refused = fetch();
   EXPECT_FALSE(refused);
   EXPECT_TRUE(refused.failure().starts_with("Connection refused（")) << refused.failure();
+  EXPECT_TRUE(refused.asked());
   host.clear();
-  EXPECT_EQ(fetch().failure(), "没有设置服务器（构建设置 KELVORAN_WEB_HOST 为空）");
+  const Web::Answer none = fetch();
+  EXPECT_FALSE(none);
+  EXPECT_FALSE(none.asked());
+  EXPECT_EQ(none.failure(), "没有设置服务器（构建设置 KELVORAN_WEB_HOST 为空）");
 }
 
 TEST_F(WebServer, ACancelledRequestIsNeverAnswered) {

@@ -1,7 +1,6 @@
 #include "desktop/window.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTest>
@@ -12,6 +11,7 @@
 // The meta-object compiler cannot read the Chinese names of the game's items.
 #ifndef Q_MOC_RUN
 #include "core/main_controller.h"
+#include "core/save/save.h"
 #include "desktop/face.h"
 #include "desktop/frame_loop.h"
 #include "desktop/screenshots.h"
@@ -450,6 +450,24 @@ class WindowTest : public QObject {
     QTRY_VERIFY(player.record().stock[food] > before + 10);
   }
 
+  void theCloseButtonAsksFirstWhereQuittingWouldLosePlay() {
+    Player player;
+    player.record().TeachNum = 99;
+    player.tap("buttonNewGame");
+    player.record().BatLevel = 0;
+    // A record of a later version is never saved here.
+    player.record().GameVer = 9;
+    player.wait(6);
+    Desk desk;
+    const FrameLoop loop(player.game(), desk.window, player.clock);
+    QVERIFY(!desk.window.close());
+    QVERIFY(desk.window.isVisible());
+    QVERIFY(player.sees("QuitQuestion"));
+    player.tap("CancelQuit");
+    player.record().GameVer = Save::ThisGameVer;
+    QVERIFY(desk.window.close());
+  }
+
   void whatMovesOrHidesLeavesNoTraceBehind() {
     Desk desk;
     Control& walker = desk.make(Kind::image).setPicture("hero").at(0, 0);
@@ -636,31 +654,6 @@ class WindowTest : public QObject {
     QVERIFY(desk.window.place().fullScreen);
     QTest::keyClick(&desk.window, Qt::Key_F11);
     QVERIFY(!desk.window.place().fullScreen);
-  }
-
-  void theWindowsPlaceComesBackOnlyFromAFileItCanUseOnAScreenThatIsThere() {
-    const TemporaryFolder folder;
-    const Path file = folder.path() / "window.ini";
-    const QList<QRect> screens{{0, 0, 1920, 1050}, {1920, 0, 1280, 1000}};
-    writeWindowPlace(file, {.normal = {2000, 40, 1280, 1200}, .fullScreen = true});
-    const WindowPlace kept = readWindowPlace(file, screens).value_or(WindowPlace{});
-    QCOMPARE(kept.normal, QRect(2000, 40, 1280, 1000));
-    QVERIFY(kept.fullScreen && !kept.maximised);
-
-    const QByteArray unusable[] = {
-        "[window]\nnormal=@Rect(3300 40 720 1280)\n",  // on a screen that is gone
-        "[window]\nnormal=@Rect(100 -600 720 500)\n",  // its top edge above every screen
-        "[window]\nnormal=@Rect(100 40 0 0)\n",       "[window]\nnormal=wide\n",
-        "[Desktop Entry]\nName=Kelvoran\n",           QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[window", 23),
-    };
-    for (const QByteArray& contents : unusable) {
-      QFile written(QString::fromStdString(file.string()));
-      QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      written.write(contents);
-      written.close();
-      QVERIFY2(!readWindowPlace(file, screens), contents.constData());
-    }
-    QVERIFY(!readWindowPlace(folder.path() / "none.ini", screens));
   }
 
   void nothingIsDrawnOverAResourceRowOrAButton_data() { sittings(); }

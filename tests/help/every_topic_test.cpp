@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 
 #include "core/main_controller.h"
@@ -24,10 +25,18 @@ bool hasOwnPage(const Control& control) {
   return ownPage(control.name()) || std::ranges::any_of(control.otherNames(), ownPage);
 }
 
-class EveryHelpControl : public testing::TestWithParam<GameDate (*)()> {
+/// A record to start from, with the name that the test's name ends in.
+struct Start {
+  const char* name;
+  GameDate (*record)();
+
+  friend void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
+};
+
+class EveryHelpControl : public testing::TestWithParam<Start> {
  protected:
   EveryHelpControl() {
-    player.record() = GetParam()();
+    player.record() = GetParam().record();
     player.tap("buttonNewGame");
   }
 
@@ -79,9 +88,8 @@ TEST_P(EveryHelpControl, LeadsOnByLinksThatAllArrive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NewAndLate, EveryHelpControl,
-                         testing::Values(
-                             +[] { return GameDate(); }, lateRecord),
-                         [](const auto& run) { return run.index == 0 ? "NewGame" : "LateGame"; });
+                         testing::Values(Start{"NewGame", [] { return GameDate(); }}, Start{"LateGame", lateRecord}),
+                         [](const auto& run) { return run.param.name; });
 
 TEST(AllTopics, ExistOnceEach) {
   std::set<std::string_view> names;

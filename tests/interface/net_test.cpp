@@ -43,8 +43,18 @@ TEST_F(News, WithoutAServerSaysSoOnDemandAndForgetsNothing) {
   EXPECT_EQ(player.text("NewsTxt"), "网络错误");
   player.tap("NoShow");
   EXPECT_EQ(player.record().NewsRead, 7);
+  // No server is how the game was built, not a failure: it is told once.
+  EXPECT_EQ(player.device.logLines, std::vector<std::string>{"没有设置服务器，不获取公告和网络时间"});
+}
+
+TEST_F(News, LogsEachRequestThatTheServerFails) {
+  player.web.pages = {{"/vesk/gonggao.php?type=id", "8"}};
+  player.record().NewsRead = 7;
+  player.tap("buttonNewGame");
+  player.press("DoShowNews");
+  EXPECT_EQ(player.text("NewsTxt"), "网络错误");
   EXPECT_EQ(player.device.logLines,
-            (std::vector<std::string>{"获取公告编号失败：没有服务器回答", "获取网络时间失败：没有服务器回答",
+            (std::vector<std::string>{"获取公告失败：没有服务器回答", "获取网络时间失败：没有服务器回答",
                                       "获取公告失败：没有服务器回答"}));
 }
 

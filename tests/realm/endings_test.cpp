@@ -1,9 +1,30 @@
+#include <ostream>
 #include <vector>
 
 #include "support/play.h"
 
 namespace kelvoran {
+
+// Where a test's parameter is an ending, its listing names it.
+void PrintTo(Ending ending, std::ostream* out) { *out << nameOf(ending); }
+
 namespace {
+
+/// The ending in words that a test's name may hold, which are letters and digits only.
+const char* nameInTests(Ending ending) {
+  switch (ending) {
+    case Ending::弘扬魔族文化: return "SpreadDemonCulture";
+    case Ending::给人类断网: return "CutHumansOffTheNet";
+    case Ending::总之赶快结局: return "JustEndItQuickly";
+    case Ending::用爆裂魔法解决: return "SettleItWithExplosionMagic";
+    case Ending::魔族的生活比较重要: return "DemonLivesComeFirst";
+    case Ending::强烈谴责人类: return "StronglyCondemnHumanity";
+    case Ending::养殖人类: return "FarmHumans";
+    case Ending::分一半世界给勇者: return "GiveTheHeroHalfTheWorld";
+    case Ending::成立地球联邦: return "FoundAnEarthFederation";
+  }
+  return "";
+}
 
 /// A field at the value that just meets a condition, and the step that just misses it.
 struct Threshold {
@@ -92,7 +113,8 @@ TEST_P(Endings, IsRefusedJustShortOfItsConditionsReachedAtThemAndKeptForGood) {
   EXPECT_TRUE(player.sees(story));
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, Endings, testing::ValuesIn(all<Ending>().begin(), all<Ending>().end()));
+INSTANTIATE_TEST_SUITE_P(Each, Endings, testing::ValuesIn(all<Ending>().begin(), all<Ending>().end()),
+                         [](const auto& run) { return nameInTests(run.param); });
 
 }  // namespace
 }  // namespace kelvoran

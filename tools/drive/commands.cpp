@@ -242,6 +242,7 @@ Json answer(Player& player, std::string_view line, Camera* camera) {
   if (command == "where") return where(player, line, camera);
   if (command == "screen") return player.screen();
   if (command == "clipboard") return player.device.clipboard;
+  if (command == "close") return {{"closed", player.close()}};
   act(player, command, line, camera);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/main_controller.h"
 #include "drive/names.h"
@@ -47,14 +48,14 @@ void Player::tap(Control& control) {
     throw PlayError(cat("cannot be tapped now: ", control.name()));
   }
   control.tap();
-  game_->settle();
+  settle();
 }
 
 void Player::press(std::string_view name) {
   Control& control = find(name);
   if (!control.takesInput()) throw PlayError(cat("has no action: ", name));
   control.tap();
-  game_->settle();
+  settle();
 }
 
 void Player::hold(double seconds, std::string_view name) {
@@ -63,17 +64,17 @@ void Player::hold(double seconds, std::string_view name) {
   wait(seconds);
   control.pointer(false);
   control.tap();
-  game_->settle();
+  settle();
 }
 
 void Player::enter(std::string_view text, std::string_view name) {
   findField(name, true).enter(text);
-  game_->settle();
+  settle();
 }
 
 void Player::enter(float value, std::string_view name) {
   findField(name, false).enter(value);
-  game_->settle();
+  settle();
 }
 
 Control& Player::findField(std::string_view name, bool takesText) {
@@ -137,6 +138,22 @@ void Player::wait(double seconds) {
 void Player::away(double seconds) {
   clock.advance(seconds);
   game_->resume();
+}
+
+bool Player::close() {
+  if (!game_->requestClose()) return false;
+  endAndRelaunch();
+  return true;
+}
+
+void Player::settle() {
+  game_->settle();
+  if (std::exchange(device.hasQuit, false)) endAndRelaunch();
+}
+
+void Player::endAndRelaunch() {
+  game_->close();
+  relaunch(0);
 }
 
 void Player::relaunch(double seconds) {

@@ -62,6 +62,9 @@ class Player {
   void away(double seconds);
   /// Ends the app without warning, moves the clock and launches again on the same folder.
   void relaunch(double seconds);
+  /// Asks the game to quit, as the window's close button does. Where it may, it saves, ends, and is launched again on
+  /// the same folder; otherwise the game asks the player first, and false is returned.
+  bool close();
 
   Game& game() { return *game_; }
   GameDate& record() { return game_->record(); }
@@ -75,6 +78,9 @@ class Player {
 
  private:
   Control& findField(std::string_view name, bool takesText);
+  /// Settles what a handler did; where the player chose to quit, the game ends and is launched again.
+  void settle();
+  void endAndRelaunch();
 
   std::optional<TemporaryFolder> temporaryFolder_;
   DiskFiles disk_;

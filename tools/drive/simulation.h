@@ -39,9 +39,11 @@ struct SimulatedDevice final : Device {
   std::vector<std::string> logLines;
 };
 
-/// Answers at once, and fails unless it has been given the page.
+/// Answers at once. It stands for a build without a server until it is given pages, and then fails for a page that it
+/// has not been given.
 struct SimulatedWeb final : Web {
   void get(std::string_view path, Receiver receiver) override {
+    if (pages.empty()) return receiver(Answer::noServer("没有设置服务器"));
     const auto page = pages.find(path);
     receiver(page == pages.end() ? Answer::failure("没有服务器回答") : Answer(page->second));
   }

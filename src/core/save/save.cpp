@@ -1,10 +1,12 @@
 #include "core/save/save.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/save/migration.h"
 #include "help/help.h"
 #include "platform/clock.h"
+#include "platform/markup.h"
 #include "platform/platform.h"
 
 namespace kelvoran {
@@ -16,21 +18,37 @@ constexpr std::int64_t noticeInterval = 60 * LocalTime::ticksPerSecond;
 
 Save::Save(const Links& links) : Controller(links), folder(platform) {}
 
+void Save::begin() { keptAt_ = platform.clock.now().ticks; }
+
 void Save::SaveGameNew() {
-  if (!stamp(gameDate)) return;
-  if (!folder.store(gameDate)) {
-    tellFailedSave();
-  } else if (failedNotice_) {
-    useHelp.withdraw(*failedNotice_);
-    failedNotice_.reset();
+  if (gameDate.GameVer > ThisGameVer) {
+    tellFailedSave(laterVersionNotice());
+    return;
   }
+  gameDate.GameVer = ThisGameVer;
+  if (!folder.store(gameDate)) {
+    tellFailedSave(cat("存档失败：", reasonOf(folder.lastFault(), false), "\n存档文件夹：",
+                       literal(folder.path().string()),
+                       "\n游戏每5秒重试一次。存档成功之前关闭游戏，这段时间的进度都会丢失；"
+                       "资源名称变红，表示最近一次存档失败。"));
+    return;
+  }
+  keptAt_ = platform.clock.now().ticks;
+  if (const auto fault = folder.backupFault(); fault && !std::exchange(backupFaultTold_, true)) {
+    useHelp.GetHelp(cat("无法备份存档：", reasonOf(*fault, false), "\n", literal(folder.backupFile().string()),
+                        "\n存档照常进行，但没有备份：存档损坏时就没有较旧的一份可读。"));
+  }
+  if (failedNotice_ || recovery_) tellSavedAgain();
 }
 
-void Save::tellFailedSave() {
+std::string Save::laterVersionNotice() const {
+  return cat("这个存档来自更新版本的游戏（存档版本", gameDate.GameVer, "，本游戏版本", ThisGameVer,
+             "），这里无法保存它：在这里玩的进度都不会被保存，关闭游戏就会丢失。\n要继续这个存档，请使用新版本的游戏。"
+             "资源名称变红，表示没有存档。");
+}
+
+void Save::tellFailedSave(std::string notice) {
   const std::int64_t now = platform.clock.now().ticks;
-  std::string notice = cat("存档失败：", reasonOf(folder.lastFault(), false), "\n存档文件夹：", folder.path().string(),
-                           "\n游戏每5秒重试一次。存档成功之前关闭游戏，这段时间的进度都会丢失；"
-                           "资源名称变红，表示最近一次存档失败。");
   // A clock that was set back shows it again rather than never.
   if (failedNotice_ && now >= failedNoticeShown_ && now - failedNoticeShown_ < noticeInterval) return;
   useHelp.GetHelp(notice);
@@ -38,30 +56,76 @@ void Save::tellFailedSave() {
   failedNoticeShown_ = now;
 }
 
+/// A recovery notice that is still open keeps its words, with the news below them.
+void Save::tellSavedAgain() {
+  const std::string saved = cat("已重新存档：", literal(folder.currentFile().string()));
+  if (!failedNotice_ && recovery_ && useHelp.showing(*recovery_)) {
+    useHelp.GetHelp(cat(*recovery_, "\n\n", saved));
+  } else {
+    useHelp.GetHelp(saved);
+  }
+  failedNotice_.reset();
+  recovery_.reset();
+}
+
+std::string Save::lossOnQuitting() const {
+  if (!failedNotice_) return {};
+  const std::int64_t seconds =
+      std::max<std::int64_t>(platform.clock.now().ticks - keptAt_, 0) / LocalTime::ticksPerSecond;
+  if (gameDate.GameVer > ThisGameVer) {
+    return cat("这个存档来自更新版本的游戏，在这里玩的进度不会被保存。\n现在退出，会丢失这次玩的约", spanOf(seconds),
+               "的进度。");
+  }
+  return cat("最近一次存档失败：", reasonOf(folder.lastFault(), false), "。\n现在退出，会丢失上次成功存档以来约",
+             spanOf(seconds), "的进度。");
+}
+
 bool Save::LoadGameNew() {
   const bool existed = SaveExists();
   Loading loading = folder.load(gameDate);
-  if (loading.unreadable) {
-    unreadable_ = std::move(loading.unreadable);
+  unreadable_ = std::move(loading.unreadable);
+  if (unreadable_) return false;
+  if (!loading.record) {
+    if (!existed) return true;
+    nothingLoaded_ = loading.notice.empty() ? "没有能读取的存档，可以开始新游戏。" : std::move(loading.notice);
     return false;
   }
-  if (loading.record) {
-    adopt(*loading.record);
-    loadNotice_ = std::move(loading.notice);
-  } else if (existed) {
-    loadNotice_ = loading.notice.empty() ? "存档校验失败" : std::move(loading.notice);
-  }
+  adopt(*loading.record);
+  loadNotice_ = std::move(loading.notice);
+  return true;
+}
+
+bool Save::loadOlderCopy() {
+  Loading loading = folder.loadOlder(gameDate);
+  unreadable_ = std::move(loading.unreadable);
+  if (!loading.record) return false;
+  adopt(*loading.record);
+  loadNotice_ = std::move(loading.notice);
   return true;
 }
 
 void Save::tellLoadNotice() {
-  if (!loadNotice_.empty()) useHelp.GetHelp(std::exchange(loadNotice_, {}));
+  if (gameDate.GameVer > ThisGameVer) {
+    tellFailedSave(cat(loadNotice_, when(!loadNotice_.empty(), "\n\n"), laterVersionNotice()));
+    loadNotice_.clear();
+    return;
+  }
+  if (loadNotice_.empty()) return;
+  useHelp.GetHelp(loadNotice_);
+  recovery_ = std::exchange(loadNotice_, {});
 }
 
 std::string Save::unreadableNotice() const {
   if (!unreadable_) return {};
-  return cat("无法读取存档：", reasonOf(unreadable_->fault, true), "\n", unreadable_->file.string(),
-             "\n修复之后重新启动游戏，就能继续这个存档。在此之前既不能继续游戏，也不能开始新游戏，以免覆盖它。");
+  std::string notice =
+      cat("无法读取存档（", reasonOf(unreadable_->fault, true), "）：\n", literal(unreadable_->file.string()),
+          "\n修复之后点「重试」就能继续。在此之前不能开始新游戏，以免覆盖它。");
+  if (unreadable_->older) {
+    const std::int64_t age = platform.clock.now().seconds() - unreadable_->olderSavedAt;
+    notice += cat("\n\n也可以读取较旧的存档", when(age > 0, "（约", spanOf(age), "前存的）"), "：\n",
+                  literal(unreadable_->older->string()), "\n无法读取的存档里在那之后的进度会丢失，它会改名保留。");
+  }
+  return notice;
 }
 
 bool Save::loadOldBackup() {

@@ -20,14 +20,22 @@ class Save : public Controller {
   explicit Save(const Links& links);
 
   void start() override { 默认路径(); }
+  /// What has been played since the game began is not kept anywhere yet.
+  void begin() override;
 
   bool SaveExists() const { return folder.holdsSave(); }
-  /// Tells the player when it fails: at once, then at most once a minute for as long as it goes on failing.
+  /// Tells the player when it fails, or when it is refused for a record of a later version: at once, then at most once
+  /// a minute for as long as it goes on failing. The first save that works after that is told too.
   void SaveGameNew();
-  /// True while the last save failed.
+  /// True while the last save failed or was refused.
   bool saveFailing() const { return failedNotice_.has_value(); }
-  /// False, with the record untouched, where a copy is there but cannot be read.
+  /// What quitting now would lose, in the player's words; empty where the play is kept.
+  std::string lossOnQuitting() const;
+  /// False, with the record untouched, where a copy is there but cannot be read, or where none loads: the start panel
+  /// then says why.
   bool LoadGameNew();
+  /// Plays on with the older copy that the start panel offers beside one that cannot be read. False where that fails.
+  bool loadOlderCopy();
   /// Tells the player what became of the copies that failed their check, once the game has begun, so that no message
   /// of the loading itself takes its place.
   void tellLoadNotice();
@@ -35,6 +43,10 @@ class Save : public Controller {
   void lookForUnreadableSave() { unreadable_ = folder.unreadable(); }
   /// What stops the game from continuing or beginning anew, in the player's words; empty where nothing does.
   std::string unreadableNotice() const;
+  /// An older copy can be played in place of the one that cannot be read.
+  bool offersOlderCopy() const { return unreadable_ && unreadable_->older; }
+  /// Why no copy could be loaded, where none could; the start panel then offers a new game.
+  const std::string& nothingLoaded() const { return nothingLoaded_; }
   /// False, with the record untouched, where the backup of the old format cannot be read.
   bool loadOldBackup();
   /// Starts again from a new record, and leaves no older copy that could bring this game back.
@@ -71,14 +83,22 @@ class Save : public Controller {
   void adopt(const GameDate& loaded);
   void import(GameDate imported);
 
-  void tellFailedSave();
+  void tellFailedSave(std::string notice);
+  void tellSavedAgain();
+  std::string laterVersionNotice() const;
 
   std::string sharedFileText() const;
   /// None where the typed names would lead out of the shared storage or name no file.
   std::optional<Path> sharedFile() const;
 
   std::optional<Unreadable> unreadable_;
+  std::string nothingLoaded_;
   std::string loadNotice_;
+  /// The notice of a recovery, once it has been shown; the first save after it is told beside it.
+  std::optional<std::string> recovery_;
+  bool backupFaultTold_ = false;
+  /// When what has been played was last kept on the disk, in clock ticks.
+  std::int64_t keptAt_ = 0;
   /// The notice of the failing save, while it fails, and when it was last shown, in clock ticks.
   std::optional<std::string> failedNotice_;
   std::int64_t failedNoticeShown_ = 0;

@@ -8,23 +8,18 @@
 #include "core/save/save_text.h"
 #include "platform/clock.h"
 #include "platform/device.h"
+#include "platform/markup.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 
 namespace kelvoran {
-namespace {
-
-constexpr std::string_view keptAside = "损坏的存档会改名保留在存档文件夹里：";
-
-std::string duration(std::int64_t seconds) {
+std::string spanOf(std::int64_t seconds) {
   constexpr std::int64_t minute = 60;
   constexpr std::int64_t hour = 60 * minute;
   if (seconds < minute) return cat(seconds, "秒");
   if (seconds < hour) return cat(seconds / minute, "分钟");
   return cat(seconds / hour, "小时", when(seconds % hour >= minute, seconds % hour / minute, "分钟"));
 }
-
-}  // namespace
 
 GameDate readNrbfFile(const Files& files, const Path& file, const GameDate& base) {
   return fromJson(fromNrbf(files.read(file)), base);
@@ -47,63 +42,85 @@ SaveFolder::SaveFolder(const Platform& platform)
     : platform_(platform),
       folder_(platform.files.dataFolder() / "Save"),
       current_(folder_ / "SaveDataV2.sav"),
+      temporary_(temporaryFor(current_)),
       backup_(folder_ / "SaveDataV2.bak"),
       oldSave_(folder_ / "SaveDate.sav"),
       oldBackup_(folder_ / "SaveDate2.sav") {}
 
 bool SaveFolder::holdsSave() const {
   const Files& files = platform_.files;
-  return files.exists(current_) || files.exists(backup_) || files.exists(oldSave_);
+  return files.exists(current_) || files.entryAt(temporary_) == Entry::file || files.exists(backup_) ||
+         files.exists(oldSave_);
 }
 
 bool SaveFolder::holdsOldBackup() const { return platform_.files.exists(oldBackup_); }
 
 Loading SaveFolder::load(const GameDate& base) {
-  const auto unreadableAt = [](const Path& file, const Copy& copy) {
-    return Loading{.unreadable = Unreadable{.file = file, .fault = copy.fault}};
-  };
-  std::vector<Path> damaged;
+  fromTemporary_ = false;
+  std::vector<Aside> damaged;
 
   Copy current = examine(current_, base, true, false);
   switch (current.verdict) {
-    case Verdict::unreadable: log(cat("加载主存档失败: ", current.failure)); return unreadableAt(current_, current);
+    case Verdict::unreadable:
+      log(cat("加载主存档失败: ", current.failure));
+      return {.unreadable = blocking(current_, current.fault)};
     case Verdict::damaged:
       log("加载主存档失败: 主存档校验失败，尝试读取备份存档");
-      damaged.push_back(current_);
+      damaged.push_back({current_, "damaged"});
       break;
-    case Verdict::sound: {
-      written_ = std::move(current.text);
-      Loading loading{.record = std::move(current.record)};
-      if (examine(backup_, GameDate(), true, true).verdict == Verdict::damaged) {
-        log("备份存档校验失败");
-        damaged_ = {backup_};
-        loading.notice =
-            cat("备份存档已损坏，它会改名保留在存档文件夹里：", folder_.string(), "\n当前存档完好，没有损失进度。");
-      }
-      return loading;
-    }
+    case Verdict::sound:
     case Verdict::missing: break;
+  }
+
+  // A save that was cut off once its new file was written leaves that file beside the older ones.
+  Copy temporary = examine(temporary_, base, true, true);
+  const auto newerThan = [&temporary](const Copy& other) {
+    return other.verdict != Verdict::sound || temporary.record->NowTime > other.record->NowTime;
+  };
+  const bool newer = temporary.verdict == Verdict::sound && newerThan(current) &&
+                     (current.verdict == Verdict::sound || newerThan(examine(backup_, base, true, true)));
+  if (current.verdict == Verdict::sound || newer) {
+    Copy& taken = newer ? temporary : current;
+    if (newer) log(cat("读取了上次存档时写好的新文件: ", temporary_.string()));
+    fromTemporary_ = newer;
+    Loading loading{.record = std::move(taken.record)};
+    written_ = std::move(taken.text);
+    const bool currentDamaged = !damaged.empty();
+    const bool backupDamaged = examine(backup_, GameDate(), true, true).verdict == Verdict::damaged;
+    if (backupDamaged) {
+      log("备份存档校验失败");
+      damaged.push_back({backup_, "damaged"});
+    }
+    if (currentDamaged && loading.record) {
+      const auto lost = secondsLost(current.text, *loading.record);
+      loading.notice = cat("存档已损坏，已读取上次存档时写好的新文件，",
+                           lost ? cat("损失了约", spanOf(*lost), "的进度") : "无法得知损失了多少进度", "。\n",
+                           keepAside(std::move(damaged)));
+    } else if (backupDamaged) {
+      loading.notice = cat("备份存档已损坏。", keepAside(std::move(damaged)), "\n当前存档完好，没有损失进度。");
+    }
+    return loading;
   }
 
   Copy backup = examine(backup_, base, true, false);
   switch (backup.verdict) {
-    case Verdict::unreadable: log(cat("加载备份存档失败: ", backup.failure)); return unreadableAt(backup_, backup);
+    case Verdict::unreadable:
+      log(cat("加载备份存档失败: ", backup.failure));
+      return {.unreadable = blocking(backup_, backup.fault)};
     case Verdict::damaged:
       log("加载备份存档失败: 备份存档校验失败");
-      damaged.push_back(backup_);
+      damaged.push_back({backup_, "damaged"});
       break;
     case Verdict::sound: {
       log("成功恢复存档自: 备份存档");
-      Loading loading;
-      if (!damaged.empty() && backup.record) {
-        const auto lost = secondsLost(current.text, *backup.record);
+      Loading loading{.record = std::move(backup.record)};
+      if (!damaged.empty()) {
+        const auto lost = secondsLost(current.text, *loading.record);
         loading.notice = cat("存档已损坏，已读取备份存档，",
-                             lost ? cat("损失了约", duration(*lost), "的进度") : "无法得知损失了多少进度", "。\n",
-                             keptAside, folder_.string());
+                             lost ? cat("损失了约", spanOf(*lost), "的进度") : "无法得知损失了多少进度", "。\n",
+                             keepAside(std::move(damaged)));
       }
-      loading.record = std::move(backup.record);
       written_ = std::move(backup.text);
-      damaged_ = std::move(damaged);
       return loading;
     }
     case Verdict::missing: log("存档不存在，无法加载"); break;
@@ -114,40 +131,80 @@ Loading SaveFolder::load(const GameDate& base) {
     Copy old = examine(oldSave_, base, false, false);
     if (old.verdict == Verdict::unreadable) {
       log(cat("加载旧版存档失败: ", old.failure));
-      return unreadableAt(oldSave_, old);
+      return {.unreadable = blocking(oldSave_, old.fault)};
     }
     if (old.verdict == Verdict::sound) {
       Loading loading{.record = std::move(old.record)};
       if (!damaged.empty()) {
-        loading.notice = cat("存档已损坏，已读取旧版存档，无法得知损失了多少进度。\n", keptAside, folder_.string());
+        loading.notice = cat("存档已损坏，已读取旧版存档，无法得知损失了多少进度。\n", keepAside(std::move(damaged)));
       }
-      damaged_ = std::move(damaged);
       return loading;
     }
-    damaged.push_back(oldSave_);
+    damaged.push_back({oldSave_, "damaged"});
   } else {
     log("未找到任何存档，无法加载");
   }
 
-  const bool anyDamaged = !damaged.empty();
-  damaged_ = std::move(damaged);
-  try {
-    moveDamagedAside();
-  } catch (const std::system_error& failure) {
-    log(failure.what());
+  if (damaged.empty()) {
+    // All that a first save cut off while it wrote leaves; the next save takes it away.
+    if (temporary.verdict == Verdict::damaged) {
+      return {.notice =
+                  cat("第一次存档没有写完，没有能读取的存档：\n", literal(temporary_.string()), "\n可以开始新游戏。")};
+    }
+    return {};
   }
-  if (!anyDamaged) return {};
-  return {.notice =
-              cat("存档校验失败：存档已损坏，也没有能读取的备份，只能开始新游戏。\n", keptAside, folder_.string())};
+  return {.notice = cat("存档已损坏，也没有能读取的备份。\n", keepAside(std::move(damaged)),
+                        "\n可以开始新游戏，损坏的存档不会被覆盖。")};
 }
 
 std::optional<Unreadable> SaveFolder::unreadable() const {
-  for (const auto& [file, checked] : {std::pair{current_, true}, {backup_, true}, {oldSave_, false}}) {
+  for (const auto& [file, checked] :
+       {std::pair{current_, true}, {temporary_, true}, {backup_, true}, {oldSave_, false}}) {
     const Copy copy = examine(file, GameDate(), checked, true);
-    if (copy.verdict == Verdict::unreadable) return Unreadable{.file = file, .fault = copy.fault};
     if (copy.verdict == Verdict::sound) break;
+    // What a cut-off save leaves behind is no copy of the realm unless it reads.
+    if (copy.verdict == Verdict::unreadable && file != temporary_) return blocking(file, copy.fault);
   }
   return std::nullopt;
+}
+
+Unreadable SaveFolder::blocking(const Path& file, FileFault fault) const {
+  Unreadable blocked{.file = file, .fault = fault};
+  const std::pair<Path, bool> chain[] = {{current_, true}, {temporary_, true}, {backup_, true}, {oldSave_, false}};
+  bool beyond = false;
+  for (const auto& [older, checked] : chain) {
+    if (beyond) {
+      const Copy copy = examine(older, GameDate(), checked, true);
+      if (copy.verdict == Verdict::sound && copy.record) {
+        blocked.older = older;
+        blocked.olderSavedAt = copy.record->NowTime;
+        break;
+      }
+    }
+    beyond = beyond || older == file;
+  }
+  return blocked;
+}
+
+Loading SaveFolder::loadOlder(const GameDate& base) {
+  const std::optional<Unreadable> blocked = unreadable();
+  if (!blocked || !blocked->older) return {.unreadable = blocked};
+  const Path& older = *blocked->older;
+  Copy copy = examine(older, base, older != oldSave_, false);
+  if (copy.verdict != Verdict::sound) return {.unreadable = blocked};
+  std::vector<Aside> aside;
+  for (const Path& file : {current_, backup_}) {
+    if (file == older) break;
+    const Verdict verdict = file == blocked->file ? Verdict::unreadable : examine(file, GameDate(), true, true).verdict;
+    if (verdict == Verdict::unreadable) aside.push_back({file, "unreadable"});
+    if (verdict == Verdict::damaged) aside.push_back({file, "damaged"});
+  }
+  log(cat("读取了较旧的存档: ", older.string()));
+  fromTemporary_ = older == temporary_;
+  written_ = std::move(copy.text);
+  return {.record = std::move(copy.record),
+          .notice = cat("已读取较旧的存档：", literal(older.string()), "\n无法读取的存档没有被覆盖。",
+                        keepAside(std::move(aside)))};
 }
 
 std::optional<GameDate> SaveFolder::loadOldBackup(const GameDate& base) const {
@@ -162,18 +219,19 @@ std::optional<GameDate> SaveFolder::loadOldBackup(const GameDate& base) const {
 
 bool SaveFolder::store(const GameDate& g) {
   Files& files = platform_.files;
-  const Path temporary = temporaryFor(current_);
   std::string text = cat(byteOrderMark, toSaveText(g, platform_.device));
+  backupFault_.reset();
   try {
     moveDamagedAside();
     if (!files.exists(folder_)) {
       files.createFolder(folder_);
       log(cat("创建目录: ", folder_.string()));
     }
-    files.write(temporary, text);
-    backUp();
-    files.move(temporary, current_);
-    files.flushFolder(folder_);
+    // The new file that the record was loaded from takes its place before another is written.
+    if (fromTemporary_) putInPlace();
+    clearTemporary();
+    files.create(temporary_, text);
+    putInPlace();
   } catch (const std::system_error& failure) {
     log(cat("存档失败: ", failure.what()));
     lastFault_ = faultOf(failure);
@@ -181,6 +239,25 @@ bool SaveFolder::store(const GameDate& g) {
   }
   written_ = std::move(text);
   return true;
+}
+
+void SaveFolder::clearTemporary() {
+  switch (platform_.files.entryAt(temporary_)) {
+    case Entry::none: return;
+    // A link is taken away itself; whatever it points to is left alone.
+    case Entry::file:
+    case Entry::link: platform_.files.remove(temporary_); return;
+    case Entry::folder:
+    case Entry::other: break;
+  }
+  throw std::system_error(EEXIST, std::generic_category(), temporary_.string());
+}
+
+void SaveFolder::putInPlace() {
+  backUp();
+  platform_.files.move(temporary_, current_);
+  platform_.files.flushFolder(folder_);
+  fromTemporary_ = false;
 }
 
 void SaveFolder::removeOlderCopies() {
@@ -251,10 +328,10 @@ std::optional<std::int64_t> SaveFolder::secondsLost(std::string_view damaged, co
 }
 
 /// A damaged current file is moved aside rather than written over, and a backup that cannot be made does not hold up
-/// the save.
+/// the save. The current file stays in place throughout: the backup is a second name for it.
 void SaveFolder::backUp() {
   Files& files = platform_.files;
-  if (!files.exists(current_)) return;
+  if (files.entryAt(current_) == Entry::none) return;
   std::string text;
   try {
     text = files.read(current_);
@@ -264,28 +341,53 @@ void SaveFolder::backUp() {
   }
   if ((text.empty() || text != written_) && !TryLoadData(text, GameDate(), true)) {
     log("主存档校验失败");
-    damaged_.push_back(current_);
+    damaged_.push_back({current_, "damaged"});
     moveDamagedAside();
     return;
   }
   try {
-    files.move(current_, backup_);
+    switch (files.entryAt(backup_)) {
+      case Entry::none: break;
+      case Entry::file:
+      case Entry::link: files.remove(backup_); break;
+      case Entry::folder:
+      case Entry::other: throw std::system_error(EEXIST, std::generic_category(), backup_.string());
+    }
+    files.link(current_, backup_);
   } catch (const std::system_error& failure) {
     log(cat("备份失败: ", failure.what()));
+    backupFault_ = faultOf(failure);
   }
+}
+
+std::string SaveFolder::keepAside(std::vector<Aside> copies) {
+  damaged_ = std::move(copies);
+  keptAs_.clear();
+  try {
+    moveDamagedAside();
+  } catch (const std::system_error& failure) {
+    log(failure.what());
+  }
+  std::string kept = "它们改名保留在：";
+  if (keptAs_.size() + damaged_.size() == 1) kept = "它改名保留在：";
+  for (const Path& file : keptAs_) kept += cat("\n", literal(file.string()));
+  // What could not be moved now is moved before the next save, which fails rather than write over it.
+  for (const Aside& copy : damaged_) kept += cat("\n", literal(copy.file.string()), "（还没能改名）");
+  return kept;
 }
 
 void SaveFolder::moveDamagedAside() {
   Files& files = platform_.files;
   while (!damaged_.empty()) {
-    const Path& file = damaged_.back();
-    if (files.exists(file)) {
-      const auto aside = [&](int attempt) { return Path(cat(file.string(), ".damaged-", attempt)); };
+    const Aside& copy = damaged_.back();
+    if (files.entryAt(copy.file) != Entry::none) {
+      const auto aside = [&](int attempt) { return Path(cat(copy.file.string(), ".", copy.kind, "-", attempt)); };
       int attempt = 1;
-      while (files.exists(aside(attempt))) ++attempt;
-      files.move(file, aside(attempt));
+      while (files.entryAt(aside(attempt)) != Entry::none) ++attempt;
+      files.move(copy.file, aside(attempt));
       files.flushFolder(folder_);
       log(cat("损坏的存档已改名为: ", aside(attempt).string()));
+      keptAs_.push_back(aside(attempt));
     }
     damaged_.pop_back();
   }

@@ -13,10 +13,14 @@ namespace kelvoran {
 
 struct Platform;
 
-/// A copy that is there but cannot be read. It stands in the way of every load, and of every new game, until it can.
+/// A copy that is there but cannot be read. It stands in the way of every load, and of every new game, until it can,
+/// or until the player takes an older copy in its place.
 struct Unreadable {
   Path file;
   FileFault fault;
+  /// The newest older copy that can be read, where there is one, and when it was saved (its record's clock).
+  std::optional<Path> older;
+  std::int64_t olderSavedAt = 0;
 };
 
 /// What a load found.
@@ -37,6 +41,7 @@ class SaveFolder {
 
   const Path& path() const { return folder_; }
   const Path& currentFile() const { return current_; }
+  const Path& backupFile() const { return backup_; }
   bool holdsSave() const;
   bool holdsOldBackup() const;
 
@@ -45,11 +50,16 @@ class SaveFolder {
   Loading load(const GameDate& base);
   /// The copy that stops a load, looked for without a word to the log.
   std::optional<Unreadable> unreadable() const;
+  /// The older copy that `unreadable` offers, applied to `base`. The copies before it are kept under names of their
+  /// own, so that nothing is saved over them.
+  Loading loadOlder(const GameDate& base);
   std::optional<GameDate> loadOldBackup(const GameDate& base) const;
 
-  /// False, and logged, where it failed; `lastFault` then tells why.
+  /// False, and logged, where it failed; `lastFault` then tells why. A save goes on without a backup where none could
+  /// be made; `backupFault` then tells why.
   bool store(const GameDate& g);
   FileFault lastFault() const { return lastFault_; }
+  std::optional<FileFault> backupFault() const { return backupFault_; }
   /// Leaves only the current file.
   void removeOlderCopies();
 
@@ -63,11 +73,24 @@ class SaveFolder {
     std::string failure;
   };
 
+  /// A copy kept out of the way under a name of its own, ending in `.damaged-N` or `.unreadable-N`.
+  struct Aside {
+    Path file;
+    std::string_view kind;
+  };
+
   Copy examine(const Path& file, const GameDate& base, bool checked, bool quiet) const;
+  /// The copy that cannot be read, with the older copy beyond it that can.
+  Unreadable blocking(const Path& file, FileFault fault) const;
   std::optional<GameDate> TryLoadData(std::string_view text, const GameDate& base, bool quiet = false) const;
   std::optional<GameDate> loadOldFormat(const Path& file, const GameDate& base, bool quiet = false) const;
   /// The play that a damaged save held beyond the copy that was loaded in its place, where that can be told.
   std::optional<std::int64_t> secondsLost(std::string_view damaged, const GameDate& loaded) const;
+  /// Moves the copies out of the way, as far as it can, and says where each of them is now.
+  std::string keepAside(std::vector<Aside> copies);
+  void clearTemporary();
+  /// Replaces the current file with the new one that is written and flushed, keeping the current one as the backup.
+  void putInPlace();
   void backUp();
   void moveDamagedAside();
   void log(std::string_view line) const;
@@ -75,18 +98,27 @@ class SaveFolder {
   const Platform& platform_;
   Path folder_;
   Path current_;
+  Path temporary_;
   Path backup_;
   Path oldSave_;
   Path oldBackup_;
   /// What was last written or loaded, which needs no second check before it is backed up.
   std::string written_;
-  /// Copies that failed their check, to be moved aside before anything is stored.
-  std::vector<Path> damaged_;
+  /// Copies that failed their check or cannot be read, to be moved aside before anything is stored.
+  std::vector<Aside> damaged_;
+  /// Where the copies that were moved aside went.
+  std::vector<Path> keptAs_;
+  /// The record was loaded from a new file that a save had written but not yet put in place.
+  bool fromTemporary_ = false;
   FileFault lastFault_ = FileFault::other;
+  std::optional<FileFault> backupFault_;
 };
 
 /// The record in an MS-NRBF file, applied to `base`. Throws `BadSave` or `std::system_error`.
 GameDate readNrbfFile(const Files& files, const Path& file, const GameDate& base);
+
+/// A span of play, in the player's words.
+std::string spanOf(std::int64_t seconds);
 
 /// Why a file could not be read or written, in the player's words.
 std::string_view reasonOf(FileFault fault, bool reading);

@@ -8,6 +8,7 @@
 #include "governance/parliament_rules.h"
 #include "help/help.h"
 #include "platform/device.h"
+#include "platform/markup.h"
 #include "platform/platform.h"
 #include "platform/strings.h"
 #include "settings.h"
@@ -67,7 +68,7 @@ void Save::默认路径() {
   WayChange();
 }
 
-void Save::WayChange() { WayMsg.setText(sharedFileText()); }
+void Save::WayChange() { WayMsg.setText(literal(sharedFileText())); }
 
 void Save::SaveOutCheck() {
   if (const auto file = sharedFile(); file && platform.files.exists(*file)) {
@@ -136,12 +137,12 @@ void Save::删除广告文件help() {
   useHelp.GetHelp(
       cat("这个功能可以删除误点广告下载的安装包文件，以释放存储空间\n可能对部分机型和软件内启动版本无效\n"
           "你也可以访问安装目录删除Download文件夹，或<color='blue'>备份存档后</color>卸载重装游戏来释放空间\n安装目录 ",
-          platform.files.dataFolder().string()));
+          literal(platform.files.dataFolder().string())));
 }
 
 void Save::AboutSave() {
   useHelp.GetHelp(
-      cat("存档路径：\n", folder.currentFile().string(),
+      cat("存档路径：\n", literal(folder.currentFile().string()),
           "\n以上路径会根据您设备的系统自动生成，不同渠道下载的本游戏存档共通，可以根据以上路劲手动备份和转移存档。"
           "(SaveDataV2.bak为备用存档，转移或备份任意一个即可)\n"
           "如果是在应用商店软件内启动游戏，可能上述路径不适用，请用设置中的存档管理功能备份存档\n"

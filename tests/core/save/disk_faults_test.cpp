@@ -7,6 +7,7 @@
 #include "core/main_controller.h"
 #include "core/save/save.h"
 #include "drive/player.h"
+#include "support/faulty_disk.h"
 #include "support/unprivileged.h"
 
 namespace kelvoran {
@@ -16,80 +17,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
-
-/// Real files, on which the reads of one file or every change fail as a test says, and which remembers the changes it
-/// made.
-struct FaultyDisk final : DiskFiles {
-  using DiskFiles::DiskFiles;
-
-  static void fail(int error, const Path& path) {
-    if (error != 0) throw std::system_error(error, std::generic_category(), path.string());
-  }
-  void change(std::string step, const Path& path) {
-    fail(writeError, path);
-    steps.push_back(std::move(step) + " " + path.filename().string());
-  }
-
-  std::string read(const Path& file) const override {
-    if (file == unreadable) fail(readError, file);
-    return DiskFiles::read(file);
-  }
-  void createFolder(const Path& folder) override {
-    change("create", folder);
-    DiskFiles::createFolder(folder);
-  }
-  void write(const Path& file, std::string_view bytes) override {
-    change("write", file);
-    DiskFiles::write(file, bytes);
-  }
-  void move(const Path& from, const Path& to) override {
-    change("move", to);
-    DiskFiles::move(from, to);
-  }
-  void flushFolder(const Path& folder) override {
-    change("flush", folder);
-    DiskFiles::flushFolder(folder);
-  }
-
-  Path unreadable;
-  int readError = 0;
-  int writeError = 0;
-  std::vector<std::string> steps;
-};
-
-/// A game on its own folder, past the start panel, whose saves can be told apart by their experience.
-class Disk : public testing::Test {
- protected:
-  Disk() {
-    player.record().TeachNum = 99;
-    player.tap("buttonNewGame");
-    // The records' clocks, which tell how much play a damaged save cost, start with the first second.
-    player.wait(1);
-  }
-
-  Path file(std::string_view name) const { return folder.path() / "Save" / name; }
-  std::string read(std::string_view name) const { return disk.DiskFiles::read(file(name)); }
-  void put(std::string_view name, std::string_view bytes) { disk.DiskFiles::write(file(name), bytes); }
-
-  void saveWith(int experience) {
-    player.record().Exp = experience;
-    player.links().useSave.SaveGameNew();
-  }
-  void relaunch() {
-    player.relaunch(0);
-    player.wait(0.1);
-  }
-  int continued() {
-    relaunch();
-    player.tap("buttonContinue");
-    return player.record().Exp;
-  }
-  const std::string& manaLabel() { return player.links().useMain.counters[mana].label.text(); }
-
-  const TemporaryFolder folder;
-  FaultyDisk disk{folder.path(), folder.path() / "shared"};
-  Player player{{.files = &disk}};
-};
 
 TEST_F(Disk, ACopyThatFailsItsCheckIsMovedAsideUnderANewNameAndThePlayerTold) {
   saveWith(1);
@@ -103,8 +30,8 @@ TEST_F(Disk, ACopyThatFailsItsCheckIsMovedAsideUnderANewNameAndThePlayerTold) {
     std::string_view notice;
   };
   for (const auto& [name, loaded, notice] : {
-           Case{"SaveDataV2.sav", 1, "存档已损坏，已读取备份存档，损失了约5秒的进度。\n损坏的存档会改名保留"},
-           Case{"SaveDataV2.bak", 2, "备份存档已损坏，它会改名保留"},
+           Case{"SaveDataV2.sav", 1, "存档已损坏，已读取备份存档，损失了约5秒的进度。\n它改名保留在：\n"},
+           Case{"SaveDataV2.bak", 2, "备份存档已损坏。它改名保留在：\n"},
        }) {
     put("SaveDataV2.sav", current);
     put("SaveDataV2.bak", backup);
@@ -114,8 +41,11 @@ TEST_F(Disk, ACopyThatFailsItsCheckIsMovedAsideUnderANewNameAndThePlayerTold) {
     put(cat(name, ".damaged-1"), "older");
 
     EXPECT_EQ(continued(), loaded) << name;
-    EXPECT_THAT(player.message(), StartsWith(notice));
+    // The notice names the file as it is kept, and the first save after it says that the realm is safe again.
+    const std::string told = player.message();
+    EXPECT_THAT(told, StartsWith(cat(notice, file(cat(name, ".damaged-2")).string())));
     saveWith(3);
+    EXPECT_EQ(player.message(), cat(told, "\n\n已重新存档：", file("SaveDataV2.sav").string()));
     EXPECT_EQ(read(cat(name, ".damaged-1")), "older");
     EXPECT_EQ(read(cat(name, ".damaged-2")), damaged);
     EXPECT_EQ(read("SaveDataV2.bak"), name == "SaveDataV2.sav" ? backup : current);
@@ -189,7 +119,7 @@ TEST(UnreadableSave, StaysWhereItIsAndNoGameStartsOverIt) {
         EXPECT_FALSE(player.sees("buttonNewGame"));
         EXPECT_FALSE(player.sees("OpenOldBackup"));
         EXPECT_THAT(player.text("SaveMSG"),
-                    HasSubstr(cat("无法读取存档：", way.reason, "\n", (save / unreadable).string())));
+                    HasSubstr(cat("无法读取存档（", way.reason, "）：\n", (save / unreadable).string())));
         way.mend(disk, save / unreadable);
         EXPECT_EQ(disk.list(save).size(), before.size());
 
@@ -223,8 +153,11 @@ TEST_F(Disk, AFailingSaveIsToldOnceAMinuteUntilASaveWorks) {
 
     disk.writeError = 0;
     player.wait(5);
-    EXPECT_THAT(player.message(), IsEmpty());
+    EXPECT_EQ(player.message(), cat("已重新存档：", file("SaveDataV2.sav").string()));
     EXPECT_THAT(manaLabel(), Not(HasSubstr("red")));
+    player.tap("helpPanel/Close");
+    player.wait(5);
+    EXPECT_THAT(player.message(), IsEmpty());
     EXPECT_EQ(continued(), error);
     player.record().BatLevel = 0;
   }
@@ -238,16 +171,18 @@ TEST_F(Disk, ASaveFolderThatIsAFileIsToldAndMended) {
   EXPECT_THAT(player.message(), StartsWith("存档失败：路径被同名的文件或文件夹占用"));
   std::filesystem::remove(folder.path() / "Save");
   player.wait(5);
-  EXPECT_THAT(player.message(), IsEmpty());
+  EXPECT_EQ(player.message(), cat("已重新存档：", file("SaveDataV2.sav").string()));
   EXPECT_TRUE(disk.exists(file("SaveDataV2.sav")));
 }
 
 TEST_F(Disk, TheFolderIsFlushedOnceTheNewSaveIsInPlace) {
   saveWith(1);
-  disk.steps.clear();
   saveWith(2);
-  EXPECT_THAT(disk.steps, testing::ElementsAre("write SaveDataV2.sav.tmp", "move SaveDataV2.bak", "move SaveDataV2.sav",
-                                               "flush Save"));
+  disk.steps.clear();
+  saveWith(3);
+  // The current file stays in place throughout: the backup is a second name for it until the new file replaces it.
+  EXPECT_THAT(disk.steps, testing::ElementsAre("create SaveDataV2.sav.tmp", "remove SaveDataV2.bak",
+                                               "link SaveDataV2.bak", "move SaveDataV2.sav", "flush Save"));
   disk.DiskFiles::flushFolder(file(""));
   try {
     disk.DiskFiles::flushFolder(file("missing"));

@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "core/main_controller.h"
 #include "core/save/migration.h"
 #include "core/save/nrbf.h"
 #include "core/save/record_json.h"
@@ -137,18 +138,24 @@ TEST_F(Saving, ADamagedFileNeverReplacesTheBackup) {
   EXPECT_EQ(continued(), 1);
 }
 
-TEST_F(Saving, CopiesThatCannotBeReadAreKeptAside) {
-  for (const char* text : {"first", "second"}) {
+TEST_F(Saving, CopiesThatFailTheirCheckAreKeptAsideAndANewGameIsOfferedOnlyThen) {
+  for (const auto& [text, kept] :
+       {std::pair{"first", "SaveDataV2.sav.damaged-1"}, {"second", "SaveDataV2.sav.damaged-2"}}) {
     put(file("SaveDataV2.sav"), text);
-    player.files().remove(file("SaveDataV2.bak"));
-    continued();
-    EXPECT_THAT(player.message(),
-                testing::StartsWith("存档校验失败：存档已损坏，也没有能读取的备份，只能开始新游戏。"));
-    EXPECT_THAT(player.message(), testing::HasSubstr((player.files().dataFolder() / "Save").string()));
+    put(file("SaveDataV2.bak"), text);
+    player.relaunch(0);
+    player.tap("buttonContinue");
+    // The start panel stays, says what became of the copies, and offers a new game, which the player must choose.
+    EXPECT_TRUE(player.links().useMain.StartPanel.visible());
+    EXPECT_FALSE(player.sees("buttonContinue"));
+    EXPECT_THAT(player.text("SaveMSG"), StartsWith("存档已损坏，也没有能读取的备份。\n它们改名保留在："));
+    EXPECT_THAT(player.text("SaveMSG"), testing::HasSubstr(file(kept).string()));
+    player.tap("buttonNewGame");
+    EXPECT_EQ(g().Exp, 0);
     saveWith(1);
   }
   EXPECT_EQ(player.files().read(file("SaveDataV2.sav.damaged-1")), "first");
-  EXPECT_EQ(player.files().read(file("SaveDataV2.sav.damaged-2")), "second");
+  EXPECT_EQ(player.files().read(file("SaveDataV2.bak.damaged-2")), "second");
 }
 
 TEST_F(Saving, TheOldFormatIsReadLastAndItsBackupOnlyOnRequest) {

@@ -1,0 +1,95 @@
+# Shows where a long stage of ./check is: its name and how many of its items are done. On a terminal that is one line,
+# redrawn twice a second; in a log (CI has no terminal) it is a line at the start, then one every ten seconds, so that
+# a quiet stretch never reads as a hang, and one at the end.
+#
+#   progress_begin "clang-tidy" 253 files
+#   progress_done 4                         # from any process of the stage, as items finish
+#   progress_print "$findings"              # a finding, on lines of its own, clear of the progress line
+#   some-tool | progress_follow REGEX       # or: count what a tool says of itself, DONE and TOTAL as REGEX's groups
+#   progress_complete                       # where the tool had less to do than it first said
+#   progress_end
+
+if [[ -t 2 ]]; then progress_every=0.5 progress_open=$'\r\e[K' progress_close=; else
+  progress_every=10 progress_open= progress_close=$'\n'; fi
+# A finding that goes to the same terminal first wipes the progress line, which it would otherwise run on from.
+progress_clear=$progress_open
+[[ -t 1 ]] || progress_clear=
+progress_folder=
+
+# progress_begin STAGE TOTAL UNIT
+progress_begin() {
+  progress_end
+  progress_folder=$(mktemp -d)
+  printf %s "$2" >"$progress_folder/total"
+  : >"$progress_folder/done"
+  : >"$progress_folder/lock"
+  progress_stage=$1 progress_unit=$3
+  export progress_folder progress_clear
+  trap progress_end EXIT
+  progress_show
+  # The ticker's sleep lets go of the output, so that a pipe reading this script is not held open after it ends.
+  (while sleep "$progress_every" </dev/null >/dev/null 2>&1; do progress_show; done) &
+  progress_ticker=$!
+}
+
+# The line as it stands. The lock keeps it from landing in the middle of a finding.
+progress_show() {
+  local done total
+  done=$(stat -c %s "$progress_folder/done") total=$(<"$progress_folder/total")
+  {
+    flock 9
+    printf '%s%s: %s of %s %s%s' "$progress_open" "$progress_stage" "$done" "$total" "$progress_unit" \
+      "$progress_close" >&2
+  } 9<"$progress_folder/lock"
+}
+
+# progress_done [COUNT]: one byte for each item done, appended, so that processes side by side never lose a count.
+progress_done() {
+  [[ -n $progress_folder ]] || return 0
+  printf "%${1-1}s" '' >>"$progress_folder/done"
+}
+
+# progress_print TEXT: prints TEXT and a newline; nothing for an empty TEXT.
+progress_print() {
+  [[ -n $1 ]] || return 0
+  if [[ -z $progress_folder ]]; then
+    printf '%s\n' "$1"
+    return
+  fi
+  {
+    flock 9
+    printf '%s%s\n' "$progress_clear" "$1"
+  } 9<"$progress_folder/lock"
+}
+
+# progress_follow REGEX: passes its input through and takes the count from each line that matches.
+progress_follow() {
+  local line
+  while IFS= read -r line; do
+    printf '%s\n' "$line"
+    if [[ $line =~ $1 ]]; then
+      truncate -s "${BASH_REMATCH[1]}" "$progress_folder/done"
+      # Written whole in a single step, so that the ticker never reads it half written.
+      printf %s "${BASH_REMATCH[2]}" >"$progress_folder/total.new"
+      mv "$progress_folder/total.new" "$progress_folder/total"
+    fi
+  done
+}
+
+progress_complete() {
+  local total
+  total=$(<"$progress_folder/total")
+  [[ $total != *[!0-9]* ]] || return 0
+  truncate -s "$total" "$progress_folder/done"
+}
+
+progress_end() {
+  [[ -n $progress_folder ]] || return 0
+  kill "$progress_ticker" 2>/dev/null || true
+  wait "$progress_ticker" 2>/dev/null || true
+  if [[ -n $progress_open ]]; then printf %s "$progress_open" >&2; else progress_show; fi
+  rm -r "$progress_folder"
+  progress_folder=
+}
+
+export -f progress_done progress_print

@@ -1,0 +1,195 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QScreen>
+#include <QTest>
+#include <fstream>
+#include <future>
+#include <sstream>
+
+#include "desktop/window.h"
+#include "desktop/window_place.h"
+#include "drive/simulation.h"
+
+namespace kelvoran {
+namespace {
+
+std::string contentsOf(const Path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << stream.rdbuf();
+  return bytes.str();
+}
+
+void put(const Path& file, std::string_view bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+/// The offscreen system's one screen, where the windows stand.
+const QScreen& screen() { return *QGuiApplication::primaryScreen(); }
+QList<QRect> screens() { return {screen().availableGeometry()}; }
+
+}  // namespace
+
+class WindowPlaceTest : public QObject {
+  Q_OBJECT
+
+ public:
+  static void initMain() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+
+ private Q_SLOTS:
+  void initTestCase() { prepareWindows(); }
+
+  void theFirstWindowTakesTheShapeOfTheScreen_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<bool>("wide");
+    // Nine tenths of each side of a landscape screen, so about four fifths of it.
+    QTest::addRow("2560x1440 at twice the scale") << QRect(0, 0, 1'280, 720) << QRect(64, 36, 1'152, 648) << true;
+    QTest::addRow("1920x1080 under a panel") << QRect(0, 0, 1'920, 1'040) << QRect(96, 52, 1'728, 936) << true;
+    QTest::addRow("beside another screen") << QRect(1'920, 0, 1'280, 1'000) << QRect(1'984, 50, 1'152, 900) << false;
+    // A phone's 720 × 1280 where nine tenths of the screen holds it, and otherwise as tall as that share.
+    QTest::addRow("portrait 1080x1920") << QRect(0, 0, 1'080, 1'920) << QRect(180, 320, 720, 1'280) << false;
+    QTest::addRow("portrait 768x1000") << QRect(0, 0, 768, 1'000) << QRect(131, 50, 506, 900) << false;
+    QTest::addRow("square 1000x1000") << QRect(0, 0, 1'000, 1'000) << QRect(247, 50, 506, 900) << false;
+  }
+  void theFirstWindowTakesTheShapeOfTheScreen() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, window);
+    QFETCH(bool, wide);
+    QCOMPARE(firstWindowPlace(screen), window);
+
+    Window opened;
+    opened.open({.normal = window});
+    QCOMPARE(opened.size(), window.size());
+    QCOMPARE(opened.scene().isWide(), wide);
+  }
+
+  void theWindowOpensAgainMaximisedFullScreenOrNormalAsItWasLeft_data() {
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addRow("normal") << false << false;
+    QTest::addRow("maximised") << true << false;
+    QTest::addRow("full screen") << false << true;
+    QTest::addRow("full screen from maximised") << true << true;
+  }
+  void theWindowOpensAgainMaximisedFullScreenOrNormalAsItWasLeft() {
+    QFETCH(bool, maximised);
+    QFETCH(bool, fullScreen);
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "window.ini";
+    const QRect normal(100, 50, 420, 500);
+    {
+      Window left;
+      left.open({.normal = normal});
+      left.setWindowStates((maximised ? Qt::WindowMaximized : Qt::WindowNoState) |
+                           (fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState));
+      writeWindowPlace(file, left.place());
+    }
+
+    const std::optional<WindowPlace> kept = readWindowPlace(file, screens()).place;
+    QVERIFY(kept);
+    Window opened;
+    opened.open(*kept);
+    QVERIFY(opened.isVisible());
+    QCOMPARE(opened.windowStates().testFlag(Qt::WindowMaximized), maximised);
+    QCOMPARE(opened.windowStates().testFlag(Qt::WindowFullScreen), fullScreen);
+    if (fullScreen) {
+      QCOMPARE(opened.frameGeometry(), screen().geometry());
+    } else {
+      QCOMPARE(maximised ? opened.frameGeometry() : opened.geometry(),
+               maximised ? screen().availableGeometry() : normal);
+    }
+    // Left as it is, it keeps the size that it had as a plain window for the next time.
+    QCOMPARE(opened.place().normal, normal);
+    QCOMPARE(opened.place().maximised, maximised);
+    QCOMPARE(opened.place().fullScreen, fullScreen);
+  }
+
+  void aPlaceComesBackOnlyFromAFileItCanUseOnAScreenThatIsThere() {
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "window.ini";
+    const QList<QRect> screens{{0, 0, 1'920, 1'050}, {1'920, 0, 1'280, 1'000}};
+    writeWindowPlace(file, {.normal = {2'000, 40, 1'280, 1'200}, .fullScreen = true});
+    const WindowPlace kept = readWindowPlace(file, screens).place.value_or(WindowPlace{});
+    QCOMPARE(kept.normal, QRect(2'000, 40, 1'280, 1'000));
+    QVERIFY(kept.fullScreen && !kept.maximised);
+
+    // As the versions before this one left it.
+    put(file, "[window]\nfullScreen=false\nmaximised=true\nnormal=@Rect(920 87 720 1280)\n");
+    const WindowPlace earlier = readWindowPlace(file, screens).place.value_or(WindowPlace{});
+    QCOMPARE(earlier.normal, QRect(920, 87, 720, 1'050));
+    QVERIFY(earlier.maximised && !earlier.fullScreen);
+
+    const char* const unusable[] = {
+        "[window]\nnormal=@Rect(3300 40 720 1280)\n",  // on a screen that is gone
+        "[window]\nnormal=@Rect(100 -600 720 500)\n",  // its top edge above every screen
+        "[window]\nnormal=@Rect(0 0 1 1)\n",           // too small to play in
+        "[window]\nnormal=@Rect(100 40 299 1000)\n",   // narrower than the smallest window
+        "[window]\nnormal=wide\n",
+        "[Desktop Entry]\nName=Kelvoran\nnormal=@Rect(100 40 720 1280)\n",
+        "\x89PNG\r\n\x1a\n[window]",
+    };
+    for (const char* const contents : unusable) {
+      put(file, contents);
+      const KeptPlace read = readWindowPlace(file, screens);
+      QVERIFY2(!read.place && read.inTheWay.empty(), contents);
+    }
+    put(file, "[window]\nnormal=@Rect(100 40 720 1280)\n" + std::string(5'000, '\n'));
+    QVERIFY(!readWindowPlace(file, screens).place);
+    QVERIFY(!readWindowPlace(folder.path() / "none.ini", screens).place);
+  }
+
+  void aLinkInThePlaceOfTheFileIsReplacedAndWhatItPointsAtIsLeftAsItWas() {
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "window.ini";
+    const Path elsewhere = folder.path() / "elsewhere.txt";
+    const WindowPlace place{.normal = {10, 20, 420, 500}, .maximised = true};
+    put(elsewhere, "the player's own");
+    for (const Path& planted : {file, temporaryFor(file)}) {
+      std::filesystem::remove(file);
+      std::filesystem::create_symlink(elsewhere, planted);
+      writeWindowPlace(file, place);
+      QCOMPARE(contentsOf(elsewhere), "the player's own");
+      QVERIFY(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+      QVERIFY(!std::filesystem::exists(std::filesystem::symlink_status(temporaryFor(file))));
+      QCOMPARE(readWindowPlace(file, screens()).place.value_or(WindowPlace{}).normal, place.normal);
+    }
+
+    // Nor is a file made where a dangling link points, nor an endless device read.
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(folder.path() / "nowhere", file);
+    writeWindowPlace(file, place);
+    QVERIFY(!std::filesystem::exists(folder.path() / "nowhere"));
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/dev/zero", file);
+    const KeptPlace read = readWindowPlace(file, screens());
+    QVERIFY(!read.place && read.inTheWay.empty());
+  }
+
+  void aFifoOrAFolderInThePlaceOfTheFileIsToldOfAndLeftAlone() {
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "window.ini";
+    const WindowPlace place{.normal = {10, 20, 720, 1'000}};
+    QCOMPARE(mkfifo(file.c_str(), 0644), 0);
+    // A read that waited for a writer would never end, so it is given one if it has not answered in time.
+    auto reading = std::async(std::launch::async, [&] { return readWindowPlace(file, screens()); });
+    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+      std::ofstream(file) << "[window]\n";
+    }
+    const KeptPlace read = reading.get();
+    QVERIFY(read.inTheWay == "一个管道（FIFO）");
+    QVERIFY(!read.place);
+    QVERIFY_THROWS_EXCEPTION(std::system_error, writeWindowPlace(file, place));
+    QVERIFY(std::filesystem::is_fifo(file));
+
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    QVERIFY(readWindowPlace(file, screens()).inTheWay == "一个文件夹");
+    QVERIFY_THROWS_EXCEPTION(std::system_error, writeWindowPlace(file, place));
+    QVERIFY(std::filesystem::is_directory(file));
+  }
+};
+
+}  // namespace kelvoran
+
+QTEST_MAIN(kelvoran::WindowPlaceTest)
+#include "window_place_test.moc"

@@ -192,8 +192,9 @@ void layOutMainScreen(Stage& ui) {
           .padding(0)
           .spacing(0),
       ui.dialogs,
-      ui.tutorial,
+      // Behind the tutorial, which dims it with the rest, so that no topic read before stands out beside the lesson.
       ui.panel({ui.upperHalf({helpPanel(ui)}).docks()}).column(Column::third),
+      ui.tutorial,
       startPanel(ui),
       quitQuestion(ui),
       // Drawn as a glow behind the rows around the button that was used.

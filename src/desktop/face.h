@@ -21,6 +21,8 @@ void paintFace(QPainter& painter, View& view, QSizeF size, Attention attention);
 /// `size` takes in the shadow's reach on every side.
 void paintShadow(QPainter& painter, QSizeF size);
 void paintScrollThumb(QPainter& painter, QSizeF size);
+/// The ring around the control that has the keyboard's focus, in a box `theme::focusRingReach` larger than it.
+void paintFocusRing(QPainter& painter, const View& view, QSizeF size);
 /// Where the running text of a marquee of this size stands now, in canvas units from the marquee's corner. The text
 /// is a sprite of its own, so that it is painted once and then only moves.
 QRectF marqueeTextBox(View& view, QSizeF size);

@@ -29,6 +29,7 @@ FrameLoop::FrameLoop(Game& game, Window& window, const Clock& clock)
   window.setRoot(game.root());
   game.onReload([this] { window_.setRoot(game_.root()); });
   window.onEscape([this] { game_.escape(); });
+  window.onProceed([this] { return game_.proceed(); });
   window.onClose([this] { return game_.requestClose(); });
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.callOnTimeout([this] { runFrame(); });
@@ -38,6 +39,7 @@ FrameLoop::FrameLoop(Game& game, Window& window, const Clock& clock)
 FrameLoop::~FrameLoop() {
   game_.onReload({});
   window_.onEscape({});
+  window_.onProceed({});
   window_.onClose({});
 }
 

@@ -15,13 +15,6 @@ bool isPopUp(const View* view) {
   return false;
 }
 
-bool stopsTaps(const View& view) {
-  const Control& control = view.control();
-  if (control.takesInput() || control.isModal()) return true;
-  const bool solid = isTarget(control) || view.hints().look == Look::invisible || theme::surfaceOf(control);
-  return solid && !isPopUp(&view);
-}
-
 /// A tap on a card counts as a tap on whatever holds it, but a tap on a dialog or a menu is not one beside it.
 View* targetAround(View* view) {
   for (; view; view = view->parent()) {
@@ -35,6 +28,13 @@ View* targetAround(View* view) {
 }
 
 }  // namespace
+
+bool stopsTaps(const View& view) {
+  const Control& control = view.control();
+  if (control.takesInput() || control.isModal()) return true;
+  const bool solid = isTarget(control) || view.hints().look == Look::invisible || theme::surfaceOf(control);
+  return solid && !isPopUp(&view);
+}
 
 View* scrollerAround(View* view) {
   for (; view; view = view->parent()) {

@@ -14,6 +14,9 @@ struct Hit {
 
 Hit hitAt(const Canvas& canvas, QPointF point);
 
+/// Whether a tap on the view goes no further back.
+bool stopsTaps(const View& view);
+
 /// The innermost list with something to scroll that is `view` or holds it.
 View* scrollerAround(View* view);
 

@@ -18,11 +18,12 @@ float shareFor(qreal start, qreal length, qreal room) {
 void Menu::open(std::vector<Entry> entries, const QRectF& anchor) {
   canvas_.setRoot(nullptr);
   controls_ = std::make_unique<Controls>();
-  auto& [root, outside, choices, buttons] = *controls_;
+  auto& [root, outside, choices, buttons, current] = *controls_;
   root.add(outside.add(choices).modal().onAction([this] { close(); }));
   choices.look(Look::bubble).padding(padding);
   for (Entry& entry : entries) {
     Control& button = buttons.emplace_back().setText(entry.text).look(entry.current ? Look::primary : Look::quiet);
+    if (entry.current) current = &button;
     choices.add(button.onAction([this, action = std::move(entry.action)] {
       close();
       action();

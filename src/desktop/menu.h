@@ -26,6 +26,9 @@ class Menu {
   void open(std::vector<Entry> entries, const QRectF& anchor);
   void close();
   bool isOpen() const { return controls_ && controls_->outside.visible(); }
+  /// The open menu's controls, and its entry that is chosen now; null while none is.
+  Control* root() { return controls_ ? &controls_->root : nullptr; }
+  Control* current() { return controls_ ? controls_->current : nullptr; }
   Canvas& canvas() { return canvas_; }
 
  private:
@@ -34,6 +37,7 @@ class Menu {
     Stack outside;
     List choices;
     std::deque<Button> buttons;
+    Control* current = nullptr;
   };
 
   std::unique_ptr<Controls> controls_;

@@ -147,6 +147,7 @@ View* Pointer::lift() {
 }
 
 void Pointer::tap(View& target, QPointF pixel) {
+  if (onTap_) onTap_(target.control());
   switch (target.control().kind()) {
     case Kind::slider: slide(target, pixel); break;
     case Kind::dropdown: offerOptions(target.control()); break;

@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <cstdint>
+#include <functional>
 
 #include "desktop/editor.h"
 #include "desktop/hit.h"
@@ -15,10 +16,14 @@ class Pointer final : public QQuickItem {
  public:
   Pointer(Canvas& scene, Menu& menu, Editor& editor);
 
+  /// Told of each tap, before the control hears of it.
+  void onTap(std::function<void(Control&)> listener) { onTap_ = std::move(listener); }
   /// Drops everything it holds of the controls, which may be gone already.
   void forget();
   /// Moves flicks and long presses on, and tells whether the player is in the middle of something.
   bool animate(qreal seconds);
+  /// Opens a dropdown's options, as a tap on it does.
+  void offerOptions(Control& dropdown);
 
  private:
   enum class Gesture : std::uint8_t { none, pressing, scrolling, sliding, selecting };
@@ -39,7 +44,6 @@ class Pointer final : public QQuickItem {
   void tap(View& target, QPointF pixel);
   void slide(View& slider, QPointF pixel);
   void openMenu(std::vector<Menu::Entry> entries, const QRectF& anchor);
-  void offerOptions(Control& dropdown);
   void offerPaste(View& input, QPointF pixel);
 
   Canvas& scene_;
@@ -51,6 +55,7 @@ class Pointer final : public QQuickItem {
   QPointF start_;
   QPointF last_;
   qreal heldFor_ = 0;
+  std::function<void(Control&)> onTap_;
 };
 
 }  // namespace kelvoran

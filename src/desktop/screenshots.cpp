@@ -2,18 +2,16 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMetaEnum>
 #include <stdexcept>
-#include <vector>
 
-#include "desktop/hit.h"
 #include "desktop/window.h"
 
 namespace kelvoran {
 namespace {
 
 constexpr QSize phone{canvasWidth, 1'280};
-/// Beside the centre, a click is tried at this many points across and down.
-constexpr int aimsAcross = 5;
 
 QSize shotSize() {
   const QStringList sides = qEnvironmentVariable("KELVORAN_SHOT_SIZE").split(u'x');
@@ -21,33 +19,30 @@ QSize shotSize() {
   return asked.isEmpty() ? phone : asked;
 }
 
-/// Points spread over a box, its centre first.
-std::vector<QPointF> aimsAt(const QRectF& box) {
-  std::vector<QPointF> aims{box.center()};
-  for (int down = 0; down < aimsAcross; ++down) {
-    for (int across = 0; across < aimsAcross; ++across) {
-      aims.emplace_back(box.left() + box.width() * (across + 0.5) / aimsAcross,
-                        box.top() + box.height() * (down + 0.5) / aimsAcross);
+/// A key by Qt's name for it, in any case ("PageDown", "space"), with the modifiers before it ("Shift+Tab"). A keyboard
+/// sends Shift+Tab as a back tab.
+QKeyCombination keyNamed(const QString& name) {
+  QStringList parts = name.split(u'+');
+  const QString last = parts.takeLast();
+  Qt::KeyboardModifiers modifiers;
+  for (const QString& part : parts) {
+    const QString modifier = part.toLower();
+    const Qt::KeyboardModifier flag = modifier == u"shift"  ? Qt::ShiftModifier
+                                      : modifier == u"ctrl" ? Qt::ControlModifier
+                                      : modifier == u"alt"  ? Qt::AltModifier
+                                                            : Qt::NoModifier;
+    if (flag == Qt::NoModifier) return Qt::Key_unknown;
+    modifiers |= flag;
+  }
+  const QMetaEnum keys = QMetaEnum::fromType<Qt::Key>();
+  Qt::Key key = Qt::Key_unknown;
+  for (int index = 0; index < keys.keyCount() && key == Qt::Key_unknown; ++index) {
+    if (QString::fromLatin1(keys.key(index)).mid(4).compare(last, Qt::CaseInsensitive) == 0) {
+      key = static_cast<Qt::Key>(keys.value(index));
     }
   }
-  return aims;
-}
-
-bool liesIn(const Control& control, const Control& outer) {
-  for (const Control* inner = &control; inner; inner = inner->parent()) {
-    if (inner == &outer) return true;
-  }
-  return false;
-}
-
-/// The frontmost control drawn at the point that is not part of `control`.
-const Control* inFrontAt(const Canvas& scene, QPointF point, const Control& control) {
-  for (auto placed = scene.placements().rbegin(); placed != scene.placements().rend(); ++placed) {
-    const Control& drawn = placed->view->control();
-    if (liesIn(control, drawn)) break;
-    if (placed->visible.contains(point) && !liesIn(drawn, control)) return &drawn;
-  }
-  return nullptr;
+  if (key == Qt::Key_Tab && modifiers.testFlag(Qt::ShiftModifier)) key = Qt::Key_Backtab;
+  return QKeyCombination(modifiers, key);
 }
 
 }  // namespace
@@ -57,37 +52,64 @@ Screenshots::Screenshots() = default;
 Screenshots::~Screenshots() = default;
 
 void Screenshots::take(Control& root, const std::string& file) {
-  if (!draw(root)->picture().convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(file), "PNG")) {
+  if (!draw(root).picture().convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(file), "PNG")) {
     throw std::runtime_error("cannot write " + file);
   }
 }
 
-QRectF Screenshots::boxOf(Control& root, const Control& control) { return draw(root)->boxOf(control); }
+QRectF Screenshots::boxOf(Control& root, const Control& control) { return draw(root).boxOf(control); }
 
-const Control* Screenshots::coverOf(Control& root, const Control& control) {
-  const std::unique_ptr<Window> window = draw(root);
-  const Canvas& scene = window->scene();
-  const Canvas::Placement* placed = scene.placementOf(control);
-  if (!placed) return nullptr;
-  for (const QPointF aim : aimsAt(placed->visible)) {
-    const View* target = hitAt(scene, aim).target;
-    if (target && &target->control() == &control) return nullptr;
-  }
-  const View* target = hitAt(scene, placed->visible.center()).target;
-  return target ? &target->control() : inFrontAt(scene, placed->visible.center(), control);
+std::vector<Control*> Screenshots::reachable(Control& root) {
+  std::vector<Control*> controls;
+  for (const Reach& reach : draw(root).reach()) controls.push_back(reach.control);
+  return controls;
 }
 
-std::unique_ptr<Window> Screenshots::draw(Control& root) {
+qreal Screenshots::textPixelsOf(Control& root, const Control& control) {
+  const Canvas& scene = draw(root).scene();
+  const Canvas::Placement* placed = scene.placementOf(control);
+  return placed ? scene.textPixels(*placed) : 0;
+}
+
+Aim Screenshots::aimAt(Control& root, Control& control) {
+  Window& window = draw(root);
+  const Aim aim = window.aimAt(control);
+  if (aim.point) window.tapped(control);
+  return aim;
+}
+
+void Screenshots::press(Control& root, const std::string& keys, const std::function<void()>& escape,
+                        const std::function<bool()>& proceed) {
+  Window& window = draw(root);
+  window.onEscape(escape);
+  window.onProceed(proceed);
+  for (const QString& name : QString::fromStdString(keys).split(u' ', Qt::SkipEmptyParts)) {
+    const QKeyCombination key = keyNamed(name);
+    if (key.key() == Qt::Key_unknown) throw std::runtime_error("no such key: " + name.toStdString());
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, key.key(), key.keyboardModifiers(), key.key() == Qt::Key_Space ? " " : QString());
+      QCoreApplication::sendEvent(&window, &event);
+    }
+  }
+  window.onEscape({});
+  window.onProceed({});
+}
+
+const Control* Screenshots::focused(Control& root) { return draw(root).focused(); }
+
+Window& Screenshots::draw(Control& root) {
   if (!QCoreApplication::instance()) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "1");
     application_ = std::make_unique<QGuiApplication>(argumentCount_, nullptr);
     prepareWindows();
   }
-  auto window = std::make_unique<Window>();
-  window->resize(shotSize());
-  window->setRoot(root);
-  return window;
+  if (!window_ || !window_->shows(root)) {
+    window_ = std::make_unique<Window>();
+    window_->setRoot(root);
+  }
+  window_->resize(shotSize());
+  return *window_;
 }
 
 }  // namespace kelvoran

@@ -32,7 +32,17 @@ Window::Window()
     : scene_(*contentItem(), Canvas::Ground::opaque),
       menu_(*contentItem()),
       editor_(scene_),
-      pointer_(scene_, menu_, editor_) {
+      pointer_(scene_, menu_, editor_),
+      keyboard_(scene_, editor_),
+      menuKeys_(menu_.canvas(), editor_) {
+  pointer_.onTap([this](Control& control) { keyboard_.tapped(control); });
+  // The options open as on a tap, with the focus on the chosen one.
+  keyboard_.onOptions([this](Control& dropdown) {
+    pointer_.offerOptions(dropdown);
+    if (!menu_.isOpen()) return;
+    menuKeys_.setRoot(menu_.root());
+    menuKeys_.show(menu_.current());
+  });
   setTitle(QGuiApplication::applicationDisplayName());
   setColor(theme::night);
   setMinimumSize(smallestWindow);
@@ -49,7 +59,9 @@ void Window::setRoot(Control& root) {
   pointer_.forget();
   editor_.end();
   menu_.close();
+  root_ = &root;
   scene_.setRoot(&root);
+  keyboard_.setRoot(&root);
 }
 
 void Window::advance(qreal seconds) {
@@ -68,6 +80,23 @@ QRectF Window::boxOf(const Control& control) {
 const Canvas& Window::scene() {
   fitCanvas();
   return scene_;
+}
+
+std::vector<Reach> Window::reach() {
+  fitCanvas();
+  return root_ ? reachable(scene_, *root_) : std::vector<Reach>();
+}
+
+Aim Window::aimAt(const Control& control) {
+  fitCanvas();
+  return kelvoran::aimAt(scene_, control);
+}
+
+void Window::tapped(Control& control) { keyboard_.tapped(control); }
+
+const Control* Window::focused() {
+  fitCanvas();
+  return keyboard_.focused();
 }
 
 QImage Window::picture() {
@@ -94,7 +123,15 @@ void Window::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) {
     setWindowStates(windowStates() ^ Qt::WindowFullScreen);
   } else if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) {
-    QQuickWindow::keyPressEvent(event);
+    // While an input is being edited, the keys are its own; while a menu is open, they walk its entries.
+    if (editor_.input()) {
+      QQuickWindow::keyPressEvent(event);
+      return;
+    }
+    fitCanvas();
+    Keyboard& keys = menu_.isOpen() ? menuKeys_ : keyboard_;
+    if (menu_.isOpen() && !menuKeys_.walks(menu_.root())) menuKeys_.setRoot(menu_.root());
+    if (!keys.press(*event)) QQuickWindow::keyPressEvent(event);
   } else if (menu_.isOpen()) {
     pointer_.forget();
     menu_.close();
@@ -134,6 +171,7 @@ void Window::fitCanvas() {
 void Window::redraw() {
   sinceRedraw_ = 0;
   scene_.redraw();
+  keyboard_.follow();
   menu_.canvas().redraw();
   editor_.follow();
 }

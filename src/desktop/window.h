@@ -5,8 +5,10 @@
 
 #include "desktop/canvas.h"
 #include "desktop/editor.h"
+#include "desktop/keyboard.h"
 #include "desktop/menu.h"
 #include "desktop/pointer.h"
+#include "desktop/reach.h"
 #include "desktop/window_place.h"
 
 namespace kelvoran {
@@ -19,8 +21,13 @@ class Window final : public QQuickWindow {
 
   /// The controls shown before may be gone already.
   void setRoot(Control& root);
+  bool shows(const Control& root) const { return scene_.draws(root); }
   /// Runs when Escape is pressed and the window has nothing of its own to close.
   void onEscape(Action action) { onEscape_ = std::move(action); }
+  /// Asked first on Enter and Space: true if it took the key, whatever has focus.
+  void onProceed(std::function<bool()> proceed) { keyboard_.onProceed(std::move(proceed)); }
+  /// The control that has the keyboard's focus, brought up to date with the controls; null for none.
+  const Control* focused();
   /// Asked when the player closes the window: false keeps it open.
   void onClose(std::function<bool()> mayClose) { onClose_ = std::move(mayClose); }
   /// Draws what has changed, `seconds` after it was last asked to.
@@ -30,6 +37,12 @@ class Window final : public QQuickWindow {
   QRectF boxOf(const Control& control);
   /// What is drawn, brought up to date with the controls and the window's size.
   const Canvas& scene();
+  /// What a player can reach now, in reading order.
+  std::vector<Reach> reach();
+  /// Scrolls the control into view as its list would, and tells where a tap on it lands.
+  Aim aimAt(const Control& control);
+  /// Told of a tap that did not come through the pointer, as the driver's: the focus goes to it, without its ring.
+  void tapped(Control& control);
   QImage picture();
 
   /// Where it stands now, to be kept for the next time.
@@ -46,10 +59,13 @@ class Window final : public QQuickWindow {
   void fitCanvas();
   void redraw();
 
+  Control* root_ = nullptr;
   Canvas scene_;
   Menu menu_;
   Editor editor_;
   Pointer pointer_;
+  Keyboard keyboard_;
+  Keyboard menuKeys_;
   Action onEscape_;
   std::function<bool()> onClose_;
   qreal sinceRedraw_ = 0;

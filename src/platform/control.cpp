@@ -13,6 +13,11 @@ void collectReachable(Control& control, std::vector<Control*>& reachable) {
   for (Control* child : control.children()) collectReachable(*child, reachable);
 }
 
+std::uint64_t nextAppearance() {
+  static std::uint64_t appearances = 0;
+  return ++appearances;
+}
+
 }  // namespace
 
 Control::Control(Kind kind, std::string name) : kind_(kind), name_(std::move(name)) {}
@@ -57,7 +62,10 @@ bool Control::shown() const { return visible_ && (!parent_ || parent_->shown());
 Control& Control::setVisible(bool visible) {
   if (visible_ == visible) return *this;
   visible_ = visible;
-  if (visible) ++timesShown_;
+  if (visible) {
+    ++timesShown_;
+    lastShown_ = nextAppearance();
+  }
   notify(Change::visibility);
   for (Control* follower : followers_) follower->setVisible(visible);
   if (visible) {

@@ -92,6 +92,8 @@ class Control {
   Control& onShow(Action action);
   /// Counts its appearances, so that a timer or an animation can tell when to start again.
   int timesShown() const { return timesShown_; }
+  /// Of two controls, the one shown later has the larger number: it orders appearances across the whole tree.
+  std::uint64_t lastShown() const { return lastShown_; }
   /// While shown, nothing behind it takes a tap.
   Control& modal();
   bool isModal() const { return modal_; }
@@ -143,9 +145,11 @@ class Control {
   Control& claimsRoom() { return setLayout(layout_.claims, true); }
   Control& inFront() { return setLayout(layout_.inFront, true); }
   Control& docks() { return setLayout(layout_.docks, true); }
-  Control& wideOnly() { return setLayout(layout_.wideOnly, true); }
   Control& wideHeight(int units) { return setLayout(layout_.wideHeight, units); }
+  Control& wideWidth(int units) { return setLayout(layout_.wideWidth, units); }
   Control& wideColumns(int count) { return setLayout(layout_.wideColumns, count); }
+  Control& fitsColumns() { return setLayout(layout_.fits, true); }
+  Control& keepsClear() { return setLayout(layout_.keepsClear, true); }
   /// It is drawn centred on `target`, wherever that is in the tree.
   Control& placeOver(const Control& target);
   const Control* target() const { return target_; }
@@ -192,6 +196,7 @@ class Control {
   bool visible_ = true;
   bool modal_ = false;
   int timesShown_ = 0;
+  std::uint64_t lastShown_ = 0;
   float value_ = 0;
   Range range_;
   std::string text_;

@@ -126,6 +126,8 @@ void Game::close() { scene_->main.close(); }
 
 void Game::escape() { scene_->stage.escape(); }
 
+bool Game::proceed() { return scene_->stage.proceed(); }
+
 void Game::settle() {
   if (!session_.reloadDue) return;
   session_.reloadDue = false;

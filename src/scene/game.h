@@ -29,6 +29,8 @@ class Game {
   void close();
   /// Closes the frontmost thing that can be closed.
   void escape();
+  /// Presses what Enter goes to whatever has focus, such as the tutorial's next page; tells whether there was such.
+  bool proceed();
   /// Reloads the scene if a handler has asked for it. Every control of the old scene is then gone.
   void settle();
   /// Told after each reload, so that a window can draw the new `root`.

@@ -12,6 +12,15 @@
 
 namespace kelvoran {
 
+/// The widest that a long text stands, centred in its panel: about 40 characters of body text a line, with a card's
+/// padding.
+inline constexpr int readableWidth = 1'100;
+
+/// A resource row's height, the gap between two rows and the margin around them.
+inline constexpr int counterHeight = 42;
+inline constexpr int counterGap = 4;
+inline constexpr int countersMargin = 12;
+
 /// How long an achievement or a dragon ball is announced.
 inline constexpr float announcementSeconds = 3;
 
@@ -75,11 +84,15 @@ class Stage : public Links {
   Control& dialog(Control& panel, const DialogStyle& style, Children content);
   /// A button that Escape works too.
   Control& closeButton(std::string name, std::string_view label, Action action);
+  /// A button that Enter and Space press while it is within reach, whatever has the keyboard's focus.
+  Control& proceedsOnEnter(Control& button);
   /// Hidden now, and hidden again `seconds` after each time it is shown.
   Control& timed(Control& control, float seconds);
 
   void update(float seconds);
   void escape();
+  /// Presses a button that Enter goes to; tells whether there was one.
+  bool proceed();
 
   Stack root{"Scene"};
   Row header;     ///< the ticker and the gear
@@ -111,6 +124,8 @@ class Stage : public Links {
   std::vector<Control*> upperHalves_;
   std::vector<Timer> timers_;
   std::vector<const Control*> closeButtons_;
+  std::vector<const Control*> proceeds_;
+  std::vector<Control*> floatingBoxes_;
 };
 
 }  // namespace kelvoran

@@ -69,10 +69,10 @@ void layOutTutorial(Stage& ui) {
       .column(Column::second)
       .add({
           ui.list({teach.TeachText}).look(Look::card).padding(20),
-          teach.NextButton.look(Look::primary).onAction([&teach, &page] {
+          ui.proceedsOnEnter(teach.NextButton.look(Look::primary).onAction([&teach, &page] {
             teach.next();
             page.rewind();
-          }),
+          })),
       });
   ui.tutorial.add(teach.TeachMenu.look(Look::scrim).modal().add(page).onShow([&ui, &page] {
     const auto* mention = std::ranges::find(pointedAt, ui.useTeach.lesson(), &Mention::lesson);

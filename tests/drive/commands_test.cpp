@@ -57,7 +57,14 @@ struct FakeCamera final : Camera {
     if (control.name() != "buttonNewGame") return std::nullopt;
     return PixelBox{.x = 160, .y = 906, .w = 400, .h = 88};
   }
-  const Control* cover(Control& /*root*/, const Control& /*control*/) override { return covered ? &card : nullptr; }
+  std::vector<Control*> reachable(Control& root) override {
+    return covered ? std::vector<Control*>{} : reachableControls(root);
+  }
+  Sight aim(Control& /*root*/, Control& /*control*/) override {
+    return {.reaches = !covered, .cover = covered ? &card : nullptr};
+  }
+  void press(Game& /*game*/, const std::string& /*keys*/) override {}
+  const Control* focused(Control& /*root*/) override { return nullptr; }
 
   Panel card{"OldBackup"};
   bool covered = true;
@@ -66,7 +73,9 @@ struct FakeCamera final : Camera {
 
 TEST(Driver, LooksAtTheWindowWhereItHasOne) {
   Player player;
-  EXPECT_EQ(runCommand(player, "where buttonNewGame"), R"({"error":"there is no window to look at"})");
+  for (const char* line : {"where buttonNewGame", "key Tab", "focus"}) {
+    EXPECT_EQ(runCommand(player, line), R"({"error":"there is no window to look at"})") << line;
+  }
   FakeCamera camera;
   EXPECT_EQ(runCommand(player, "where buttonNewGame", &camera), R"({"x":160,"y":906,"w":400,"h":88})");
   EXPECT_EQ(runCommand(player, "where SaveMSG", &camera), R"({"error":"not drawn: SaveMSG"})");

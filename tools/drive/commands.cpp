@@ -10,6 +10,7 @@
 #include "core/main_controller.h"
 #include "core/state/fields.h"
 #include "core/state/growth.h"
+#include "drive/names.h"
 #include "drive/records.h"
 #include "platform/strings.h"
 
@@ -194,19 +195,45 @@ const std::string& nameNear(const Control& control) {
   return named->name();
 }
 
-/// Where a window is drawn, the click must reach the control as well.
+/// Where a window is drawn, the tap must reach the control there, once it has been scrolled into view.
 void tap(Player& player, std::string_view name, Camera* camera) {
-  Control& control = player.tappable(name);
-  if (const Control* cover = camera ? camera->cover(player.game().root(), control) : nullptr) {
-    throw PlayError(cat("covered by ", nameNear(*cover), ": ", name));
+  if (!camera) {
+    player.tap(name);
+    return;
   }
+  Control& root = player.game().root();
+  const std::vector<Control*> named = controlsNamed(camera->reachable(root), name);
+  Control& control = named.size() == 1 ? *named.front() : player.tappable(name);
+  const Sight sight = camera->aim(root, control);
+  if (sight.cover && !sight.reaches) throw PlayError(cat("covered by ", nameNear(*sight.cover), ": ", name));
+  if (!sight.reaches) throw PlayError(cat("out of sight: ", name));
   player.tap(control);
+}
+
+Json screen(Player& player, Camera* camera) {
+  if (!camera) return player.screen();
+  return distinctNames(camera->reachable(player.game().root()));
+}
+
+void key(Player& player, std::string_view keys, Camera* camera) {
+  cameraOf(camera).press(player.game(), std::string(keys));
+  player.game().settle();
+}
+
+/// Named so that `tap` finds it.
+Json focus(Player& player, Camera* camera) {
+  Control& root = player.game().root();
+  const Control* focused = cameraOf(camera).focused(root);
+  if (!focused) return nullptr;
+  return distinctName(*focused, camera->reachable(root));
 }
 
 Json where(Player& player, std::string_view name, Camera* camera) {
   const std::optional<PixelBox> box = cameraOf(camera).where(player.game().root(), player.find(name));
   if (!box) throw PlayError(cat("not drawn: ", name));
-  return {{"x", box->x}, {"y", box->y}, {"w", box->w}, {"h", box->h}};
+  Json answer{{"x", box->x}, {"y", box->y}, {"w", box->w}, {"h", box->h}};
+  if (box->px > 0) answer["px"] = box->px;
+  return answer;
 }
 
 void act(Player& player, std::string_view command, std::string_view rest, Camera* camera) {
@@ -227,6 +254,7 @@ void act(Player& player, std::string_view command, std::string_view rest, Camera
       {"away", [&] { player.away(parseSeconds(rest)); }},
       {"relaunch", [&] { player.relaunch(parseSeconds(rest)); }},
       {"shot", [&] { cameraOf(camera).shoot(player.game().root(), rest); }},
+      {"key", [&] { key(player, rest, camera); }},
   };
   const auto action = actions.find(command);
   if (action == actions.end()) throw PlayError(cat("no such command: ", command));
@@ -238,7 +266,8 @@ Json answer(Player& player, std::string_view line, Camera* camera) {
   if (command == "get") return get(player, line);
   if (command == "show") return show(player, line);
   if (command == "where") return where(player, line, camera);
-  if (command == "screen") return player.screen();
+  if (command == "screen") return screen(player, camera);
+  if (command == "focus") return focus(player, camera);
   if (command == "clipboard") return player.device.clipboard;
   if (command == "close") return {{"closed", player.close()}};
   act(player, command, line, camera);

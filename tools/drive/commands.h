@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drive/player.h"
 
@@ -14,6 +15,13 @@ struct PixelBox {
   int y = 0;
   int w = 0;
   int h = 0;
+  double px = 0;  ///< the pixel height of its text as drawn; 0 where it has none
+};
+
+/// What a tap on a control meets once the control has been brought into view.
+struct Sight {
+  bool reaches = false;
+  const Control* cover = nullptr;  ///< what takes the tap instead, where the control is drawn
 };
 
 /// The game's real window, drawn anew for each question.
@@ -25,13 +33,19 @@ class Camera {
   virtual void shoot(Control& root, const Path& file) = 0;
   /// Where the control is drawn; none if it is not.
   virtual std::optional<PixelBox> where(Control& root, const Control& control) = 0;
-  /// What a click meets instead, where the control is drawn and no point of it that a player could click reaches it;
-  /// null otherwise.
-  virtual const Control* cover(Control& root, const Control& control) = 0;
+  /// What a player can reach in the window now, in reading order.
+  virtual std::vector<Control*> reachable(Control& root) = 0;
+  /// Scrolls the control into view as its list's own scrolling would, and tells what a tap on it meets there. A tap
+  /// that reaches it takes the keyboard's focus there, and hides its ring.
+  virtual Sight aim(Control& root, Control& control) = 0;
+  /// Sends key presses, in Qt's names, to the window as a keyboard does.
+  virtual void press(Game& game, const std::string& keys) = 0;
+  /// The control that has the keyboard's focus; null for none.
+  virtual const Control* focused(Control& root) = 0;
 };
 
 /// Runs one line of a script and gives its answer as one line of JSON. A failure is an answer too. Without a camera the
-/// commands that look at the window fail, and a tap asks only what the scene tree tells.
+/// commands that look at the window fail, and `screen` and `tap` ask only what the scene tree tells.
 std::string runCommand(Player& player, std::string_view line, Camera* camera = nullptr);
 
 }  // namespace kelvoran

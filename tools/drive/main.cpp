@@ -1,11 +1,10 @@
-#include <QRectF>
 #include <iostream>
 #include <optional>
 #include <span>
 #include <string>
 
-#include "desktop/screenshots.h"
 #include "drive/commands.h"
+#include "drive/window_camera.h"
 #include "platform/folder_lock.h"
 
 namespace kelvoran {
@@ -26,23 +25,6 @@ PlayerOptions parseOptions(std::span<char*> arguments) {
   return options;
 }
 
-/// The real window, drawn off screen.
-class OffscreenCamera final : public Camera {
- public:
-  void shoot(Control& root, const Path& file) override { screenshots_.take(root, file); }
-
-  std::optional<PixelBox> where(Control& root, const Control& control) override {
-    const QRect box = screenshots_.boxOf(root, control).toRect();
-    if (box.isEmpty()) return std::nullopt;
-    return PixelBox{.x = box.x(), .y = box.y(), .w = box.width(), .h = box.height()};
-  }
-
-  const Control* cover(Control& root, const Control& control) override { return screenshots_.coverOf(root, control); }
-
- private:
-  Screenshots screenshots_;
-};
-
 void play(const PlayerOptions& options) {
   // A folder of its own needs no lock; one that is named may be the player's, and a window may be open on it.
   std::optional<FolderLock> lock;
@@ -50,7 +32,7 @@ void play(const PlayerOptions& options) {
     throw PlayError(lock->refusal());
   }
   Player player(options);
-  OffscreenCamera camera;
+  WindowCamera camera;
   for (std::string line; std::getline(std::cin, line);) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::cout << runCommand(player, line, &camera) << '\n' << std::flush;

@@ -56,4 +56,11 @@ std::string distinctName(const Control& control, std::span<Control* const> rival
   return path;
 }
 
+std::vector<std::string> distinctNames(std::span<Control* const> controls) {
+  std::vector<std::string> names;
+  names.reserve(controls.size());
+  for (const Control* control : controls) names.push_back(distinctName(*control, controls));
+  return names;
+}
+
 }  // namespace kelvoran

@@ -18,5 +18,7 @@ std::vector<Control*> controlsNamed(std::span<Control* const> controls, std::str
 
 /// The shortest of `name`, `Panel/name`, `Outer/Panel/name` and so on that tells a control from its rivals.
 std::string distinctName(const Control& control, std::span<Control* const> rivals);
+/// Each control's distinct name among the others.
+std::vector<std::string> distinctNames(std::span<Control* const> controls);
 
 }  // namespace kelvoran

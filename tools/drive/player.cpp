@@ -116,13 +116,7 @@ std::string Player::message() {
   return when(help.helpPanel.visible(), help.helpPanelTxt.text());
 }
 
-std::vector<std::string> Player::screen() {
-  const std::vector<Control*> reachable = reachableControls(game_->root());
-  std::vector<std::string> names;
-  names.reserve(reachable.size());
-  for (const Control* control : reachable) names.push_back(distinctName(*control, reachable));
-  return names;
-}
+std::vector<std::string> Player::screen() { return distinctNames(reachableControls(game_->root())); }
 
 void Player::tick() { links().useMain.tick(); }
 

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # scripts/fuzz.sh [SECONDS [TARGET...]]  builds the fuzz targets in build/fuzz and runs each for SECONDS (30), side by
 # side, from its seeds in fuzz/seeds and what earlier runs found in build/fuzz/corpus (up to 100 MB a target). An input
-# that fails is kept in build/fuzz/failures, and `build/fuzz/fuzz-TARGET FILE` plays it again.
+# that fails is kept in build/fuzz/failures, and `build/fuzz/fuzz-TARGET FILE` plays it again. With --built first, it
+# runs the targets as they were built (./check --strict builds them before its progress line).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
 fuzz_packages=(clang-19 libclang-rt-19-dev)
+built=false
+[[ ${1-} == --built ]] && built=true && shift
 seconds=${1:-30}
 shift $(($# > 0 ? 1 : 0))
 # Each target, and the seeds that it starts from: real saves made by the driver's `sample`, presets and help texts.
@@ -15,8 +18,10 @@ declare -A seeds=([save_text]=records [old_format]=old_format [paste]=records [p
 targets=("$@")
 ((${#targets[@]})) || targets=(save_text old_format paste presets markup played_record)
 
-install_missing "${packages[@]}" "${fuzz_packages[@]}"
-build fuzz
+if ! $built; then
+  install_missing "${packages[@]}" "${fuzz_packages[@]}"
+  build fuzz
+fi
 mkdir -p build/fuzz/failures
 # The targets that play keep their game's folder in memory where they can.
 [[ -w /dev/shm ]] && export TMPDIR=/dev/shm

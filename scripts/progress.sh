@@ -2,10 +2,11 @@
 # redrawn twice a second; in a log (CI has no terminal) it is a line at the start, then one every ten seconds, so that
 # a quiet stretch never reads as a hang, and one at the end.
 #
-#   progress_begin "clang-tidy" 253 files
+#   progress_begin "clang-tidy" 253 files    # or "" for a total not known yet, which the line then leaves out
+#   progress_total 253                      # a total learnt later
 #   progress_done 4                         # from any process of the stage, as items finish
 #   progress_print "$findings"              # a finding, on lines of its own, clear of the progress line
-#   some-tool | progress_follow REGEX       # or: count what a tool says of itself, DONE and TOTAL as REGEX's groups
+#   some-tool | progress_follow REGEX [STEPS]  # or: count what a tool says of itself, DONE and TOTAL as REGEX's groups
 #   progress_complete                       # where the tool had less to do than it first said
 #   progress_end
 
@@ -20,7 +21,7 @@ progress_folder=
 progress_begin() {
   progress_end
   progress_folder=$(mktemp -d)
-  printf %s "$2" >"$progress_folder/total"
+  progress_total "$2"
   : >"$progress_folder/done"
   : >"$progress_folder/lock"
   progress_stage=$1 progress_unit=$3
@@ -36,11 +37,17 @@ progress_begin() {
 progress_show() {
   local done total
   done=$(stat -c %s "$progress_folder/done") total=$(<"$progress_folder/total")
+  if [[ -n $total ]]; then done="$done of $total $progress_unit"; else done="starting"; fi
   {
     flock 9
-    printf '%s%s: %s of %s %s%s' "$progress_open" "$progress_stage" "$done" "$total" "$progress_unit" \
-      "$progress_close" >&2
+    printf '%s%s: %s%s' "$progress_open" "$progress_stage" "$done" "$progress_close" >&2
   } 9<"$progress_folder/lock"
+}
+
+# progress_total TOTAL: written whole in a single step, so that the ticker never reads it half written.
+progress_total() {
+  printf %s "$1" >"$progress_folder/total.new"
+  mv "$progress_folder/total.new" "$progress_folder/total"
 }
 
 # progress_done [COUNT]: one byte for each item done, appended, so that processes side by side never lose a count.
@@ -62,24 +69,28 @@ progress_print() {
   } 9<"$progress_folder/lock"
 }
 
-# progress_follow REGEX: passes its input through and takes the count from each line that matches.
+# progress_follow REGEX [STEPS]: passes its input through and takes the count from each line that matches REGEX. On a
+# terminal, where the progress line tells as much, the lines that only tell of a step (those that match STEPS, or REGEX
+# where it is not given) are left out; a log keeps them.
 progress_follow() {
-  local line
+  local line steps=${2-$1}
   while IFS= read -r line; do
-    printf '%s\n' "$line"
     if [[ $line =~ $1 ]]; then
       truncate -s "${BASH_REMATCH[1]}" "$progress_folder/done"
-      # Written whole in a single step, so that the ticker never reads it half written.
-      printf %s "${BASH_REMATCH[2]}" >"$progress_folder/total.new"
-      mv "$progress_folder/total.new" "$progress_folder/total"
+      progress_total "${BASH_REMATCH[2]}"
     fi
+    [[ -n $progress_clear && $line =~ $steps ]] && continue
+    {
+      flock 9
+      printf '%s%s\n' "$progress_clear" "$line"
+    } 9<"$progress_folder/lock"
   done
 }
 
 progress_complete() {
   local total
   total=$(<"$progress_folder/total")
-  [[ $total != *[!0-9]* ]] || return 0
+  [[ -n $total && $total != *[!0-9]* ]] || return 0
   truncate -s "$total" "$progress_folder/done"
 }
 

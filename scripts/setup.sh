@@ -14,40 +14,34 @@ packages=(
 printf -v rerun '%q ' "$0" "$@"
 rerun=${rerun% }
 
-# Why sudo cannot be used, in its own words; nothing where it can. The password is asked for on the terminal, which
-# the capture leaves alone.
-sudo_refusal() {
-  local said
-  if ! command -v sudo >/dev/null; then
-    echo "sudo is not installed."
-  elif ! said=$(sudo -v 2>&1); then
-    echo "${said:-sudo -v failed without a word.}"
-  fi
-}
-
 install_missing() {
-  local package missing=() as_root=() refusal
+  local package missing=() as_root=() said refusal=
   for package in "$@"; do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
-  if ((EUID != 0)); then
-    # Ask for the password before anything else, so that a refusal can be told plainly.
-    refusal=$(sudo_refusal)
-    if [[ -n $refusal ]]; then
-      {
-        echo "These Debian packages are missing: ${missing[*]}"
-        echo "Installing them needs root, and sudo cannot be used here:"
-        sed 's/^/  /' <<<"$refusal"
-        echo "As root, run:"
-        echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
-        echo "then run $rerun again."
-      } >&2
-      exit 1
-    fi
+  if ((EUID == 0)); then
+    echo "These Debian packages are missing: ${missing[*]}; installing them"
+  elif command -v sudo >/dev/null; then
+    # Said before sudo asks for a password, so that the question comes with its reason. The password is asked for on
+    # the terminal, which the capture leaves alone; the capture keeps sudo's own words where it refuses.
+    echo "These Debian packages are missing: ${missing[*]}; installing them through sudo"
+    said=$(sudo -v 2>&1) || refusal=${said:-sudo -v failed without a word.}
     as_root=(sudo)
+  else
+    echo "These Debian packages are missing: ${missing[*]}"
+    refusal="sudo is not installed."
   fi
-  echo "Installing ${missing[*]}"
+  if [[ -n $refusal ]]; then
+    {
+      echo "Installing them needs root, and sudo cannot be used here:"
+      sed 's/^/  /' <<<"$refusal"
+      echo "As root, run:"
+      echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+      echo "then run $rerun again."
+    } >&2
+    exit 1
+  fi
   "${as_root[@]}" apt-get update
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }

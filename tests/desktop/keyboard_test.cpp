@@ -106,6 +106,58 @@ class KeyboardTest : public QObject {
     QCOMPARE(taps[0], 2);
   }
 
+  /// Tab and Shift+Tab leave a field that is being typed in and walk on, Enter in a one-line field ends the typing and
+  /// keeps the text, and so does Escape, which closes nothing more.
+  void theKeysLeaveATextFieldAsTheyWalkIntoIt() {
+    int escapes = 0;
+    Input answer;
+    Button before;
+    Button after;
+    Panel panel;
+    Stack root;
+    root.add(panel.add(
+        {before.onAction([] {}).size(300, 100), answer.size(600, 100), after.onAction([] {}).size(300, 100)}));
+    Window window;
+    window.resize(720, 1'280);
+    window.setRoot(root);
+    window.onEscape([&escapes] { ++escapes; });
+    window.show();
+    window.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto type = [&window](const char* letters) {
+      for (const char* letter = letters; *letter; ++letter) QTest::keyClick(&window, *letter);
+    };
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QCOMPARE(window.focused(), &answer);
+    QTest::keyClick(&window, Qt::Key_Return);
+    type("ab");
+    QCOMPARE(answer.text(), "ab");
+
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QCOMPARE(window.focused(), &after);
+    type("c");
+    QCOMPARE(answer.text(), "ab");
+    QTest::keyClick(&window, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(window.focused(), &answer);
+    QTest::keyClick(&window, Qt::Key_Return);
+    type("c");
+    QTest::keyClick(&window, Qt::Key_Backtab);
+    QCOMPARE(window.focused(), &before);
+
+    for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Escape}) {
+      QTest::keyClick(&window, Qt::Key_Tab);
+      QTest::keyClick(&window, Qt::Key_Return);
+      type("d");
+      QTest::keyClick(&window, leave);
+      type("e");
+      QCOMPARE(window.focused(), &answer);
+      QTest::keyClick(&window, Qt::Key_Backtab);
+    }
+    QCOMPARE(answer.text(), "abcdd");
+    QCOMPARE(escapes, 0);
+  }
+
   void anEarlyGameIsPlayedByKeysAlone_data() {
     QTest::addColumn<QByteArray>("size");
     QTest::newRow("wide") << QByteArray("1280x720");

@@ -103,10 +103,13 @@ void Canvas::placeAll() {
     const auto [view, box, clip, opacity] = inFront_[i];
     place(*view, box, clip, opacity);
   }
-  // The ring stands in front of everything, around as much of the control as is in sight.
+  // The ring stands in front of everything, around as much of the control as is in sight, and inside the window
+  // where the control touches its edge.
   if (const Placement* focused = focus_ ? placementOf(*focus_) : nullptr) {
     const QMarginsF reach = QMarginsF() + theme::focusRingReach;
-    showSprite({.view = focused->view, .layer = Layer::focusRing}, focused->box + reach, focused->visible + reach, 1);
+    const QRectF window(-origin().x() / unit(), 0, width() / unit(), height() / unit());
+    showSprite({.view = focused->view, .layer = Layer::focusRing}, (focused->box + reach) & window,
+               (focused->visible + reach) & window, 1);
   }
 }
 

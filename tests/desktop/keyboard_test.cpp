@@ -1,4 +1,6 @@
+#include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 
@@ -15,6 +17,13 @@
 
 namespace kelvoran {
 namespace {
+
+bool isAccent(const QColor& colour) {
+  const QColor& ring = theme::accent;
+  return std::abs(colour.red() - ring.red()) + std::abs(colour.green() - ring.green()) +
+             std::abs(colour.blue() - ring.blue()) <
+         60;
+}
 
 /// The game in the window that the driver draws, played through the driver's commands.
 struct Keys {
@@ -81,11 +90,7 @@ class KeyboardTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const auto ringed = [&window](const Control& control) {
       const QRectF box = window.boxOf(control);
-      const QColor beside = window.picture().pixelColor(QPointF(box.left() - 4, box.center().y()).toPoint());
-      const QColor& ring = theme::accent;
-      return std::abs(beside.red() - ring.red()) + std::abs(beside.green() - ring.green()) +
-                 std::abs(beside.blue() - ring.blue()) <
-             60;
+      return isAccent(window.picture().pixelColor(QPointF(box.left() - 4, box.center().y()).toPoint()));
     };
     QTest::keyClick(&window, Qt::Key_Tab);
     QCOMPARE(window.focused(), &first);
@@ -156,6 +161,19 @@ class KeyboardTest : public QObject {
     }
     QCOMPARE(answer.text(), "abcdd");
     QCOMPARE(escapes, 0);
+  }
+
+  /// The resources touch the window's left edge in the wide arrangement; their ring is drawn inside it there.
+  void theRingStaysInsideTheWindow() {
+    Keys keys("1280x720");
+    keys.say("sample late");
+    QVERIFY(keys.tabTo("ClickDate"));
+    const nlohmann::json box = nlohmann::json::parse(keys.say("where ClickDate"));
+    QCOMPARE(box["x"].get<int>(), 0);
+    const QTemporaryDir folder;
+    const QString shot = folder.filePath("ring.png");
+    keys.say("shot " + shot.toStdString());
+    QVERIFY(isAccent(QImage(shot).pixelColor(1, box["y"].get<int>() + box["h"].get<int>() / 2)));
   }
 
   void anEarlyGameIsPlayedByKeysAlone_data() {

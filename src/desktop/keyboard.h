@@ -54,8 +54,13 @@ class Keyboard {
   std::function<bool()> proceed_;
   std::function<void(Control&)> openOptions_;
   Control* focus_ = nullptr;
-  /// Where the focus was before the open dialog took it; only compared, for it may be gone.
-  const Control* opener_ = nullptr;
+  /// A dialog that is open, and where the focus was before it took it; only compared, for either may be gone.
+  struct Opened {
+    const Control* dialog;
+    const Control* opener;
+  };
+  /// The open dialogs, each over the one before, as a confirm box over the settings.
+  std::vector<Opened> opened_;
   const Control* dialog_ = nullptr;
   /// The walk as it last stood, to find the next control when the focused one goes; only compared.
   std::vector<const Control*> lastWalk_;

@@ -204,8 +204,8 @@ class KeyboardTest : public QObject {
     QVERIFY(keys.player.record().done(Tech::食物采集));
   }
 
-  /// Tab walks the dialog's controls first, in the order that the driver lists them, and wraps; once the dialog
-  /// closes, the focus is back on what opened it, in any shape of window.
+  /// Tab walks the dialog's controls first, in the order that the driver lists them, and wraps; once a dialog closes,
+  /// the focus is back on what opened it, in any shape of window.
   void tabWalksTheOpenDialogFirstAndComesBackToItsOpener() {
     Keys keys("1280x720");
     keys.say("sample late");
@@ -231,6 +231,12 @@ class KeyboardTest : public QObject {
     QCOMPARE(keys.focus(), listed[1]);
     qputenv("KELVORAN_SHOT_SIZE", "720x1280");
     QCOMPARE(keys.focus(), listed[1]);
+    // A confirm box over the settings gives the focus back to its own opener, and the settings then to theirs.
+    QVERIFY(keys.tabTo("OpenDelete1"));
+    keys.say("key Return");
+    QCOMPARE(keys.focus(), "Q1");
+    keys.say("key Escape");
+    QCOMPARE(keys.focus(), "OpenDelete1");
     keys.say("key Escape");
     QVERIFY(!keys.player.sees("SetupMenu"));
     QCOMPARE(keys.focus(), "OpenSetupMenu");

@@ -59,7 +59,14 @@ void Keyboard::focus(Control* control) {
   focus_ = control;
   // It scrolls into view as its list's own scrolling would bring it.
   if (control) aimAt(scene_, *control);
-  scene_.setFocus(ringShown_ ? focus_ : nullptr);
+  showRing();
+}
+
+void Keyboard::showRing() { scene_.setFocus(ringShown_ && !covered_ ? focus_ : nullptr); }
+
+void Keyboard::setCovered(bool covered) {
+  covered_ = covered;
+  showRing();
 }
 
 bool Keyboard::press(const QKeyEvent& event) {
@@ -82,7 +89,7 @@ bool Keyboard::press(const QKeyEvent& event) {
     default: return false;
   }
   ringShown_ = true;
-  scene_.setFocus(focus_);
+  showRing();
   return true;
 }
 

@@ -32,12 +32,15 @@ class Keyboard {
   /// moves back to what opened its dialog, or else to the next control in order.
   void follow();
   const Control* focused() const { return focus_; }
+  /// While a menu of options is open over the scene, its own ring shows where the keys are, and this one waits.
+  void setCovered(bool covered);
 
  private:
   /// What Tab walks now, in its order, which it also keeps as the last walk.
   std::vector<Control*> walk();
   bool isInWalk(const Control* control);
   void focus(Control* control);
+  void showRing();
   void step(int by);
   void activate();
   /// Moves a slider or a dropdown, or goes to the cell beside in a grid.
@@ -65,6 +68,7 @@ class Keyboard {
   /// The walk as it last stood, to find the next control when the focused one goes; only compared.
   std::vector<const Control*> lastWalk_;
   bool ringShown_ = false;
+  bool covered_ = false;
 };
 
 }  // namespace kelvoran

@@ -173,6 +173,7 @@ void Window::fitCanvas() {
 
 void Window::redraw() {
   sinceRedraw_ = 0;
+  keyboard_.setCovered(menu_.isOpen());
   scene_.redraw();
   keyboard_.follow();
   menu_.canvas().redraw();

@@ -163,17 +163,31 @@ class KeyboardTest : public QObject {
     QCOMPARE(escapes, 0);
   }
 
-  /// The resources touch the window's left edge in the wide arrangement; their ring is drawn inside it there.
-  void theRingStaysInsideTheWindow() {
+  /// The resources touch the window's left edge in the wide arrangement; their ring is drawn inside it there. While a
+  /// dropdown's options are open, only the chosen option has a ring, and the dropdown has its own back once they close.
+  void theRingStaysInsideTheWindowAndComesOneAtATime() {
     Keys keys("1280x720");
-    keys.say("sample late");
-    QVERIFY(keys.tabTo("ClickDate"));
-    const nlohmann::json box = nlohmann::json::parse(keys.say("where ClickDate"));
-    QCOMPARE(box["x"].get<int>(), 0);
     const QTemporaryDir folder;
     const QString shot = folder.filePath("ring.png");
-    keys.say("shot " + shot.toStdString());
-    QVERIFY(isAccent(QImage(shot).pixelColor(1, box["y"].get<int>() + box["h"].get<int>() / 2)));
+    const auto ringAt = [&keys, &shot](const nlohmann::json& box, int across) {
+      keys.say("shot " + shot.toStdString());
+      return isAccent(
+          QImage(shot).pixelColor(box["x"].get<int>() + across, box["y"].get<int>() + box["h"].get<int>() / 2));
+    };
+    keys.say("sample late");
+    QVERIFY(keys.tabTo("ClickDate"));
+    const nlohmann::json resources = nlohmann::json::parse(keys.say("where ClickDate"));
+    QCOMPARE(resources["x"].get<int>(), 0);
+    QVERIFY(ringAt(resources, 1));
+
+    keys.say("tap OpenSetupMenu");
+    QVERIFY(keys.tabTo("Dropdown10"));
+    const nlohmann::json dropdown = nlohmann::json::parse(keys.say("where Dropdown10"));
+    QVERIFY(ringAt(dropdown, -4));
+    keys.say("key Return");
+    QVERIFY(!ringAt(dropdown, -4));
+    keys.say("key Escape");
+    QVERIFY(ringAt(dropdown, -4));
   }
 
   void anEarlyGameIsPlayedByKeysAlone_data() {

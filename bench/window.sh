@@ -49,7 +49,7 @@ sleep 1
 xdotool windowfocus "$window"
 # Continue, wherever the arrangement of a window of this size puts it.
 continue=$(echo "where buttonContinue" | KELVORAN_SHOT_SIZE=${WIDTH}x$HEIGHT build/release/kelvoran-drive --data "$work/copy" 2>/dev/null)
-read -r x y w h <<<"$(tr -dc '0-9,' <<<"$continue" | tr ',' ' ')"
+read -r x y w h _ <<<"$(tr -dc '0-9,' <<<"$continue" | tr ',' ' ')"
 xdotool mousemove --window "$window" $((x + w / 2)) $((y + h / 2)) click 1 mousemove 1900 0 sleep 3
 
 echo "resident after loading: $(resident)"

@@ -12,14 +12,22 @@ using Lengths = std::vector<qreal>;
 using Slots = std::vector<View::Slot>;
 
 constexpr qreal markRoom = theme::markSize + theme::markGap;
-/// The rows' column of a wide window is wider than a tall window, as its text is larger there.
-constexpr qreal firstColumnWidth = 840;
-/// The help panel's column takes this share of what the rows leave of a wide window, within these bounds. What is left
-/// between them, 680 units of the narrowest wide window, keeps the tabs and the dialogs, laid out for the 720 of a tall
-/// one, on the lines they have there.
+/// Three columns give the rows at least this, two to a line, and the list no more than `widestList`; what is left over
+/// goes to the rows and the meadow. Two columns give the rows, one to a line, a share of the width, and the rest to the
+/// list and its dialogs: at least 620 units, as three columns leave them, so that they keep the lines they have in a
+/// tall window.
+constexpr qreal rowsColumnWidth = 900;
+constexpr qreal widestList = 1'000;
+constexpr qreal rowsShare = 0.4;
+constexpr qreal leastRowsWidth = 460;
+/// The open help panel's column takes this share of what the rows leave of three columns, within these bounds.
 constexpr qreal dockShare = 0.36;
 constexpr qreal leastDockWidth = 400;
 constexpr qreal widestDock = 560;
+/// Between the rows' column and the list's, so that a dialog over the list stands clear of the rows' gear.
+constexpr qreal columnGap = theme::spacing;
+/// Under the list of two columns, the open help panel takes this share of the height.
+constexpr qreal dockHeightShare = 0.42;
 
 qreal sum(const Lengths& lengths) { return std::accumulate(lengths.begin(), lengths.end(), 0.0); }
 
@@ -149,9 +157,17 @@ Slots arrangeColumn(View& view, const std::vector<View*>& children, qreal width,
 
 std::size_t columnsOf(const View& view) { return static_cast<std::size_t>(std::max(1, view.hints().columns)); }
 
+std::size_t columnsWithin(View& view, qreal width) {
+  std::size_t columns = columnsOf(view);
+  if (!view.isWide() || !view.hints().fits) return columns;
+  const qreal widest = widestChild(view);
+  while (columns > 1 && widest * static_cast<qreal>(columns) + gaps(view, columns) > width) --columns;
+  return columns;
+}
+
 Slots arrangeGrid(View& view, qreal width) {
   const std::vector<View*>& children = view.children();
-  const std::size_t columns = columnsOf(view);
+  const std::size_t columns = columnsWithin(view, width);
   const qreal cell = (width - gaps(view, columns)) / static_cast<qreal>(columns);
   Slots slots;
   qreal top = 0;
@@ -239,7 +255,7 @@ Slots arrangeInColumns(View& view, qreal width, qreal height) {
   Slots slots;
   for (View* child : view.children()) slots.push_back({child, {}});
   for (const Column column : {Column::first, Column::second, Column::third, Column::whole}) {
-    const QRectF room = wideColumn(column, {width, height});
+    const QRectF room = wideColumn(column, view.shape(), {width, height});
     std::vector<View*> members;
     for (View* child : view.children()) {
       const Column own = child->hints().column;
@@ -353,13 +369,27 @@ QRectF contentBox(const View& view, QSizeF size) {
 
 }  // namespace
 
-QRectF wideColumn(Column column, QSizeF whole) {
-  const qreal rest = whole.width() - firstColumnWidth;
-  const qreal dock = std::clamp(rest * dockShare, leastDockWidth, widestDock);
+QRectF wideColumn(Column column, const Shape& shape, QSizeF whole) {
+  const qreal height = whole.height();
+  if (shape.arrangement == Arrangement::twoColumns) {
+    const qreal rows = std::max(leastRowsWidth, whole.width() * rowsShare);
+    const qreal list = whole.width() - rows;
+    const qreal dock = shape.docked ? std::round(height * dockHeightShare) : 0;
+    switch (column) {
+      case Column::first: return {0, 0, rows, height};
+      case Column::second: return {rows + columnGap, 0, list - columnGap, height - dock};
+      case Column::third: return {rows, height - dock, list, dock};
+      default: return {{}, whole};
+    }
+  }
+  const qreal rest = whole.width() - rowsColumnWidth;
+  const qreal dock = shape.docked ? std::clamp(rest * dockShare, leastDockWidth, widestDock) : 0;
+  const qreal list = std::min(rest - dock, widestList);
+  const qreal rows = whole.width() - dock - list;
   switch (column) {
-    case Column::first: return {0, 0, firstColumnWidth, whole.height()};
-    case Column::second: return {firstColumnWidth, 0, rest - dock, whole.height()};
-    case Column::third: return {whole.width() - dock, 0, dock, whole.height()};
+    case Column::first: return {0, 0, rows, height};
+    case Column::second: return {rows + columnGap, 0, list - columnGap, height};
+    case Column::third: return {whole.width() - dock, 0, dock, height};
     default: return {{}, whole};
   }
 }

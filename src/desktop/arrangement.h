@@ -8,8 +8,9 @@
 // The rules of platform/layout.h. `View` remembers their results.
 namespace kelvoran {
 
-/// The rectangle that a column takes of a wide window's whole screen, in canvas units.
-QRectF wideColumn(Column column, QSizeF whole);
+/// The rectangle that a column takes of a wide window's whole screen, in canvas units. The help panel's column is
+/// empty while the help is closed, and the list's takes its room.
+QRectF wideColumn(Column column, const Shape& shape, QSizeF whole);
 /// How wide a view would be if nothing wrapped.
 qreal measureWidth(View& view);
 qreal measureHeight(View& view, qreal width);

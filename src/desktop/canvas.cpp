@@ -4,14 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/arrangement.h"
+
 namespace kelvoran {
 namespace {
 
-/// A tall window too wide for a canvas of this height gets margins at its sides.
-constexpr qreal leastHeight = 1'200;
-/// A wide window is scaled by its height to a canvas this high, unless that would leave its columns too narrow.
-constexpr qreal wideHeight = 1'080;
-constexpr qreal leastWideWidth = 1'920;
 constexpr qreal flashSeconds = 0.5;
 constexpr qreal flashRise = 28;
 constexpr qreal shortestThumb = 40;
@@ -20,6 +17,15 @@ constexpr qreal thumbInset = 6;
 QRect wholePixels(const QRectF& box) { return {box.topLeft().toPoint(), box.size().toSize()}; }
 
 qreal area(const QRectF& box) { return box.isEmpty() ? 0 : box.width() * box.height(); }
+
+/// Whether a sheet that docks is open among what `view` holds of the help panel's column.
+bool holdsDockedSheet(View& view, bool inColumn) {
+  return std::ranges::any_of(view.children(), [inColumn](View* child) {
+    const Layout& hints = child->hints();
+    if (inColumn && hints.docks) return hints.look == Look::sheet || holdsDockedSheet(*child, true);
+    return !inColumn && hints.column == Column::third && holdsDockedSheet(*child, true);
+  });
+}
 
 }  // namespace
 
@@ -36,7 +42,7 @@ void Canvas::setRoot(Control* root) {
   root_.reset();
   if (root) {
     root_ = std::make_unique<View>(*root);
-    root_->setWide(isWide());
+    root_->setShape(shape_);
   }
 }
 
@@ -58,28 +64,24 @@ void Canvas::setEdited(const View* input) {
   invalidate();
 }
 
-bool Canvas::isWide() const { return width() * 3 > height() * 4; }
-
-qreal Canvas::unit() const {
-  const qreal unit = isWide() ? std::min(width() / leastWideWidth, height() / wideHeight)
-                              : std::min(width() / canvasWidth, height() / leastHeight);
-  return std::max(0.01, unit);
-}
-
-QSizeF Canvas::extent() const { return {isWide() ? width() / unit() : canvasWidth, height() / unit()}; }
-
-QPointF Canvas::origin() const { return {std::round((width() - extent().width() * unit()) / 2), 0}; }
-
 void Canvas::geometryChange(const QRectF& now, const QRectF& before) {
   QQuickItem::geometryChange(now, before);
   compositor_.clear();
-  if (root_) root_->setWide(isWide());
+  const bool docked = shape_.docked;
+  shape_ = shapeOf(now.size());
+  shape_.docked = docked && shape_.isWide();
+  if (root_) root_->setShape(shape_);
   invalidate();
 }
 
 void Canvas::redraw() {
   if (!root_ || !(root_->takeChanges() || stale_)) return;
   stale_ = false;
+  const bool docked = shape_.isWide() && holdsDockedSheet(*root_, false);
+  if (docked != shape_.docked) {
+    shape_.docked = docked;
+    root_->setShape(shape_);
+  }
   density_ = window()->effectiveDevicePixelRatio();
   placements_.clear();
   glows_.clear();
@@ -134,6 +136,22 @@ bool Canvas::isBehindModal(const Placement& placed) const {
                      [](const Placement& inFront) { return inFront.view->control().isModal(); });
 }
 
+qreal Canvas::textPixels(const Placement& placed) const {
+  View& view = *placed.view;
+  const Control& control = view.control();
+  if (control.text().empty() && control.kind() != Kind::dropdown) return 0;
+  const QSizeF size = placed.box.size();
+  switch (control.kind()) {
+    case Kind::button:
+    case Kind::toggle:
+    case Kind::dropdown:
+    case Kind::bar:
+    case Kind::text: return view.text().drawnSize(textBox(view, size).size()) * unit();
+    case Kind::marquee: return view.text().drawnSize({view.text().width(), size.height()}) * unit();
+    default: return 0;
+  }
+}
+
 bool Canvas::isCovered(const Placement& placed) const {
   return std::any_of(&placed + 1, placements_.data() + placements_.size(), [&](const Placement& inFront) {
     const Look look = inFront.view->hints().look;
@@ -166,9 +184,13 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
   const qreal rim = control.kind() == Kind::list && hasFace(control) ? theme::paddingOf(control).top() / 2 : 0;
   const QRectF innerClip = clips ? box.adjusted(0, rim, 0, -rim) & clip : clip;
   if (glowing_) placeGlows(view, innerClip);
+  const std::size_t first = placements_.size();
+  std::vector<std::pair<View*, QRectF>> keepingClear;
   for (const auto& [child, slot] : view.arrange(box.size())) {
     const QRectF placed = slot.translated(box.left(), box.top() - view.scrolled());
-    if (child->control().target()) {
+    if (child->hints().keepsClear) {
+      keepingClear.emplace_back(child, placed);
+    } else if (child->control().target()) {
       // As large as it asks, whatever room its own place in the tree has.
       if (!glowing_) placeFlash(*child, {child->naturalWidth(), child->heightFor(child->naturalWidth())}, opacity);
     } else if (child->hints().inFront) {
@@ -178,7 +200,43 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
       place(*child, kept ? standClear(*kept, placed, box) : placed, innerClip, opacity);
     }
   }
+  for (const auto& [child, placed] : keepingClear) {
+    place(*child, clearOf(placed, box & innerClip, first), innerClip, opacity);
+  }
   if (view.overflow() > 0) placeThumb(view, box, clip, opacity);
+}
+
+QRectF Canvas::clearOf(const QRectF& box, const QRectF& stack, std::size_t first) const {
+  std::vector<QRectF> taken;
+  for (std::size_t i = first; i < placements_.size(); ++i) {
+    if (hasFace(placements_[i].view->control())) taken.push_back(placements_[i].visible);
+  }
+  const auto isClear = [&](const QRectF& spot) {
+    return stack.contains(spot) &&
+           std::ranges::none_of(taken, [&](const QRectF& other) { return other.intersects(spot); });
+  };
+  if (isClear(box)) return box;
+  // It may stand flush beside anything that is in its way, or against an edge of the stack.
+  std::vector<qreal> lefts{box.left(), stack.left(), stack.right() - box.width()};
+  std::vector<qreal> tops{box.top(), stack.top(), stack.bottom() - box.height()};
+  for (const QRectF& other : taken) {
+    lefts.insert(lefts.end(), {other.right() + theme::spacing, other.left() - box.width() - theme::spacing});
+    tops.insert(tops.end(), {other.bottom() + theme::spacing, other.top() - box.height() - theme::spacing});
+  }
+  QRectF best = box;
+  qreal nearest = -1;
+  for (const qreal left : lefts) {
+    for (const qreal top : tops) {
+      const QRectF spot(QPointF(left, top), box.size());
+      const QPointF away = spot.center() - box.center();
+      const qreal distance = QPointF::dotProduct(away, away);
+      if (isClear(spot) && (nearest < 0 || distance < nearest)) {
+        best = spot;
+        nearest = distance;
+      }
+    }
+  }
+  return best;
 }
 
 QRectF Canvas::standClear(const Control& kept, const QRectF& box, const QRectF& stack) const {

@@ -45,12 +45,15 @@ class Canvas final : public QQuickItem {
   const std::vector<Placement>& placements() const { return placements_; }
   const Placement* placementOf(const Control& control) const;
   bool isBehindModal(const Placement& placed) const;
+  /// The pixel height of the smallest of its text as drawn; 0 where it shows none.
+  qreal textPixels(const Placement& placed) const;
 
-  /// Whether the whole screen is laid out in columns, as in a window wider than 4:3.
-  bool isWide() const;
+  /// Whether the whole screen is laid out in columns.
+  bool isWide() const { return shape_.isWide(); }
+  const Shape& shape() const { return shape_; }
   /// Pixels to a canvas unit.
-  qreal unit() const;
-  QSizeF extent() const;
+  qreal unit() const { return shape_.unit; }
+  QSizeF extent() const { return shape_.extent; }
   QPointF toUnits(QPointF pixels) const { return (pixels - origin()) / unit(); }
   QRectF toPixels(const QRectF& units) const { return {origin() + units.topLeft() * unit(), units.size() * unit()}; }
 
@@ -68,12 +71,16 @@ class Canvas final : public QQuickItem {
   };
 
   void geometryChange(const QRectF& now, const QRectF& before) override;
-  QPointF origin() const;
+  /// The canvas fills the window, so it starts at its corner.
+  static QPointF origin() { return {}; }
   bool isCovered(const Placement& placed) const;
   void place(View& view, const QRectF& box, const QRectF& clip, qreal opacity);
   /// Where a child that keeps `kept` in sight stands: where its place puts it, unless the other end of its stack covers
   /// less of `kept`; if both cover some, in the larger room beside `kept`.
   QRectF standClear(const Control& kept, const QRectF& box, const QRectF& stack) const;
+  /// Where a child that keeps clear stands: at `box`, or the nearest place within `stack` that none of what was placed
+  /// since `first` covers.
+  QRectF clearOf(const QRectF& box, const QRectF& stack, std::size_t first) const;
   void placeFlash(View& view, QSizeF size, qreal opacity);
   void placeGlows(const View& holder, const QRectF& clip);
   /// Places the tree, and then what is drawn in front of everything.
@@ -81,6 +88,7 @@ class Canvas final : public QQuickItem {
   void placeThumb(View& list, const QRectF& box, const QRectF& clip, qreal opacity);
   void showSprite(Appearance appearance, const QRectF& box, const QRectF& clip, qreal opacity);
 
+  Shape shape_ = shapeOf({canvasWidth, 1'280});
   std::unique_ptr<View> root_;
   std::vector<Placement> placements_;
   Compositor compositor_;

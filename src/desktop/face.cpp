@@ -83,10 +83,12 @@ void paintBar(QPainter& painter, const Control& bar, const QRectF& box) {
 void paintPicture(QPainter& painter, const Control& image, const QRectF& content) {
   const QSizeF natural = pictureSize(image.picture());
   if (natural.isEmpty()) return;
-  // A picture that stands for a whole background covers it; any other shows whole.
+  // A picture that stands for a whole background covers it, from its upper right corner, where the moon stands over
+  // the castle, so that those stay whole whatever the shape of the column; any other shows whole, centred.
   const bool covers = image.layout().look == Look::backdrop;
   QRectF box({}, natural.scaled(content.size(), covers ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
   box.moveCenter(content.center());
+  if (covers) box.moveTopRight(content.topRight());
   const QSize pixels = painter.deviceTransform().mapRect(box).size().toSize();
   const QPixmap pixmap = renderPicture(image.picture(), pixels, image.scheme());
   painter.save();

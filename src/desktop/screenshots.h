@@ -39,6 +39,8 @@ class Screenshots {
              const std::function<bool()>& proceed);
   /// What has the keyboard's focus; null for none.
   const Control* focused(Control& root);
+  /// The pixel height of the smallest of its text as drawn; 0 if it shows none or is not drawn.
+  qreal textPixelsOf(Control& root, const Control& control);
 
  private:
   Window& draw(Control& root);

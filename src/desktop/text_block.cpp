@@ -85,8 +85,15 @@ std::vector<TextBlock::Line> TextBlock::wrap(qreal width) const {
     }
     const bool overflows = end < text_.size() && text_[end] != u'\n';
     if (overflows) {
-      breaks.setPosition(end);
-      if (!breaks.isAtBoundary() && breaks.toPreviousBoundary() > begin) end = breaks.position();
+      // Where blanks set items apart (a label and its figure, then the next), a line breaks between items, not inside
+      // one, unless that would leave it less than half full.
+      const qsizetype blank = text_.lastIndexOf(u' ', end);
+      if (text_[end] != u' ' && blank > begin + (end - begin) / 2) {
+        end = blank + 1;
+      } else {
+        breaks.setPosition(end);
+        if (!breaks.isAtBoundary() && breaks.toPreviousBoundary() > begin) end = breaks.position();
+      }
     }
     const qsizetype next = overflows ? end : end + 1;
     while (overflows && end > begin && text_[end - 1] == u' ') --end;
@@ -102,11 +109,27 @@ qreal TextBlock::heightFor(qreal width) const {
   return height;
 }
 
-void TextBlock::draw(QPainter& painter, const QRectF& box, const Control& owner) const {
+qreal TextBlock::shrinkFor(QSizeF box) const {
   // The blank above the first line and below the last may stick out.
   const qreal room = box.height() + type_.size * (theme::lineHeight - 1);
   qreal shrink = 1;
   while (shrink > leastShrink && heightFor(box.width() / shrink) * shrink > room) shrink -= shrinkStep;
+  return shrink;
+}
+
+qreal TextBlock::drawnSize(QSizeF box) const {
+  int least = 0;
+  for (const Character& character : characters_) {
+    if (character.width > 0 && !text_[&character - characters_.data()].isSpace()) {
+      least = least == 0 ? character.size : std::min(least, character.size);
+    }
+  }
+  return least * shrinkFor(box);
+}
+
+void TextBlock::draw(QPainter& painter, const QRectF& box, const Control& owner) const {
+  const qreal room = box.height() + type_.size * (theme::lineHeight - 1);
+  const qreal shrink = shrinkFor(box.size());
   const QSizeF size = box.size() / shrink;
 
   painter.save();

@@ -22,6 +22,8 @@ class TextBlock {
   qreal heightFor(qreal width) const;
   /// Draws it centred from top to bottom, in the inks of `owner`, and smaller if it would not fit otherwise.
   void draw(QPainter& painter, const QRectF& box, const Control& owner) const;
+  /// The type size of its smallest characters as `draw` draws them in a box of this size; 0 for no text.
+  qreal drawnSize(QSizeF box) const;
 
  private:
   /// One for each UTF-16 unit; the second of a pair has no width.
@@ -41,6 +43,7 @@ class TextBlock {
   const Character& at(qsizetype index) const { return characters_[static_cast<std::size_t>(index)]; }
   Line measure(qsizetype begin, qsizetype end) const;
   std::vector<Line> wrap(qreal width) const;
+  qreal shrinkFor(QSizeF box) const;
   void drawLine(QPainter& painter, const Line& line, QPointF baseline, const Control& owner) const;
 
   QString text_;

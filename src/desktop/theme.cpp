@@ -153,7 +153,7 @@ QMarginsF paddingOf(const Control& control) {
 Type typeOf(const Control& control, bool wide) {
   Type type = usualType(control);
   if (control.layout().fontSize > 0) type.size = control.layout().fontSize;
-  if (wide) type.size = std::max(type.size, control.layout().look == Look::caption ? wideLeastCaption : wideLeastSize);
+  if (wide) type.size = std::max(type.size, wideLeastSize);
   if (control.layout().align != Align::automatic) type.align = control.layout().align;
   type.face = control.layout().face;
   return type;

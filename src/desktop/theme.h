@@ -57,10 +57,8 @@ std::optional<Surface> surfaceOf(const Control& control);
 /// Whether a control's own text lies on a dark surface.
 bool isOnDark(const Control& control);
 QMarginsF paddingOf(const Control& control);
-/// In a wide window, which is scaled by its height, no text that is read is smaller than this, nor a caption smaller
-/// than `wideLeastCaption`: 16 px and 12 px in a window 720 high.
+/// In an arrangement of columns no text is smaller than this: the window is scaled so that it is 16 px or more.
 inline constexpr int wideLeastSize = 24;
-inline constexpr int wideLeastCaption = 18;
 Type typeOf(const Control& control, bool wide = false);
 QColor inkOf(const Control& control, Ink ink = Ink::automatic);
 

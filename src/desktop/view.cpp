@@ -32,7 +32,8 @@ std::vector<Span> spansOf(const Control& control) {
 
 }  // namespace
 
-View::View(Control& control, View* parent) : control_(&control), parent_(parent), wide_(parent && parent->wide_) {
+View::View(Control& control, View* parent)
+    : control_(&control), parent_(parent), shape_(parent ? parent->shape_ : Shape{}) {
   hints_ = hintsOf(control);
   control.observe(this);
 }
@@ -47,13 +48,13 @@ const std::vector<View*>& View::children() {
   for (Control* child : control_->children()) {
     if (!child->observer()) owned_.push_back(std::make_unique<View>(*child, this));
     auto* view = static_cast<View*>(child->observer());
-    if (child->visible() && (wide_ || !view->hints_.wideOnly)) visible.push_back(view);
+    if (child->visible()) visible.push_back(view);
   }
   return visible;
 }
 
 const TextBlock& View::text() {
-  return text_ ? *text_ : text_.emplace(spansOf(*control_), theme::typeOf(*control_, wide_));
+  return text_ ? *text_ : text_.emplace(spansOf(*control_), theme::typeOf(*control_, isWide()));
 }
 
 qreal View::naturalWidth() {
@@ -83,22 +84,31 @@ const std::vector<View::Slot>& View::arrange(QSizeF size) {
   return slots_;
 }
 
-void View::setWide(bool wide) {
-  if (wide_ == wide) return;
-  wide_ = wide;
+void View::setShape(const Shape& shape) {
+  const Shape kept{.arrangement = shape.arrangement, .docked = shape.docked};
+  if (shape_ == kept) return;
+  const bool rearranged = shape_.arrangement != kept.arrangement;
+  shape_ = kept;
+  changed_ = true;
+  // Opening the docked help only moves the columns' edges: every measure holds.
+  if (!rearranged) {
+    arrangedFor_.reset();
+    for (const auto& child : owned_) child->setShape(kept);
+    return;
+  }
   hints_ = hintsOf(*control_);
   children_.reset();
   text_.reset();
   forgetMeasures();
-  for (const auto& child : owned_) child->setWide(wide);
-  changed_ = true;
+  for (const auto& child : owned_) child->setShape(kept);
 }
 
 Layout View::hintsOf(const Control& control) const {
   Layout hints = control.layout();
-  if (wide_ && hints.wideHeight) hints.height = *hints.wideHeight;
-  if (wide_ && hints.wideColumns) hints.columns = *hints.wideColumns;
-  if (wide_ && hints.docks) {
+  if (isWide() && hints.wideHeight) hints.height = *hints.wideHeight;
+  if (isWide() && hints.wideWidth) hints.width = *hints.wideWidth;
+  if (isWide() && hints.wideColumns) hints.columns = *hints.wideColumns;
+  if (isWide() && hints.docks) {
     hints.width = hints.height = 0;
     hints.stretch = 1;
     hints.place.reset();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "desktop/shape.h"
 #include "desktop/text_block.h"
 #include "platform/control.h"
 
@@ -31,9 +32,10 @@ class View final : public ControlObserver {
   /// Its control's layout hints, as they hold in a window of this shape.
   const Layout& hints() const { return hints_; }
   /// Whether the window lays the whole screen out in columns.
-  bool isWide() const { return wide_; }
-  /// Of the root: lays the tree out anew for a window of the other shape, keeping where each list is scrolled.
-  void setWide(bool wide);
+  bool isWide() const { return shape_.isWide(); }
+  const Shape& shape() const { return shape_; }
+  /// Of the root: lays the tree out anew for a window of another arrangement, keeping where each list is scrolled.
+  void setShape(const Shape& shape);
   View* parent() const { return parent_; }
   /// The visible ones.
   const std::vector<View*>& children();
@@ -79,7 +81,8 @@ class View final : public ControlObserver {
   bool placed_ = false;  ///< whether a list has been arranged
   int revision_ = 0;
   bool changed_ = true;
-  bool wide_ = false;
+  /// Only its arrangement and whether the help is docked; the scale is the canvas's.
+  Shape shape_;
 };
 
 }  // namespace kelvoran

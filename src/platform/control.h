@@ -145,9 +145,11 @@ class Control {
   Control& claimsRoom() { return setLayout(layout_.claims, true); }
   Control& inFront() { return setLayout(layout_.inFront, true); }
   Control& docks() { return setLayout(layout_.docks, true); }
-  Control& wideOnly() { return setLayout(layout_.wideOnly, true); }
   Control& wideHeight(int units) { return setLayout(layout_.wideHeight, units); }
+  Control& wideWidth(int units) { return setLayout(layout_.wideWidth, units); }
   Control& wideColumns(int count) { return setLayout(layout_.wideColumns, count); }
+  Control& fitsColumns() { return setLayout(layout_.fits, true); }
+  Control& keepsClear() { return setLayout(layout_.keepsClear, true); }
   /// It is drawn centred on `target`, wherever that is in the tree.
   Control& placeOver(const Control& target);
   const Control* target() const { return target_; }

@@ -76,6 +76,8 @@ struct Layout {
   std::optional<int> leftover;
   /// Its height in a wide window, in place of `height`. None: `height` holds there too.
   std::optional<int> wideHeight;
+  /// Its width in a wide window, in place of `width`, where its larger text needs more. None: `width` holds there too.
+  std::optional<int> wideWidth;
   /// Of a grid in a wide window, in place of `columns`, where its larger text would not keep to a line in as many.
   std::optional<int> wideColumns;
   Align align = Align::automatic;
@@ -89,8 +91,10 @@ struct Layout {
   bool inFront = false;
   /// In a wide window it fills the room that it stands in, whatever its size, place and width say.
   bool docks = false;
-  /// It is drawn only in a wide window.
-  bool wideOnly = false;
+  /// In a stack: it stands in the room that its siblings leave, as near its place as that room allows.
+  bool keepsClear = false;
+  /// Of a grid in a wide window: as many columns as its widest child fits in at its natural width, up to `columns`.
+  bool fits = false;
 
   bool operator==(const Layout&) const = default;
 };

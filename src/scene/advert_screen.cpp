@@ -47,11 +47,15 @@ void layOutConsent(Stage& ui) {
 
 void layOutAdverts(Stage& ui) {
   ADbuff& ads = ui.useADbuff;
+  // The hero takes a tap, so it stands clear of every card and notice beside it, in front of the meadow.
   ui.notices.add({
       ads.ADStart.at(0, 0),
-      ads.HeroIcon.alsoNamed("ClickKillHero").setPicture("hero").size(120, 120).at(1, 0.5F).onAction([&ads] {
-        ads.ClickKillHero();
-      }),
+      ads.HeroIcon.alsoNamed("ClickKillHero")
+          .setPicture("hero")
+          .size(120, 120)
+          .at(1, 0.5F)
+          .keepsClear()
+          .onAction([&ads] { ads.ClickKillHero(); }),
   });
   layOutRewardPanel(ui);
   layOutConsent(ui);

@@ -23,7 +23,7 @@ Control& storyPage(Stage& ui, Ending ending) {
   return ui.useEnd.GameEnd[ending].add({
       ui.image(pictures[ending]).size(200, 200),
       ui.text(galleryTitle(ending)).look(Look::banner).align(Align::centre),
-      ui.card({ui.text(storyOf(ending))}).padding(28),
+      ui.card({ui.text(storyOf(ending))}).padding(28).width(readableWidth),
       ui.caption(cat("— 结局", number(ending), " · 完 —")).align(Align::centre),
   });
 }

@@ -32,7 +32,7 @@ std::string actionName(int project, ProjectAction action) {
 Control& square(Control& button) { return button.width(touchSize).padding(4).fontSize(smallType); }
 
 Control& gaugeOf(Stage& ui, ProjectGauge& gauge) {
-  return ui.panel({gauge.Txt.fontSize(22), gauge.Val.fontSize(17).height(28)}).spacing(2);
+  return ui.panel({gauge.Txt.fontSize(22), gauge.Val.fontSize(17).height(28).wideHeight(0)}).spacing(2);
 }
 
 Control& projectRow(Stage& ui, ProjectControls& controls) {

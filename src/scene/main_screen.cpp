@@ -12,13 +12,14 @@ constexpr int leastMeadow = 120;
 
 Control& counterRow(Counter& counter, std::string_view icon) {
   return counter.Grid.look(Look::glass)
-      .height(42)
-      .spacing(6)
+      .height(counterHeight)
+      .spacing(4)
+      .padding(8)
       .add({
           counter.label.look(Look::heading).fontSize(20),
           counter.icon.setText(icon).fontSize(20),
           counter.Num.fontSize(21).align(Align::right).stretch(),
-          counter.NumPlus.look(Look::caption).fontSize(18).align(Align::right).width(84),
+          counter.NumPlus.look(Look::caption).fontSize(18).align(Align::right).width(84).wideWidth(112),
       });
 }
 
@@ -27,38 +28,41 @@ Control& resourcePanel(Stage& ui) {
   const auto of = [&](Resource resource, std::string_view icon) -> Control& {
     return counterRow(main.counters[resource], icon);
   };
-  ui.counters.padding(margin).add(ui.grid(2,
-                                          {
-                                              of(mana, "🔮"),
-                                              of(power, "⚔️"),
-                                              of(food, "🍖"),
-                                              of(wood, "🪵"),
-                                              of(stone, "🪨"),
-                                              of(science, "🧪"),
-                                              of(iron, "🔩"),
-                                              of(gold, "💰"),
-                                              of(masi, "🔷"),
-                                              of(culture, "🎭"),
-                                              of(kr, "💳"),
-                                              of(soul, "👻"),
-                                              of(productivity, "🔨"),
-                                              of(faith, "🙏"),
-                                              of(crystal, "💎"),
-                                              of(carbon, "🛢️"),
-                                              of(radiation, "☢️"),
-                                              of(honor, "🏅"),
-                                              of(photon, "✨"),
-                                              of(philosophy, "📜"),
-                                              of(chakra, "🌀"),
-                                              counterRow(main.ElectricPower, "⚡"),
-                                              counterRow(main.Calculate, "💻"),
-                                              counterRow(main.CapitalismPower, "⏩"),
-                                          })
-                                      .spacing(4));
+  ui.counters.padding(countersMargin)
+      .add(ui.grid(2,
+                   {
+                       of(mana, "🔮"),
+                       of(power, "⚔️"),
+                       of(food, "🍖"),
+                       of(wood, "🪵"),
+                       of(stone, "🪨"),
+                       of(science, "🧪"),
+                       of(iron, "🔩"),
+                       of(gold, "💰"),
+                       of(masi, "🔷"),
+                       of(culture, "🎭"),
+                       of(kr, "💳"),
+                       of(soul, "👻"),
+                       of(productivity, "🔨"),
+                       of(faith, "🙏"),
+                       of(crystal, "💎"),
+                       of(carbon, "🛢️"),
+                       of(radiation, "☢️"),
+                       of(honor, "🏅"),
+                       of(photon, "✨"),
+                       of(philosophy, "📜"),
+                       of(chakra, "🌀"),
+                       counterRow(main.ElectricPower, "⚡"),
+                       counterRow(main.Calculate, "💻"),
+                       counterRow(main.CapitalismPower, "⏩"),
+                   })
+               .wideColumns(3)
+               .fitsColumns()
+               .spacing(counterGap));
   // Below the rows and outside their scrolling, so that it covers none of them however many there are; at the left,
   // so that the material overlay at the right can stand beside it.
   Control& warning = main.production.NegativeRemind.setText("有资源产量为负").look(Look::notice).fontSize(19);
-  ui.notices.add(ui.row({warning}).padding(margin).at(0, 1).shownWith(warning));
+  ui.notices.add(ui.row({warning}).padding(margin).at(0, 1).keepsClear().shownWith(warning));
   // What walks and speaks keeps to the meadow that the rows leave, over the picture that shows through them. The
   // notices and the pop-ups stand there too, and the rows scroll to make room for them while they show.
   return main.STop.height(upperHalfHeight)
@@ -102,8 +106,8 @@ Control& helpPanel(Stage& ui) {
       .docks()
       .hide()
       .add({
-          ui.list({help.helpPanelTxt.fontSize(25)}).look(Look::card),
-          help.LinkPanel.alsoNamed("LinkGrid").columns(4),
+          ui.list({help.helpPanelTxt.fontSize(25)}).look(Look::card).width(readableWidth),
+          help.LinkPanel.alsoNamed("LinkGrid").columns(4).fitsColumns(),
           ui.row({help.HelpImg.size(88, 88), help.helpPanelTxt2.look(Look::caption).stretch(),
                   close.size(120, touchSize)})
               .spacing(margin),
@@ -182,16 +186,15 @@ Control& startPanel(Stage& ui) {
 void layOutMainScreen(Stage& ui) {
   Main& main = ui.useMain;
   ui.root.add({
-      // A wide window keeps the help panel's place while it is closed, behind whatever dims the screen.
       ui.panel({ui.header.height(headerHeight).column(Column::first), resourcePanel(ui),
-                main.SBottom.stretch().padding(margin).spacing(margin).column(Column::second).add(tabBar(main)),
-                ui.panel().look(Look::dock).wideOnly().column(Column::third)})
+                main.SBottom.stretch().padding(margin).spacing(margin).column(Column::second).add(tabBar(main))})
           .look(Look::backdrop)
           .padding(0)
           .spacing(0),
       ui.dialogs,
-      ui.tutorial,
+      // Behind the tutorial, which dims it with the rest, so that no topic read before stands out beside the lesson.
       ui.panel({ui.upperHalf({helpPanel(ui)}).docks()}).column(Column::third),
+      ui.tutorial,
       startPanel(ui),
       quitQuestion(ui),
       // Drawn as a glow behind the rows around the button that was used.

@@ -21,10 +21,10 @@ Control& entry(Stage& ui, Control& button, std::string_view title, const std::st
 
 void fillOverviewPages(Stage& ui) {
   ScienceList& overview = ui.useScienceList;
-  Control& research = ui.grid(overviewColumns);
-  Control& milestones = ui.grid(overviewColumns);
-  Control& targets = ui.grid(overviewColumns);
-  Control& duels = ui.grid(overviewColumns);
+  Control& research = ui.grid(overviewColumns).fitsColumns();
+  Control& milestones = ui.grid(overviewColumns).fitsColumns();
+  Control& targets = ui.grid(overviewColumns).fitsColumns();
+  Control& duels = ui.grid(overviewColumns).fitsColumns();
   for (const Tech tech : all<Tech>()) {
     if (tech == Tech::使用时之沙) continue;
     (isMilestone(tech) ? milestones : research).add(entry(ui, overview.ShowTech[tech], titleOf(tech), topicOf(tech)));
@@ -43,6 +43,8 @@ Control& overviewDialog(Stage& ui) {
   const auto pageButton = [&overview](Control& button, std::string_view label, ScienceList::Page page) -> Control& {
     return button.setText(label).alsoNamed(cat("ShowPage(", number(page), ")")).stretch().onAction([&overview, page] {
       overview.ShowPage(page);
+      // Each page opens at its own top, not where the other was scrolled to.
+      overview.list.rewind();
     });
   };
   fillOverviewPages(ui);

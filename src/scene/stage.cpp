@@ -75,8 +75,18 @@ Control& Stage::dialog(Control& panel, const DialogStyle& style, Children conten
   if (style.size == DialogSize::small) panel.at(0.5F, 0.62F).width(smallDialogWidth).padding(24).spacing(16);
   Control& layer = (style.size == DialogSize::lower ? belowUpperHalf(panel) : stack({panel})).shownWith(panel);
   const Column column = style.size == DialogSize::screen ? Column::whole : Column::second;
-  // A modal dialog dims the whole screen, whichever column it stands in.
-  if (style.modal) {
+  // A modal dialog dims the whole screen, whichever column it stands in. So does a box that floats, which is the only
+  // one that floats while it is open.
+  const bool floats = style.size == DialogSize::small;
+  if (floats) {
+    floatingBoxes_.push_back(&panel);
+    layer.onShow([this, &panel] {
+      for (Control* other : floatingBoxes_) {
+        if (other != &panel) other->hide();
+      }
+    });
+  }
+  if (style.modal || floats) {
     layer.look(Look::scrim).modal().column(Column::whole);
     panel.column(column);
   } else {
@@ -111,8 +121,11 @@ Control& Stage::proceedsOnEnter(Control& button) {
 void Stage::update(float seconds) {
   const int upper = useMain.STop.layout().height;
   for (Control* half : upperHalves_) half->height(headerHeight + upper);
-  // A wide window has the meadow below the rows, so there a split screen makes the rows shorter and the meadow taller.
-  counters.wideHeight(upper < upperHalfHeight ? upper : 0);
+  // A wide window has the meadow below the rows, so there a split screen makes the rows shorter and the meadow taller:
+  // as many whole rows as its height holds, ending at the foot of the last, so that the next shows as no cut sliver.
+  const int pitch = counterHeight + counterGap;
+  const int rows = (upper - 2 * countersMargin + counterGap) / pitch;
+  counters.wideHeight(upper < upperHalfHeight ? countersMargin + rows * pitch - counterGap : 0);
   for (Timer& timer : timers_) {
     Control& control = *timer.control;
     if (!control.visible()) continue;

@@ -12,6 +12,15 @@
 
 namespace kelvoran {
 
+/// The widest that a long text stands, centred in its panel: about 40 characters of body text a line, with a card's
+/// padding.
+inline constexpr int readableWidth = 1'100;
+
+/// A resource row's height, the gap between two rows and the margin around them.
+inline constexpr int counterHeight = 42;
+inline constexpr int counterGap = 4;
+inline constexpr int countersMargin = 12;
+
 /// How long an achievement or a dragon ball is announced.
 inline constexpr float announcementSeconds = 3;
 
@@ -116,6 +125,7 @@ class Stage : public Links {
   std::vector<Timer> timers_;
   std::vector<const Control*> closeButtons_;
   std::vector<const Control*> proceeds_;
+  std::vector<Control*> floatingBoxes_;
 };
 
 }  // namespace kelvoran

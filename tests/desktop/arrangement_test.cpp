@@ -15,6 +15,7 @@
 #include "help/help.h"
 #include "interface/anime.h"
 #include "interface/say_ani.h"
+#include "interface/teach.h"
 #endif
 
 namespace kelvoran {
@@ -171,6 +172,25 @@ class ArrangementTest : public QObject {
       }
     }
     QVERIFY(read > 100);
+  }
+
+  void resizingThroughEveryArrangementKeepsTheOpenDialogAndWhereItsListIsScrolled() {
+    Realm realm({720, 1'280});
+    realm.player.press("OpenSetupMenu");
+    realm.player.press("OpenTeachList");
+    Control& dialog = realm.player.links().useTeach.TeachList;
+    Control* list = firstList(realm.player.links().useMain.SBottom);
+    QVERIFY(list != nullptr);
+    list->setValue(0.5F);
+    realm.window.picture();
+    // Tall, two columns, three, and back.
+    for (const QSize size : {QSize(1'000, 1'000), QSize(1'920, 1'080), QSize(768, 1'024), QSize(720, 1'280)}) {
+      realm.window.resize(size);
+      realm.window.picture();
+      QVERIFY2(!realm.box(dialog).isEmpty(), qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));
+      // About halfway still: the rows are laid out anew at each shape, a little higher or lower.
+      QVERIFY(std::abs(list->value() - 0.5F) < 0.05F);
+    }
   }
 
   void resizingSwitchesAtOnceAndKeepsTheListWhereItWas() {

@@ -45,7 +45,8 @@ class WindowPlaceTest : public QObject {
     // Nine tenths of each side of a landscape screen, so about four fifths of it.
     QTest::addRow("2560x1440 at twice the scale") << QRect(0, 0, 1'280, 720) << QRect(64, 36, 1'152, 648) << true;
     QTest::addRow("1920x1080 under a panel") << QRect(0, 0, 1'920, 1'040) << QRect(96, 52, 1'728, 936) << true;
-    QTest::addRow("beside another screen") << QRect(1'920, 0, 1'280, 1'000) << QRect(1'984, 50, 1'152, 900) << false;
+    // Too narrow for three columns at a readable size, it gets two.
+    QTest::addRow("beside another screen") << QRect(1'920, 0, 1'280, 1'000) << QRect(1'984, 50, 1'152, 900) << true;
     // A phone's 720 × 1280 where nine tenths of the screen holds it, and otherwise as tall as that share.
     QTest::addRow("portrait 1080x1920") << QRect(0, 0, 1'080, 1'920) << QRect(180, 320, 720, 1'280) << false;
     QTest::addRow("portrait 768x1000") << QRect(0, 0, 768, 1'000) << QRect(131, 50, 506, 900) << false;

@@ -28,6 +28,11 @@
 namespace kelvoran {
 namespace {
 
+/// From 3:4 to 21:9, each shape of the desktop that a player may give the window, and the phone's.
+const std::vector<QSize> shapes{{768, 1'024},   {1'000, 1'000}, {1'024, 768}, {961, 720},
+                                {1'280, 720},   {1'280, 800},   {1'440, 900}, {1'920, 1'080},
+                                {2'560, 1'080}, {3'440, 1'440}, {720, 1'280}, {420, 640}};
+
 /// A window at half size, off screen, and a player's hands on it.
 struct Desk {
   Desk() {
@@ -87,6 +92,17 @@ std::string nameOf(const Control& control) {
   return named == &control ? named->name() : cat("a control in ", named->name());
 }
 
+/// Every named dialog, open or not.
+void collectSheets(Control& control, std::vector<Control*>& found) {
+  if (control.layout().look == Look::sheet && !control.name().empty()) found.push_back(&control);
+  for (Control* child : control.children()) collectSheets(*child, found);
+}
+
+void collectLists(Control& control, std::vector<Control*>& found) {
+  if (control.kind() == Kind::list) found.push_back(&control);
+  for (Control* child : control.children()) collectLists(*child, found);
+}
+
 /// What the window shows a player, looked at the way a player does.
 using Faults = std::set<std::string>;
 
@@ -131,15 +147,24 @@ class Sitting {
     }
   }
 
-  /// A few tabs of a late round, then the help panel over the first of them.
+  /// Every tab and the settings of a late round, then the help panel over the first tab.
   void playALateRound(const std::function<void(const Canvas&)>& look) {
     player.record() = lateRecord();
     player.tap("buttonNewGame");
     player.wait(1);
-    for (const char* tab : {"ScienceSelect", "MiracleSelect", "PoliticsSelect", "MainSelect"}) {
+    for (const char* tab :
+         {"ScienceSelect", "TacticsSelect", "PoliticsSelect", "EngineerSelect", "ReligionSelect", "ElectricSelect",
+          "MiracleSelect", "MemorySelect", "OverlordSelect", "PandaemoniumSelect", "EpicSelect", "MainSelect"}) {
       player.tap(tab);
-      watch(3, look);
+      watch(2, look);
     }
+    // The settings and the story of the new round over them, both laid out over the whole list.
+    for (const char* opener : {"OpenSetupMenu", "OpenMainWindow"}) {
+      player.tap(opener);
+      watch(1, look);
+    }
+    player.tap("ExitLife");
+    player.tap("SetupMenu/Close");
     player.tap("饲养史莱姆help");
     watch(20, look);
   }
@@ -208,11 +233,11 @@ class WindowTest : public QObject {
   static void initMain() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
 
  private:
-  /// The four windows of the desktop and the phone, each on a new game and on a late round.
+  /// The windows of the desktop from 3:4 to 21:9 and the phone, each on a new game and on a late round.
   static void sittings() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("late");
-    for (const QSize size : {QSize(720, 1'280), QSize(420, 640), QSize(1'280, 720), QSize(1'920, 1'080)}) {
+    for (const QSize size : shapes) {
       for (const bool late : {false, true}) {
         QTest::addRow("%dx%d, %s", size.width(), size.height(), late ? "late" : "new") << size << late;
       }
@@ -501,9 +526,9 @@ class WindowTest : public QObject {
     first.hide();
     QCOMPARE(desk.window.boxOf(second).top(), 0);
 
-    // A wide window is scaled by its height, to at least 1920 units across, and filled.
+    // Too narrow for three columns, a wide window gets two, at least 1080 units each way, and is filled.
     desk.window.resize(1'000, 600);
-    QTRY_COMPARE(desk.window.boxOf(second), QRectF(0, 0, 1'000, touchSize * 1'000.0 / 1'920));
+    QTRY_COMPARE(desk.window.boxOf(second), QRectF(0, 0, 1'000, touchSize * 600.0 / 1'080));
   }
 
   void onlySurfacesAndModalsKeepATapFromWhatIsBehind() {
@@ -662,33 +687,91 @@ class WindowTest : public QObject {
     verifyNone(faults);
   }
 
-  void bodyTextIsAtLeastSixteenPixelsHighInAWindowOf720_data() {
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("late");
-    for (const QSize size : {QSize(1'280, 720), QSize(720, 1'280)}) {
-      for (const bool late : {false, true}) {
-        QTest::addRow("%dx%d, %s", size.width(), size.height(), late ? "late" : "new") << size << late;
-      }
-    }
-  }
-  void bodyTextIsAtLeastSixteenPixelsHighInAWindowOf720() {
+  void theRowsAndTheListReachBothSidesOfEveryShape_data() { sittings(); }
+  void theRowsAndTheListReachBothSidesOfEveryShape() {
     QFETCH(QSize, size);
     QFETCH(bool, late);
+    Sitting sitting(size);
+    Faults faults;
+    const Links& links = sitting.player.links();
+    const std::vector<const Control*> parts{&links.useMain.STop, &links.useMain.SBottom, &links.useHelp.helpPanel};
+    sitting.play(late, [&](const Canvas& scene) {
+      qreal left = size.width();
+      qreal right = 0;
+      for (const Control* part : parts) {
+        if (const Canvas::Placement* placed = scene.placementOf(*part)) {
+          const QRectF drawn = scene.toPixels(placed->visible);
+          left = std::min(left, drawn.left());
+          right = std::max(right, drawn.right());
+        }
+      }
+      // No flat band at either side wider than a tenth of the window.
+      if (left > size.width() / 10.0) faults.insert(cat("a band of ", std::lround(left), " px at the left"));
+      if (right < size.width() * 0.9) {
+        faults.insert(cat("a band of ", std::lround(size.width() - right), " px at the right"));
+      }
+    });
+    verifyNone(faults);
+  }
+
+  void everyTextIsReadAtSixteenPixelsOrMore_data() { sittings(); }
+  void everyTextIsReadAtSixteenPixelsOrMore() {
+    QFETCH(QSize, size);
+    QFETCH(bool, late);
+    if (std::min(size.width(), size.height()) < 720) QSKIP("only a window 720 px or more each way is bound to it");
     constexpr qreal leastPixels = 16;
     Sitting sitting(size);
     Faults faults;
     sitting.play(late, [&](const Canvas& scene) {
       for (const Canvas::Placement& placed : scene.placements()) {
-        const Control& control = placed.view->control();
-        const Kind kind = control.kind();
-        const bool reads = kind == Kind::text || kind == Kind::button || kind == Kind::marquee;
-        if (!reads || control.text().empty() || control.layout().look == Look::caption) continue;
-        const qreal pixels = theme::typeOf(control, scene.isWide()).size * scene.unit();
-        if (pixels < leastPixels - 0.01) {
-          faults.insert(cat(nameOf(control), " ", static_cast<double>(std::lround(pixels * 10)) / 10, " px"));
+        if (isHidden(scene, placed) || placed.visible.height() < placed.box.height() / 2) continue;
+        const qreal pixels = scene.textPixels(placed);
+        if (pixels > 0 && pixels < leastPixels - 0.01) {
+          const Control& control = placed.view->control();
+          faults.insert(cat(nameOf(control), " ", static_cast<double>(std::lround(pixels * 10)) / 10, " px at ",
+                            size.width(), "x", size.height()));
         }
       }
     });
+    verifyNone(faults);
+  }
+
+  void everyDialogIsReadAtSixteenPixelsOrMore_data() {
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : shapes) {
+      if (std::min(size.width(), size.height()) >= 720) QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+  }
+  void everyDialogIsReadAtSixteenPixelsOrMore() {
+    QFETCH(QSize, size);
+    constexpr qreal leastPixels = 16;
+    Sitting sitting(size);
+    sitting.player.record() = lateRecord();
+    sitting.player.tap("buttonNewGame");
+    sitting.player.wait(1);
+    std::vector<Control*> sheets;
+    collectSheets(sitting.player.game().root(), sheets);
+    QVERIFY(sheets.size() > 40);
+    Faults faults;
+    for (Control* sheet : sheets) {
+      sheet->show();
+      std::vector<Control*> lists;
+      collectLists(*sheet, lists);
+      // Its lists at their top, their middle and their end.
+      for (const float scrolled : {0.0F, 0.5F, 1.0F}) {
+        for (Control* list : lists) list->setValue(scrolled);
+        const Canvas& scene = sitting.window.scene();
+        for (const Canvas::Placement& placed : scene.placements()) {
+          if (!liesIn(placed.view->control(), *sheet) || placed.visible.height() < placed.box.height() / 2) continue;
+          const qreal pixels = scene.textPixels(placed);
+          if (pixels > 0 && pixels < leastPixels - 0.01) {
+            faults.insert(cat(sheet->name(), ": ", nameOf(placed.view->control()), " ",
+                              static_cast<double>(std::lround(pixels * 10)) / 10, " px"));
+          }
+        }
+      }
+      sheet->hide();
+    }
     verifyNone(faults);
   }
 

@@ -234,7 +234,9 @@ Json focus(Player& player, Camera* camera) {
 Json where(Player& player, std::string_view name, Camera* camera) {
   const std::optional<PixelBox> box = cameraOf(camera).where(player.game().root(), player.find(name));
   if (!box) throw PlayError(cat("not drawn: ", name));
-  return {{"x", box->x}, {"y", box->y}, {"w", box->w}, {"h", box->h}};
+  Json answer{{"x", box->x}, {"y", box->y}, {"w", box->w}, {"h", box->h}};
+  if (box->px > 0) answer["px"] = box->px;
+  return answer;
 }
 
 void act(Player& player, std::string_view command, std::string_view rest, Camera* camera) {

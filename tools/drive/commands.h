@@ -15,6 +15,7 @@ struct PixelBox {
   int y = 0;
   int w = 0;
   int h = 0;
+  double px = 0;  ///< the pixel height of its text as drawn; 0 where it has none
 };
 
 /// What a tap on a control meets once the control has been brought into view.

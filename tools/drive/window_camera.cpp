@@ -1,6 +1,7 @@
 #include "drive/window_camera.h"
 
 #include <QRectF>
+#include <cmath>
 
 namespace kelvoran {
 
@@ -9,7 +10,11 @@ void WindowCamera::shoot(Control& root, const Path& file) { screenshots_.take(ro
 std::optional<PixelBox> WindowCamera::where(Control& root, const Control& control) {
   const QRect box = screenshots_.boxOf(root, control).toRect();
   if (box.isEmpty()) return std::nullopt;
-  return PixelBox{.x = box.x(), .y = box.y(), .w = box.width(), .h = box.height()};
+  return PixelBox{.x = box.x(),
+                  .y = box.y(),
+                  .w = box.width(),
+                  .h = box.height(),
+                  .px = std::round(screenshots_.textPixelsOf(root, control) * 10) / 10};
 }
 
 Sight WindowCamera::aim(Control& root, Control& control) {

@@ -30,6 +30,13 @@ const Control* lineOf(const Control& control, const Control& container) {
   return container.kind() == Kind::grid || !row ? cell : row;
 }
 
+/// Whether the dialog is shown in the tree, even behind a modal one; it is only compared, for it may be gone.
+bool shows(const Control& tree, const Control* dialog) {
+  if (&tree == dialog) return true;
+  return std::ranges::any_of(tree.children(),
+                             [dialog](const Control* child) { return child->visible() && shows(*child, dialog); });
+}
+
 }  // namespace
 
 void Keyboard::setRoot(Control* root) {
@@ -116,14 +123,7 @@ void Keyboard::follow() {
   const std::vector<Control*> order = walk();
   if (order.empty()) return;
   // The dialogs that have closed leave, and the focus goes back to what opened the lowest of them.
-  const auto stillOpen = [&inScene](const Opened& opened) {
-    return std::ranges::any_of(inScene, [&opened](const Control* control) {
-      for (const Control* outer = control; outer; outer = outer->parent()) {
-        if (outer == opened.dialog) return true;
-      }
-      return false;
-    });
-  };
+  const auto stillOpen = [this](const Opened& opened) { return opened.dialog && shows(*root_, opened.dialog); };
   const auto closed = std::ranges::find_if_not(opened_, stillOpen);
   const Control* opener = closed == opened_.end() ? nullptr : closed->opener;
   const bool anyClosed = closed != opened_.end();

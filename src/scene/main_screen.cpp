@@ -1,5 +1,6 @@
 #include "core/main_controller.h"
 #include "help/help.h"
+#include "interface/teach.h"
 #include "scene/screens.h"
 #include "scene/stage.h"
 
@@ -192,8 +193,9 @@ void layOutMainScreen(Stage& ui) {
           .padding(0)
           .spacing(0),
       ui.dialogs,
-      // Behind the tutorial, which dims it with the rest, so that no topic read before stands out beside the lesson.
-      ui.panel({ui.upperHalf({helpPanel(ui)}).docks()}).column(Column::third),
+      // Out of sight while the tutorial speaks, so that no topic read or message shown before stands beside the
+      // lesson as if it were about it; it comes back as it was when the lesson closes, and no notice is lost.
+      ui.panel({ui.upperHalf({helpPanel(ui)}).docks()}).column(Column::third).hiddenWhile(ui.useTeach.TeachMenu),
       ui.tutorial,
       startPanel(ui),
       quitQuestion(ui),

@@ -152,8 +152,7 @@ qreal Canvas::textPixels(const Placement& placed) const {
 bool Canvas::isCovered(const Placement& placed) const {
   return std::any_of(&placed + 1, placements_.data() + placements_.size(), [&](const Placement& inFront) {
     const Look look = inFront.view->hints().look;
-    return (look == Look::sheet || look == Look::dock || look == Look::backdrop) &&
-           inFront.visible.contains(placed.box.center());
+    return (look == Look::sheet || look == Look::backdrop) && inFront.visible.contains(placed.box.center());
   });
 }
 

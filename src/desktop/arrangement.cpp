@@ -215,10 +215,14 @@ qreal claimOf(View& view, qreal width) {
 
 Slots arrangeStack(const std::vector<View*>& children, qreal width, std::optional<qreal> height) {
   // The panels take what they need first, and the rest is left below them, unless what is left there claims more.
+  // Claims add up, so that what keeps clear in one of the stacks there (a pop-up) finds room beside the other's.
   const bool bounded = height.has_value();
   const qreal whole = height.value_or(0);
   qreal claimed = 0;
-  for (View* child : children) claimed = std::max(claimed, claimOf(*child, width));
+  for (View* child : children) {
+    const qreal claim = claimOf(*child, width);
+    if (claim > 0) claimed += (claimed > 0 ? theme::spacing : 0) + claim;
+  }
   const qreal panelHeight = std::max(0.0, whole - claimed);
   const bool leaves = bounded && std::ranges::any_of(children, [](const View* child) { return keepsBelow(*child); });
   const qreal leftoverTop = leaves ? filledDown(children, width, panelHeight) : 0;

@@ -203,7 +203,7 @@ void layOutMainScreen(Stage& ui) {
       ui.timed(main.LvUpImage, 0.5F).setPicture("flash").at(0, 0).size(120, 120),
   });
   ui.notices.add(saferStrip(ui));
-  ui.popUps.add(ui.timed(ui.useHelp.NoEnoughImg, 1).setPicture("marker").at(0.5F, 0.4F).size(160, 160));
+  ui.popUps.add(ui.timed(ui.useHelp.NoEnoughImg, 1).setPicture("marker").at(0.5F, 0.4F).size(160, 160).keepsClear());
 }
 
 }  // namespace kelvoran

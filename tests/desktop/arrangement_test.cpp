@@ -6,6 +6,7 @@
 
 // The meta-object compiler cannot read the Chinese names of the game's items.
 #ifndef Q_MOC_RUN
+#include "core/economy/production.h"
 #include "core/main_controller.h"
 #include "core/screen_size.h"
 #include "desktop/frame_loop.h"
@@ -128,6 +129,23 @@ class ArrangementTest : public QObject {
       }
       // A tall window late in a round leaves no meadow below the rows, and what walks there is not drawn.
       if (size.width() > size.height()) QVERIFY(drawn > 0);
+    }
+  }
+
+  // The warning stands at the meadow's foot and an announcement near its head: in a short meadow they would meet.
+  void anAnnouncementStandsClearOfTheWarningInEveryShape() {
+    for (const QSize size : {QSize(1'280, 720), QSize(1'000, 1'000), QSize(1'024, 768), QSize(768, 1'024),
+                             QSize(2'560, 1'080), QSize(720, 1'280)}) {
+      Realm realm(size);
+      Production& production = realm.player.links().useMain.production;
+      production.NegativeRemind.show();
+      production.DragonBallMSG.setText("获得了一颗龙珠（1/7）");
+      production.DragonBallPanel.show();
+      realm.player.wait(0.1);
+      const QRectF warning = realm.box(production.NegativeRemind);
+      const QRectF announcement = realm.box(production.DragonBallPanel);
+      if (warning.isEmpty() || announcement.isEmpty()) continue;
+      QVERIFY2(!meet(warning, announcement), qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
     }
   }
 

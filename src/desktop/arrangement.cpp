@@ -203,14 +203,30 @@ qreal filledDown(const std::vector<View*>& children, qreal width, qreal height) 
   return std::min(bottom, height);
 }
 
-/// The room that what keeps below the panels needs for what it shows, if it claims room.
+/// The room that what keeps below the panels needs for what it shows, if it claims room. What keeps clear stands
+/// beside the rest where the width leaves room for both, and above it where not.
 qreal claimOf(View& view, qreal width) {
-  qreal claim = 0;
-  if (!keepsBelow(view) || !view.hints().claims) return claim;
+  if (!keepsBelow(view) || !view.hints().claims) return 0;
+  qreal tallest = 0;
+  qreal widest = 0;
   for (View* child : view.children()) {
-    if (!child->control().target()) claim = std::max(claim, child->heightFor(std::min(child->naturalWidth(), width)));
+    if (child->control().target() || child->hints().keepsClear) continue;
+    const qreal childWidth = std::min(child->naturalWidth(), width);
+    tallest = std::max(tallest, child->heightFor(childWidth));
+    widest = std::max(widest, childWidth);
   }
-  return claim;
+  qreal above = 0;
+  for (View* child : view.children()) {
+    if (child->control().target() || !child->hints().keepsClear) continue;
+    const qreal childWidth = std::min(child->naturalWidth(), width);
+    const qreal height = child->heightFor(childWidth);
+    if (widest + theme::spacing + childWidth <= width) {
+      tallest = std::max(tallest, height);
+    } else {
+      above += height + theme::spacing;
+    }
+  }
+  return tallest + above;
 }
 
 Slots arrangeStack(const std::vector<View*>& children, qreal width, std::optional<qreal> height) {

@@ -61,7 +61,7 @@ Control& resourcePanel(Stage& ui) {
                .fitsColumns()
                .spacing(counterGap));
   // Below the rows and outside their scrolling, so that it covers none of them however many there are; at the left,
-  // so that the material overlay at the right can stand beside it.
+  // so that the material overlay at the right can stand beside it, or above it where the column is too narrow.
   Control& warning = main.production.NegativeRemind.setText("有资源产量为负").look(Look::notice).fontSize(19);
   ui.notices.add(ui.row({warning}).padding(margin).at(0, 1).keepsClear().shownWith(warning));
   // What walks and speaks keeps to the meadow that the rows leave, over the picture that shows through them. The

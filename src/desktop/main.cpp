@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "core/main_controller.h"
 #include "core/save/save_folder.h"
 #include "desktop/frame_loop.h"
 #include "desktop/http_web.h"
@@ -67,7 +68,12 @@ void openWindow(Window& window, const Path& placeFile, Game& game, Device& devic
         "窗口的大小和位置记在 window.ini 里，可它的位置上是", kept.inTheWay,
         "。游戏没有读它，也不会覆盖它，窗口按默认大小打开；把它移走，下次就能记住窗口的位置。\n", placeFile.string());
     device.log(notice);
-    game.links().useHelp.GetHelp(notice);
+    // The start panel would hide it, so it is told once the game has begun, before what the loading has to tell.
+    Main& main = game.links().useMain;
+    main.onBegin = [begin = std::move(main.onBegin), &help = game.links().useHelp, shown = literal(notice)] {
+      begin();
+      help.GetHelp(shown);
+    };
   }
   window.open(kept.place.value_or(
       WindowPlace{.normal = firstWindowPlace(QGuiApplication::primaryScreen()->availableGeometry())}));

@@ -7,6 +7,7 @@
 #include "core/save/save_text.h"
 #include "help/help.h"
 #include "platform/device.h"
+#include "platform/markup.h"
 #include "platform/parse.h"
 #include "platform/platform.h"
 #include "platform/strings.h"
@@ -133,16 +134,26 @@ std::string Presets::exportText() {
 
 std::string Presets::ReadLv(int slot) const {
   if (slot == asText) return LoadSet.text();
-  try {
-    const std::string text = platform.files.read(slotFile(slot));
-    return text.substr(text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0);
-  } catch (const std::system_error&) {
-    return {};
-  }
+  const std::string text = platform.files.read(slotFile(slot));
+  return text.substr(text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0);
 }
 
 std::vector<Presets::Section> Presets::readSections(int slot) {
-  const std::string text = ReadLv(slot);
+  std::string text;
+  try {
+    text = ReadLv(slot);
+  } catch (const std::system_error& failure) {
+    // A slot never saved to is only empty; one that is there and cannot be read says why.
+    const FileFault fault = faultOf(failure);
+    if (fault == FileFault::tooLarge) {
+      useHelp.GetHelp(cat("配置文件超过4 MB，不是本游戏写的配置，没有读取：\n", literal(slotFile(slot).string())));
+      return {};
+    }
+    if (fault != FileFault::missing) {
+      useHelp.GetHelp(cat("无法读取配置（", reasonOf(fault, true), "）：\n", literal(slotFile(slot).string())));
+      return {};
+    }
+  }
   const auto sections = parse(text);
   if (sections && std::ranges::any_of(*sections, [](const Section& section) { return section.family.has_value(); })) {
     return *sections;

@@ -1,4 +1,9 @@
+#include <filesystem>
+#include <fstream>
+
 #include "interface/setup.h"
+#include "platform/files.h"
+#include "platform/strings.h"
 #include "support/play.h"
 
 namespace kelvoran {
@@ -50,6 +55,28 @@ TEST_F(Preset, ABadTextChangesNothing) {
     paste(text, "LoadLvSet(0)");
     EXPECT_EQ(player.message(), "内容输入错误") << text;
     EXPECT_EQ(g(), before) << text;
+  }
+}
+
+TEST_F(Preset, ASlotFileThatCannotBeReadSaysWhyAndChangesNothing) {
+  g().Politics[Policy::食物配给] = {.owned = 5, .inUse = 4};
+  const GameDate before = g();
+  const Path folder = player.files().dataFolder() / "Save";
+  std::filesystem::create_directories(folder);
+  {
+    std::ofstream huge(folder / "LvSet1.txt", std::ios::binary);
+    huge << "Politics,1|" << std::string(largestFile, ',');
+  }
+  std::filesystem::create_directory(folder / "LvSet2.txt");
+  const std::pair<std::string_view, std::string> cases[] = {
+      {"LoadLvSet(1)", cat("配置文件超过4 MB，不是本游戏写的配置，没有读取：\n", (folder / "LvSet1.txt").string())},
+      {"ShowLv(1)", cat("配置文件超过4 MB，不是本游戏写的配置，没有读取：\n", (folder / "LvSet1.txt").string())},
+      {"LoadLvSet(2)", cat("无法读取配置（路径被同名的文件或文件夹占用）：\n", (folder / "LvSet2.txt").string())},
+      {"LoadLvSet(3)", "这个配置里没有内容"}};
+  for (const auto& [button, told] : cases) {
+    player.press(button);
+    EXPECT_EQ(player.message(), told) << button;
+    EXPECT_EQ(g(), before) << button;
   }
 }
 

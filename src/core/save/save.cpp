@@ -27,8 +27,12 @@ void Save::SaveGameNew() {
   }
   gameDate.GameVer = ThisGameVer;
   if (!folder.store(gameDate)) {
-    tellFailedSave(cat("存档失败：", reasonOf(folder.lastFault(), false), "\n存档文件夹：",
-                       literal(folder.path().string()),
+    // Where something stands in a file's way, the player is shown which, since the folder alone does not tell.
+    const std::optional<Path> blocking =
+        folder.lastFault() == FileFault::inTheWay ? folder.inTheWay() : std::optional<Path>();
+    tellFailedSave(cat("存档失败：", reasonOf(folder.lastFault(), false),
+                       blocking ? "\n占用它的是：" : "\n存档文件夹：",
+                       literal((blocking ? *blocking : folder.path()).string()),
                        "\n游戏每5秒重试一次。存档成功之前关闭游戏，这段时间的进度都会丢失；"
                        "资源名称变红，表示最近一次存档失败。"));
     return;
@@ -117,9 +121,13 @@ void Save::tellLoadNotice() {
 
 std::string Save::unreadableNotice() const {
   if (!unreadable_) return {};
+  // A file too large is no save of ours that a repair would bring back: the way on is to move it out.
   std::string notice =
-      cat("无法读取存档（", reasonOf(unreadable_->fault, true), "）：\n", literal(unreadable_->file.string()),
-          "\n修复之后点「重试」就能继续。在此之前不能开始新游戏，以免覆盖它。");
+      unreadable_->fault == FileFault::tooLarge
+          ? cat("存档文件超过4 MB，不是本游戏写的存档，没有读取，也没有改动：\n", literal(unreadable_->file.string()),
+                "\n把它移出存档文件夹之后点「重试」。在此之前不能开始新游戏，以免覆盖它。")
+          : cat("无法读取存档（", reasonOf(unreadable_->fault, true), "）：\n", literal(unreadable_->file.string()),
+                "\n修复之后点「重试」就能继续。在此之前不能开始新游戏，以免覆盖它。");
   if (unreadable_->older) {
     const std::int64_t age = platform.clock.now().seconds() - unreadable_->olderSavedAt;
     notice += cat("\n\n也可以读取较旧的存档", when(age > 0, "（约", spanOf(age), "前存的）"), "：\n",

@@ -16,9 +16,13 @@ namespace kelvoran {
 std::string spanOf(std::int64_t seconds) {
   constexpr std::int64_t minute = 60;
   constexpr std::int64_t hour = 60 * minute;
+  constexpr std::int64_t day = 24 * hour;
   if (seconds < minute) return cat(seconds, "秒");
   if (seconds < hour) return cat(seconds / minute, "分钟");
-  return cat(seconds / hour, "小时", when(seconds % hour >= minute, seconds % hour / minute, "分钟"));
+  if (seconds < day)
+    return cat(seconds / hour, "小时", when(seconds % hour >= minute, seconds % hour / minute, "分钟"));
+  // A copy kept from weeks ago reads in days, not in hundreds of hours.
+  return cat(seconds / day, "天", when(seconds % day >= hour, seconds % day / hour, "小时"));
 }
 
 GameDate readNrbfFile(const Files& files, const Path& file, const GameDate& base) {
@@ -242,6 +246,17 @@ bool SaveFolder::store(const GameDate& g) {
   }
   written_ = std::move(text);
   return true;
+}
+
+std::optional<Path> SaveFolder::inTheWay() const {
+  const Files& files = platform_.files;
+  const Entry folder = files.entryAt(folder_);
+  if (folder == Entry::file || folder == Entry::other) return folder_;
+  for (const Path& file : {temporary_, current_}) {
+    const Entry entry = files.entryAt(file);
+    if (entry == Entry::folder || entry == Entry::other) return file;
+  }
+  return std::nullopt;
 }
 
 void SaveFolder::clearTemporary() {

@@ -59,6 +59,8 @@ class SaveFolder {
   /// be made; `backupFault` then tells why.
   bool store(const GameDate& g);
   FileFault lastFault() const { return lastFault_; }
+  /// The folder or other non-file that stands where a save writes its files, where one does.
+  std::optional<Path> inTheWay() const;
   std::optional<FileFault> backupFault() const { return backupFault_; }
   /// Leaves only the current file.
   void removeOlderCopies();

@@ -67,9 +67,17 @@ TEST_F(LargeSave, AFileOverTheCapIsRefusedAtOnceAndLeftAsItIs) {
   const double seconds = secondsOf([&] { player.relaunch(0); });
   EXPECT_LT(seconds, patience);
   EXPECT_FALSE(player.sees("buttonContinue"));
+  // Too large is no fault that a repair mends: the player is told to move it out, and 重试 then goes on.
   EXPECT_THAT(player.text("SaveMSG"),
-              HasSubstr(cat("无法读取存档（文件超过4 MB，不是本游戏写的存档）：\n", file("SaveDataV2.sav").string())));
+              HasSubstr(cat("存档文件超过4 MB，不是本游戏写的存档，没有读取，也没有改动：\n",
+                            file("SaveDataV2.sav").string(), "\n把它移出存档文件夹之后点「重试」。")));
+  EXPECT_THAT(player.text("SaveMSG"), testing::Not(HasSubstr("修复")));
   EXPECT_EQ(std::filesystem::file_size(file("SaveDataV2.sav")), huge.size());
+
+  std::filesystem::rename(file("SaveDataV2.sav"), player.files().dataFolder() / "moved.sav");
+  player.tap("RetryLoad");
+  EXPECT_TRUE(player.sees("buttonNewGame"));
+  EXPECT_FALSE(player.sees("RetryLoad"));
 }
 
 TEST_F(LargeSave, APasteOrASharedFileOverTheCapIsRefusedWithWhy) {

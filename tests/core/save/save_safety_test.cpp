@@ -183,6 +183,32 @@ TEST_F(SaveSafety, AnUnreadableSaveCanBeReadAgainOrGivenUpForTheOlderCopyAtItsCo
   EXPECT_EQ(continued(), 3);
 }
 
+TEST_F(SaveSafety, AFailingSaveNamesWhatStandsInTheWayOfItsFiles) {
+  player.record().BatLevel = 0;
+  saveWith(1);
+  for (const std::string_view name : {"SaveDataV2.sav.tmp", "SaveDataV2.sav"}) {
+    std::filesystem::remove(file(name));
+    std::filesystem::create_directory(file(name));
+    player.wait(5);
+    EXPECT_THAT(player.message(),
+                StartsWith(cat("存档失败：路径被同名的文件或文件夹占用\n占用它的是：", file(name).string(), "\n")));
+    std::filesystem::remove(file(name));
+    player.wait(5);
+    EXPECT_EQ(player.message(), cat("已重新存档：", file("SaveDataV2.sav").string())) << name;
+  }
+}
+
+TEST_F(SaveSafety, AnOlderCopyFromDaysAgoTellsItsAgeInDays) {
+  saveWith(1);
+  player.wait(60);
+  saveWith(2);
+  std::filesystem::remove(file("SaveDataV2.sav"));
+  std::filesystem::create_directory(file("SaveDataV2.sav"));
+  // The backup is a minute older than the last save, and the game is opened three days and five hours after it.
+  player.relaunch((3 * 24 + 5) * 60 * 60);
+  EXPECT_THAT(player.text("SaveMSG"), HasSubstr("也可以读取较旧的存档（约3天5小时前存的）"));
+}
+
 TEST_F(SaveSafety, AFolderInTheBackupsPlaceIsToldOnceAndTheSavesGoOn) {
   saveWith(1);
   std::filesystem::remove(file("SaveDataV2.bak"));

@@ -203,22 +203,42 @@ qreal filledDown(const std::vector<View*>& children, qreal width, qreal height) 
   return std::min(bottom, height);
 }
 
-/// The room that what keeps below the panels needs for what it shows, if it claims room.
+/// The room that what keeps below the panels needs for what it shows, if it claims room. What keeps clear stands
+/// beside the rest where the width leaves room for both, and above it where not.
 qreal claimOf(View& view, qreal width) {
-  qreal claim = 0;
-  if (!keepsBelow(view) || !view.hints().claims) return claim;
+  if (!keepsBelow(view) || !view.hints().claims) return 0;
+  qreal tallest = 0;
+  qreal widest = 0;
   for (View* child : view.children()) {
-    if (!child->control().target()) claim = std::max(claim, child->heightFor(std::min(child->naturalWidth(), width)));
+    if (child->control().target() || child->hints().keepsClear) continue;
+    const qreal childWidth = std::min(child->naturalWidth(), width);
+    tallest = std::max(tallest, child->heightFor(childWidth));
+    widest = std::max(widest, childWidth);
   }
-  return claim;
+  qreal above = 0;
+  for (View* child : view.children()) {
+    if (child->control().target() || !child->hints().keepsClear) continue;
+    const qreal childWidth = std::min(child->naturalWidth(), width);
+    const qreal height = child->heightFor(childWidth);
+    if (widest + theme::spacing + childWidth <= width) {
+      tallest = std::max(tallest, height);
+    } else {
+      above += height + theme::spacing;
+    }
+  }
+  return tallest + above;
 }
 
 Slots arrangeStack(const std::vector<View*>& children, qreal width, std::optional<qreal> height) {
   // The panels take what they need first, and the rest is left below them, unless what is left there claims more.
+  // Claims add up, so that what keeps clear in one of the stacks there (a pop-up) finds room beside the other's.
   const bool bounded = height.has_value();
   const qreal whole = height.value_or(0);
   qreal claimed = 0;
-  for (View* child : children) claimed = std::max(claimed, claimOf(*child, width));
+  for (View* child : children) {
+    const qreal claim = claimOf(*child, width);
+    if (claim > 0) claimed += (claimed > 0 ? theme::spacing : 0) + claim;
+  }
   const qreal panelHeight = std::max(0.0, whole - claimed);
   const bool leaves = bounded && std::ranges::any_of(children, [](const View* child) { return keepsBelow(*child); });
   const qreal leftoverTop = leaves ? filledDown(children, width, panelHeight) : 0;

@@ -100,15 +100,19 @@ void Canvas::redraw() {
 void Canvas::placeAll() {
   const QRectF whole({}, extent());
   inFront_.clear();
+  cleared_.clear();
   place(*root_, whole, whole, 1);
   for (std::size_t i = 0; i < inFront_.size(); ++i) {
     const auto [view, box, clip, opacity] = inFront_[i];
     place(*view, box, clip, opacity);
   }
-  // The ring stands in front of everything, around as much of the control as is in sight.
+  // The ring stands in front of everything, around as much of the control as is in sight, and inside the window
+  // where the control touches its edge.
   if (const Placement* focused = focus_ ? placementOf(*focus_) : nullptr) {
     const QMarginsF reach = QMarginsF() + theme::focusRingReach;
-    showSprite({.view = focused->view, .layer = Layer::focusRing}, focused->box + reach, focused->visible + reach, 1);
+    const QRectF window(-origin().x() / unit(), 0, width() / unit(), height() / unit());
+    showSprite({.view = focused->view, .layer = Layer::focusRing}, (focused->box + reach) & window,
+               (focused->visible + reach) & window, 1);
   }
 }
 
@@ -152,8 +156,7 @@ qreal Canvas::textPixels(const Placement& placed) const {
 bool Canvas::isCovered(const Placement& placed) const {
   return std::any_of(&placed + 1, placements_.data() + placements_.size(), [&](const Placement& inFront) {
     const Look look = inFront.view->hints().look;
-    return (look == Look::sheet || look == Look::dock || look == Look::backdrop) &&
-           inFront.visible.contains(placed.box.center());
+    return (look == Look::sheet || look == Look::backdrop) && inFront.visible.contains(placed.box.center());
   });
 }
 
@@ -198,13 +201,15 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
     }
   }
   for (const auto& [child, placed] : keepingClear) {
-    place(*child, clearOf(placed, box & innerClip, first), innerClip, opacity);
+    const QRectF spot = clearOf(placed, box & innerClip, first);
+    place(*child, spot, innerClip, opacity);
+    cleared_.push_back(spot & innerClip);
   }
   if (view.overflow() > 0) placeThumb(view, box, clip, opacity);
 }
 
 QRectF Canvas::clearOf(const QRectF& box, const QRectF& stack, std::size_t first) const {
-  std::vector<QRectF> taken;
+  std::vector<QRectF> taken = cleared_;
   for (std::size_t i = first; i < placements_.size(); ++i) {
     if (hasFace(placements_[i].view->control())) taken.push_back(placements_[i].visible);
   }

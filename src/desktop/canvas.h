@@ -79,7 +79,7 @@ class Canvas final : public QQuickItem {
   /// less of `kept`; if both cover some, in the larger room beside `kept`.
   QRectF standClear(const Control& kept, const QRectF& box, const QRectF& stack) const;
   /// Where a child that keeps clear stands: at `box`, or the nearest place within `stack` that none of what was placed
-  /// since `first` covers.
+  /// since `first` covers, nor anything that kept clear before it.
   QRectF clearOf(const QRectF& box, const QRectF& stack, std::size_t first) const;
   void placeFlash(View& view, QSizeF size, qreal opacity);
   void placeGlows(const View& holder, const QRectF& clip);
@@ -96,6 +96,9 @@ class Canvas final : public QQuickItem {
   std::vector<Glow> glows_;
   /// What is drawn in front of everything, as its place in the tree laid it out.
   std::vector<std::tuple<View*, QRectF, QRectF, qreal>> inFront_;
+  /// Where what keeps clear stands, so that what keeps clear in another stack of the same room, as the pop-ups in
+  /// front, keeps clear of it too.
+  std::vector<QRectF> cleared_;
   bool glowing_ = false;  ///< drawing anew with the glows found the first time
   const View* attended_ = nullptr;
   const View* edited_ = nullptr;

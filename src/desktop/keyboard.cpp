@@ -30,12 +30,20 @@ const Control* lineOf(const Control& control, const Control& container) {
   return container.kind() == Kind::grid || !row ? cell : row;
 }
 
+/// Whether the dialog is shown in the tree, even behind a modal one; it is only compared, for it may be gone.
+bool shows(const Control& tree, const Control* dialog) {
+  if (&tree == dialog) return true;
+  return std::ranges::any_of(tree.children(),
+                             [dialog](const Control* child) { return child->visible() && shows(*child, dialog); });
+}
+
 }  // namespace
 
 void Keyboard::setRoot(Control* root) {
   root_ = root;
   focus_ = nullptr;
-  opener_ = dialog_ = nullptr;
+  opened_.clear();
+  dialog_ = nullptr;
   lastWalk_.clear();
   scene_.setFocus(nullptr);
 }
@@ -58,7 +66,14 @@ void Keyboard::focus(Control* control) {
   focus_ = control;
   // It scrolls into view as its list's own scrolling would bring it.
   if (control) aimAt(scene_, *control);
-  scene_.setFocus(ringShown_ ? focus_ : nullptr);
+  showRing();
+}
+
+void Keyboard::showRing() { scene_.setFocus(ringShown_ && !covered_ ? focus_ : nullptr); }
+
+void Keyboard::setCovered(bool covered) {
+  covered_ = covered;
+  showRing();
 }
 
 bool Keyboard::press(const QKeyEvent& event) {
@@ -81,7 +96,7 @@ bool Keyboard::press(const QKeyEvent& event) {
     default: return false;
   }
   ringShown_ = true;
-  scene_.setFocus(focus_);
+  showRing();
   return true;
 }
 
@@ -101,20 +116,29 @@ void Keyboard::follow() {
   // The scene tree tells cheaply whether the focus has anything to follow; the window is asked only then.
   const std::vector<Control*> inScene = reachableControls(*root_);
   const Control* dialog = frontDialog(inScene);
-  const bool opened = dialog != std::exchange(dialog_, dialog) && dialog;
+  const bool changed = dialog != std::exchange(dialog_, dialog);
   const bool gone = focus_ && (std::ranges::find(inScene, focus_) == inScene.end() || !isWithinReach(scene_, *focus_));
-  if (!opened && !gone) return;
+  if (!changed && !gone) return;
   const std::vector<const Control*> before = lastWalk_;
   const std::vector<Control*> order = walk();
   if (order.empty()) return;
-  if (opened) {
-    if (gone || !focus_ || !focus_->isWithin(*dialog)) opener_ = focus_;
+  // The dialogs that have closed leave, and the focus goes back to what opened the lowest of them.
+  const auto stillOpen = [this](const Opened& opened) { return opened.dialog && shows(*root_, opened.dialog); };
+  const auto closed = std::ranges::find_if_not(opened_, stillOpen);
+  const Control* opener = closed == opened_.end() ? nullptr : closed->opener;
+  const bool anyClosed = closed != opened_.end();
+  opened_.erase(closed, opened_.end());
+  if (dialog && std::ranges::find(opened_, dialog, &Opened::dialog) == opened_.end()) {
+    // One that takes the place of a dialog that closed gives the focus back where that one would have.
+    const bool fromOutside = gone || !focus_ || !focus_->isWithin(*dialog);
+    opened_.push_back({.dialog = dialog, .opener = anyClosed ? opener : fromOutside ? focus_ : nullptr});
     focus(order.front());
     return;
   }
+  if (!gone) return;
   Control* next = nullptr;
-  if (const auto opener = std::ranges::find(order, opener_); opener != order.end()) {
-    next = *opener;
+  if (const auto found = std::ranges::find(order, opener); opener && found != order.end()) {
+    next = *found;
   } else {
     // The first control after it in the walk as it stood that is still within reach.
     const auto at = std::ranges::find(before, focus_);
@@ -124,7 +148,6 @@ void Keyboard::follow() {
     }
     if (!next) next = order.front();
   }
-  opener_ = nullptr;
   focus(next);
 }
 

@@ -32,12 +32,15 @@ class Keyboard {
   /// moves back to what opened its dialog, or else to the next control in order.
   void follow();
   const Control* focused() const { return focus_; }
+  /// While a menu of options is open over the scene, its own ring shows where the keys are, and this one waits.
+  void setCovered(bool covered);
 
  private:
   /// What Tab walks now, in its order, which it also keeps as the last walk.
   std::vector<Control*> walk();
   bool isInWalk(const Control* control);
   void focus(Control* control);
+  void showRing();
   void step(int by);
   void activate();
   /// Moves a slider or a dropdown, or goes to the cell beside in a grid.
@@ -54,12 +57,18 @@ class Keyboard {
   std::function<bool()> proceed_;
   std::function<void(Control&)> openOptions_;
   Control* focus_ = nullptr;
-  /// Where the focus was before the open dialog took it; only compared, for it may be gone.
-  const Control* opener_ = nullptr;
+  /// A dialog that is open, and where the focus was before it took it; only compared, for either may be gone.
+  struct Opened {
+    const Control* dialog;
+    const Control* opener;
+  };
+  /// The open dialogs, each over the one before, as a confirm box over the settings.
+  std::vector<Opened> opened_;
   const Control* dialog_ = nullptr;
   /// The walk as it last stood, to find the next control when the focused one goes; only compared.
   std::vector<const Control*> lastWalk_;
   bool ringShown_ = false;
+  bool covered_ = false;
 };
 
 }  // namespace kelvoran

@@ -115,7 +115,7 @@ const Control* layerOf(const Control& cover, const Control& control) {
   const Control* layer = &cover;
   for (const Control* outer = &cover; outer && !control.isWithin(*outer); outer = outer->parent()) {
     const Look look = outer->layout().look;
-    if (outer->isModal() || look == Look::sheet || look == Look::dock || look == Look::backdrop || look == Look::card) {
+    if (outer->isModal() || look == Look::sheet || look == Look::backdrop || look == Look::card) {
       layer = outer;
     }
   }

@@ -123,11 +123,14 @@ void Window::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) {
     setWindowStates(windowStates() ^ Qt::WindowFullScreen);
   } else if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) {
-    // While an input is being edited, the keys are its own; while a menu is open, they walk its entries.
-    if (editor_.input()) {
+    // While an input is being edited, the keys are its own, but for Tab, which leaves it and walks on; while a menu
+    // is open, they walk its entries.
+    const bool walksOn = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (editor_.input() && (!walksOn || menu_.isOpen())) {
       QQuickWindow::keyPressEvent(event);
       return;
     }
+    editor_.end();
     fitCanvas();
     Keyboard& keys = menu_.isOpen() ? menuKeys_ : keyboard_;
     if (menu_.isOpen() && !menuKeys_.walks(menu_.root())) menuKeys_.setRoot(menu_.root());
@@ -170,6 +173,7 @@ void Window::fitCanvas() {
 
 void Window::redraw() {
   sinceRedraw_ = 0;
+  keyboard_.setCovered(menu_.isOpen());
   scene_.redraw();
   keyboard_.follow();
   menu_.canvas().redraw();

@@ -68,6 +68,7 @@ Control& Control::setVisible(bool visible) {
   }
   notify(Change::visibility);
   for (Control* follower : followers_) follower->setVisible(visible);
+  for (Control* yielder : yielders_) yielder->setVisible(!visible);
   if (visible) {
     for (const Action& action : onShow_) action();
   }
@@ -77,6 +78,11 @@ Control& Control::setVisible(bool visible) {
 Control& Control::shownWith(Control& leader) {
   leader.followers_.push_back(this);
   return setVisible(leader.visible_);
+}
+
+Control& Control::hiddenWhile(Control& other) {
+  other.yielders_.push_back(this);
+  return setVisible(!other.visible_);
 }
 
 Control& Control::onShow(Action action) {

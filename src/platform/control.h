@@ -88,6 +88,8 @@ class Control {
   Control& hide() { return setVisible(false); }
   /// From now on it appears and disappears with `leader`, as a row does with its item's button.
   Control& shownWith(Control& leader);
+  /// From now on it is out of sight while `other` is visible, and back when that hides.
+  Control& hiddenWhile(Control& other);
   /// Runs each time it turns visible. Several may be added.
   Control& onShow(Action action);
   /// Counts its appearances, so that a timer or an animation can tell when to start again.
@@ -212,6 +214,7 @@ class Control {
   ControlObserver* observer_ = nullptr;
   std::vector<Control*> children_;
   std::vector<Control*> followers_;
+  std::vector<Control*> yielders_;
   std::vector<Action> onShow_;
   Action action_;
   std::function<void(bool)> onPointer_;

@@ -17,7 +17,6 @@ enum class Look : std::uint8_t {
   card,       ///< a light surface
   glass,      ///< a translucent light surface, through which pictures behind it show
   sheet,      ///< the dark frame of a dialog
-  dock,       ///< the same frame, empty, where a docked panel stands while it is closed
   backdrop,   ///< the opaque background of a whole screen
   scrim,      ///< dims what lies behind it
   notice,     ///< a short, bright message

@@ -131,7 +131,8 @@ void layOutCrafting(Stage& ui) {
   ui.tab(ui.useMain.MiracleSelect, miracle.MiracleMenu, {batchBar(ui), list}).onShow([&miracle] {
     miracle.MiracleCheck();
   });
-  miracle.MiracleNum.look(Look::card).at(1, 1).padding(10).add(miracle.MiracleNumTxt.fontSize(17));
+  // It keeps clear, so that the pop-ups in front of the meadow stand clear of it as of the warning.
+  miracle.MiracleNum.look(Look::card).at(1, 1).padding(10).keepsClear().add(miracle.MiracleNumTxt.fontSize(17));
   // Clear of the window's edges, as the other notices are.
   ui.notices.add(miracle.overlayLayer.padding(12).add(miracle.MiracleNum).shownWith(miracle.MiracleMenu));
   bladeDialog(ui);

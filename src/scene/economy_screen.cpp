@@ -22,10 +22,11 @@ void layOutNotices(Stage& ui) {
   Production& production = main.production;
   production.DragonBallPanel.add(production.DragonBallMSG.align(Align::centre));
   main.OverlordSelect.add(production.DB7.setText("🟠").fontSize(16));
+  // Clear of the warning and the hero that stand in the same meadow, and of each other.
   ui.popUps.add({
-      main.gathering.ODMSG.look(Look::notice).align(Align::centre).at(0.5F, 0.3F),
-      ui.timed(production.DragonBallPanel, announcementSeconds).look(Look::notice).at(0.5F, 0.2F),
-      main.catchUp.LeavePanel.setText("正在计算离线收益…").look(Look::notice).at(0.5F, 0.5F),
+      main.gathering.ODMSG.look(Look::notice).align(Align::centre).at(0.5F, 0.3F).keepsClear(),
+      ui.timed(production.DragonBallPanel, announcementSeconds).look(Look::notice).at(0.5F, 0.2F).keepsClear(),
+      main.catchUp.LeavePanel.setText("正在计算离线收益…").look(Look::notice).at(0.5F, 0.5F).keepsClear(),
   });
 }
 

@@ -1,5 +1,6 @@
 #include "core/main_controller.h"
 #include "help/help.h"
+#include "interface/teach.h"
 #include "scene/screens.h"
 #include "scene/stage.h"
 
@@ -60,7 +61,7 @@ Control& resourcePanel(Stage& ui) {
                .fitsColumns()
                .spacing(counterGap));
   // Below the rows and outside their scrolling, so that it covers none of them however many there are; at the left,
-  // so that the material overlay at the right can stand beside it.
+  // so that the material overlay at the right can stand beside it, or above it where the column is too narrow.
   Control& warning = main.production.NegativeRemind.setText("有资源产量为负").look(Look::notice).fontSize(19);
   ui.notices.add(ui.row({warning}).padding(margin).at(0, 1).keepsClear().shownWith(warning));
   // What walks and speaks keeps to the meadow that the rows leave, over the picture that shows through them. The
@@ -192,8 +193,9 @@ void layOutMainScreen(Stage& ui) {
           .padding(0)
           .spacing(0),
       ui.dialogs,
-      // Behind the tutorial, which dims it with the rest, so that no topic read before stands out beside the lesson.
-      ui.panel({ui.upperHalf({helpPanel(ui)}).docks()}).column(Column::third),
+      // Out of sight while the tutorial speaks, so that no topic read or message shown before stands beside the
+      // lesson as if it were about it; it comes back as it was when the lesson closes, and no notice is lost.
+      ui.panel({ui.upperHalf({helpPanel(ui)}).docks()}).column(Column::third).hiddenWhile(ui.useTeach.TeachMenu),
       ui.tutorial,
       startPanel(ui),
       quitQuestion(ui),
@@ -201,7 +203,7 @@ void layOutMainScreen(Stage& ui) {
       ui.timed(main.LvUpImage, 0.5F).setPicture("flash").at(0, 0).size(120, 120),
   });
   ui.notices.add(saferStrip(ui));
-  ui.popUps.add(ui.timed(ui.useHelp.NoEnoughImg, 1).setPicture("marker").at(0.5F, 0.4F).size(160, 160));
+  ui.popUps.add(ui.timed(ui.useHelp.NoEnoughImg, 1).setPicture("marker").at(0.5F, 0.4F).size(160, 160).keepsClear());
 }
 
 }  // namespace kelvoran

@@ -91,6 +91,7 @@ void layOutMemories(Stage& ui) {
   ui.popUps.add(ui.timed(memory.AchievementPanel, announcementSeconds)
                     .look(Look::notice)
                     .at(0.5F, 0.1F)
+                    .keepsClear()
                     .add(memory.AchievementTxt.align(Align::centre)));
 }
 

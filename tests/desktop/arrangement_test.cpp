@@ -6,12 +6,14 @@
 
 // The meta-object compiler cannot read the Chinese names of the game's items.
 #ifndef Q_MOC_RUN
+#include "core/economy/production.h"
 #include "core/main_controller.h"
 #include "core/screen_size.h"
 #include "desktop/frame_loop.h"
 #include "drive/player.h"
 #include "drive/records.h"
 #include "governance/memory.h"
+#include "governance/miracle.h"
 #include "help/help.h"
 #include "interface/anime.h"
 #include "interface/say_ani.h"
@@ -128,6 +130,35 @@ class ArrangementTest : public QObject {
       }
       // A tall window late in a round leaves no meadow below the rows, and what walks there is not drawn.
       if (size.width() > size.height()) QVERIFY(drawn > 0);
+    }
+  }
+
+  // The warning stands at the meadow's foot, the materials card in its corner and an announcement near its head: in
+  // a narrow, short meadow they would meet.
+  void theNoticesInTheMeadowStandClearOfEachOtherInEveryShape() {
+    for (const QSize size : {QSize(1'280, 720), QSize(1'000, 1'000), QSize(1'024, 768), QSize(768, 1'024),
+                             QSize(2'560, 1'080), QSize(720, 1'280)}) {
+      Realm realm(size);
+      const QString shape = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+      const Links& links = realm.player.links();
+      Production& production = links.useMain.production;
+      realm.player.tap("霸业");
+      if (!links.useMiracle.MiracleNum.visible()) realm.player.tap("素材一览");
+      production.NegativeRemind.show();
+      production.DragonBallMSG.setText("获得了一颗龙珠（1/7）");
+      production.DragonBallPanel.show();
+      realm.player.wait(0.1);
+      const std::vector<const Control*> notices{&production.NegativeRemind, &links.useMiracle.MiracleNum,
+                                                &production.DragonBallPanel};
+      for (const Control* one : notices) {
+        QVERIFY2(!realm.box(*one).isEmpty(), qPrintable(shape + " " + QString::fromStdString(one->name())));
+        for (const Control* other : notices) {
+          if (one < other) QVERIFY2(!meet(realm.box(*one), realm.box(*other)), qPrintable(shape));
+        }
+      }
+      for (const QRectF& row : realm.rows()) {
+        QVERIFY2(!meet(row, realm.box(links.useMiracle.MiracleNum)), qPrintable(shape));
+      }
     }
   }
 

@@ -1,4 +1,6 @@
+#include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 
@@ -15,6 +17,13 @@
 
 namespace kelvoran {
 namespace {
+
+bool isAccent(const QColor& colour) {
+  const QColor& ring = theme::accent;
+  return std::abs(colour.red() - ring.red()) + std::abs(colour.green() - ring.green()) +
+             std::abs(colour.blue() - ring.blue()) <
+         60;
+}
 
 /// The game in the window that the driver draws, played through the driver's commands.
 struct Keys {
@@ -81,11 +90,7 @@ class KeyboardTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const auto ringed = [&window](const Control& control) {
       const QRectF box = window.boxOf(control);
-      const QColor beside = window.picture().pixelColor(QPointF(box.left() - 4, box.center().y()).toPoint());
-      const QColor& ring = theme::accent;
-      return std::abs(beside.red() - ring.red()) + std::abs(beside.green() - ring.green()) +
-                 std::abs(beside.blue() - ring.blue()) <
-             60;
+      return isAccent(window.picture().pixelColor(QPointF(box.left() - 4, box.center().y()).toPoint()));
     };
     QTest::keyClick(&window, Qt::Key_Tab);
     QCOMPARE(window.focused(), &first);
@@ -104,6 +109,85 @@ class KeyboardTest : public QObject {
     QVERIFY(ringed(first));
     QTest::keyClick(&window, Qt::Key_Return);
     QCOMPARE(taps[0], 2);
+  }
+
+  /// Tab and Shift+Tab leave a field that is being typed in and walk on, Enter in a one-line field ends the typing and
+  /// keeps the text, and so does Escape, which closes nothing more.
+  void theKeysLeaveATextFieldAsTheyWalkIntoIt() {
+    int escapes = 0;
+    Input answer;
+    Button before;
+    Button after;
+    Panel panel;
+    Stack root;
+    root.add(panel.add(
+        {before.onAction([] {}).size(300, 100), answer.size(600, 100), after.onAction([] {}).size(300, 100)}));
+    Window window;
+    window.resize(720, 1'280);
+    window.setRoot(root);
+    window.onEscape([&escapes] { ++escapes; });
+    window.show();
+    window.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto type = [&window](const char* letters) {
+      for (const char* letter = letters; *letter; ++letter) QTest::keyClick(&window, *letter);
+    };
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QCOMPARE(window.focused(), &answer);
+    QTest::keyClick(&window, Qt::Key_Return);
+    type("ab");
+    QCOMPARE(answer.text(), "ab");
+
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QCOMPARE(window.focused(), &after);
+    type("c");
+    QCOMPARE(answer.text(), "ab");
+    QTest::keyClick(&window, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(window.focused(), &answer);
+    QTest::keyClick(&window, Qt::Key_Return);
+    type("c");
+    QTest::keyClick(&window, Qt::Key_Backtab);
+    QCOMPARE(window.focused(), &before);
+
+    for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Escape}) {
+      QTest::keyClick(&window, Qt::Key_Tab);
+      QTest::keyClick(&window, Qt::Key_Return);
+      type("d");
+      QTest::keyClick(&window, leave);
+      type("e");
+      QCOMPARE(window.focused(), &answer);
+      QTest::keyClick(&window, Qt::Key_Backtab);
+    }
+    QCOMPARE(answer.text(), "abcdd");
+    QCOMPARE(escapes, 0);
+  }
+
+  /// The resources touch the window's left edge in the wide arrangement; their ring is drawn inside it there. While a
+  /// dropdown's options are open, only the chosen option has a ring, and the dropdown has its own back once they close.
+  void theRingStaysInsideTheWindowAndComesOneAtATime() {
+    Keys keys("1280x720");
+    const QTemporaryDir folder;
+    const QString shot = folder.filePath("ring.png");
+    const auto ringAt = [&keys, &shot](const nlohmann::json& box, int across) {
+      keys.say("shot " + shot.toStdString());
+      return isAccent(
+          QImage(shot).pixelColor(box["x"].get<int>() + across, box["y"].get<int>() + box["h"].get<int>() / 2));
+    };
+    keys.say("sample late");
+    QVERIFY(keys.tabTo("ClickDate"));
+    const nlohmann::json resources = nlohmann::json::parse(keys.say("where ClickDate"));
+    QCOMPARE(resources["x"].get<int>(), 0);
+    QVERIFY(ringAt(resources, 1));
+
+    keys.say("tap OpenSetupMenu");
+    QVERIFY(keys.tabTo("Dropdown10"));
+    const nlohmann::json dropdown = nlohmann::json::parse(keys.say("where Dropdown10"));
+    QVERIFY(ringAt(dropdown, -4));
+    keys.say("key Return");
+    QVERIFY(!ringAt(dropdown, -4));
+    keys.say("key Escape");
+    QVERIFY(ringAt(dropdown, -4));
   }
 
   void anEarlyGameIsPlayedByKeysAlone_data() {
@@ -134,8 +218,8 @@ class KeyboardTest : public QObject {
     QVERIFY(keys.player.record().done(Tech::食物采集));
   }
 
-  /// Tab walks the dialog's controls first, in the order that the driver lists them, and wraps; once the dialog
-  /// closes, the focus is back on what opened it, in any shape of window.
+  /// Tab walks the dialog's controls first, in the order that the driver lists them, and wraps; once a dialog closes,
+  /// the focus is back on what opened it, in any shape of window.
   void tabWalksTheOpenDialogFirstAndComesBackToItsOpener() {
     Keys keys("1280x720");
     keys.say("sample late");
@@ -161,6 +245,12 @@ class KeyboardTest : public QObject {
     QCOMPARE(keys.focus(), listed[1]);
     qputenv("KELVORAN_SHOT_SIZE", "720x1280");
     QCOMPARE(keys.focus(), listed[1]);
+    // A confirm box over the settings gives the focus back to its own opener, and the settings then to theirs.
+    QVERIFY(keys.tabTo("OpenDelete1"));
+    keys.say("key Return");
+    QCOMPARE(keys.focus(), "Q1");
+    keys.say("key Escape");
+    QCOMPARE(keys.focus(), "OpenDelete1");
     keys.say("key Escape");
     QVERIFY(!keys.player.sees("SetupMenu"));
     QCOMPARE(keys.focus(), "OpenSetupMenu");

@@ -74,8 +74,7 @@ bool liesIn(const Control& control, const Control& outer) {
 /// Drawn over what lies behind it as a whole: a dialog, a panel of its own, the dimming behind a modal one.
 bool isLayer(const Control& control) {
   const Look look = control.layout().look;
-  return control.isModal() || look == Look::sheet || look == Look::dock || look == Look::backdrop ||
-         look == Look::scrim;
+  return control.isModal() || look == Look::sheet || look == Look::backdrop || look == Look::scrim;
 }
 
 /// The innermost layer that the control is drawn on; none for the scene itself.
@@ -193,8 +192,7 @@ class Sitting {
 bool isHidden(const Canvas& scene, const Canvas::Placement& placed) {
   return std::any_of(&placed + 1, scene.placements().data() + scene.placements().size(), [&](const auto& inFront) {
     const Look look = inFront.view->hints().look;
-    return (look == Look::sheet || look == Look::dock || look == Look::backdrop) &&
-           inFront.visible.contains(placed.visible.center()) &&
+    return (look == Look::sheet || look == Look::backdrop) && inFront.visible.contains(placed.visible.center()) &&
            !liesIn(placed.view->control(), inFront.view->control());
   });
 }

@@ -40,6 +40,10 @@ TEST(Driver, StartsASampleRecordOnlyFromTheStartPanel) {
   EXPECT_EQ(runCommand(player, "sample late"), "true");
   EXPECT_FALSE(player.sees("StartPanel"));
   EXPECT_EQ(runCommand(player, "get PlayRound"), "30");
+  // Its tabs and figures are there at once, as for a record taken up from a save; its tutorial, long read, is not.
+  EXPECT_THAT(runCommand(player, "show manaNum"), testing::Not(testing::StartsWith(R"({"text":"",)")));
+  EXPECT_EQ(runCommand(player, "tap ScienceSelect"), "true");
+  EXPECT_EQ(runCommand(player, "tap NextButton"), R"({"error":"cannot be tapped now: NextButton"})");
   EXPECT_EQ(runCommand(player, "sample early"),
             R"({"error":"not on the start panel, or it offers no way into a game"})");
   // With a save on the start panel, where New game is not offered.

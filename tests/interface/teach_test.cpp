@@ -47,6 +47,26 @@ TEST(Tutorial, LeadsANewPlayerFromWakingToResearch) {
 
 using Lessons = Play;
 
+// The familiar speaks of bats just tamed; the help still tells what the taming would cost.
+TEST_F(Lessons, KeepTheHelpReadBeforeOutOfSightUntilTheyClose) {
+  g().TeachNum = 2;
+  g().SlmLevel = 0;
+  g().stock[power] = 60;
+  player.wait(0.6);
+  player.tap("驯服蝙蝠help");
+  const std::string before = player.text("helpPanelTxt");
+  ASSERT_TRUE(player.sees("helpPanelTxt"));
+
+  player.tap("bottonBatOn");
+  player.wait(0.1);
+  ASSERT_THAT(player.text("TeachText"), StartsWith("现在已经可以饲养蝙蝠了"));
+  EXPECT_FALSE(player.sees("helpPanelTxt"));
+
+  player.tap("TeachMenu/NextButton");
+  EXPECT_TRUE(player.sees("helpPanelTxt")) << "what was open comes back with the lesson closed";
+  EXPECT_EQ(player.text("helpPanelTxt"), before);
+}
+
 TEST_F(Lessons, AreIllustratedOnTheirFirstPageOnly) {
   player.links().useTeach.open(Lesson::policies);
   EXPECT_TRUE(player.sees("Teachimg6"));

@@ -167,6 +167,11 @@ void sample(Player& player, std::string_view name) {
   // Over a save as well: it is a sample, and the next auto-save replaces that save.
   player.record() = record->second();
   player.press("buttonNewGame");
+  // A new record shows its tabs only at the game's next look at what is built, half a second on; a record taken up
+  // from a save is looked at as it is taken up, and so is the sample, which stands for one.
+  player.refresh();
+  // The figures and the creatures come with the first frame, and a player sees none before it.
+  player.wait(1.0 / 60);
 }
 
 void enter(Player& player, std::string_view arguments) {

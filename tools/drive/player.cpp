@@ -38,6 +38,10 @@ Control& Player::tappable(std::string_view name) {
   // A control within reach answers to its other names even where one out of reach has that name as its own.
   const std::vector<Control*> reachable = reachableControls(game_->root());
   const std::vector<Control*> named = controlsNamed(reachable, name);
+  // Where none of those that bear the name is within reach, which of them was meant does not matter.
+  if (named.empty() && !controlsNamed(allControls(game_->root()), name).empty()) {
+    throw PlayError(cat("cannot be tapped now: ", name));
+  }
   Control& control = named.size() == 1 ? *named.front() : find(name);
   if (!contains(reachable, &control)) throw PlayError(cat("cannot be tapped now: ", name));
   return control;

@@ -104,6 +104,45 @@ class ArrangementTest : public QObject {
     for (const QRectF& row : realm.rows()) QVERIFY(rows.contains(row) && row.height() > 20);
   }
 
+  void theHelpTakesTheRoomItsTextNeedsAndLeavesTheRowsAndTheMeadowWhereTheyWere_data() {
+    QTest::addColumn<QSize>("size");
+    for (const QSize size :
+         {QSize(1'280, 720), QSize(2'560, 1'080), QSize(1'000, 1'000), QSize(1'024, 768), QSize(720, 1'280)}) {
+      QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+  }
+  void theHelpTakesTheRoomItsTextNeedsAndLeavesTheRowsAndTheMeadowWhereTheyWere() {
+    QFETCH(QSize, size);
+    Realm realm(size);
+    Main& main = realm.player.links().useMain;
+    Help& help = realm.player.links().useHelp;
+    const auto heightWith = [&](const std::string& text) {
+      help.GetHelp(text);
+      realm.player.wait(0.1);
+      realm.window.picture();
+      return realm.box(help.helpPanel).height();
+    };
+    const qreal twoLines = heightWith("你好");
+    const qreal sixLines = heightWith(cat("你好", std::string(5, '\n'), "再见"));
+    const qreal scrolling = heightWith(std::string(400, '\n'));
+    // A short text leaves most of the window to the list; a longer one takes more, and a very long one scrolls
+    // within a bound that still leaves the list its rows.
+    QVERIFY(twoLines < size.height() * 0.4);
+    QVERIFY(sixLines > twoLines + 40);
+    QVERIFY(scrolling >= sixLines);
+    QVERIFY(realm.box(main.SBottom).height() >= size.height() * 0.45);
+
+    const QRectF rowsOpen = realm.box(main.STop);
+    const std::vector<QRectF> open = realm.rows();
+    help.helpPanel.hide();
+    realm.player.wait(0.1);
+    realm.window.picture();
+    if (size.width() > size.height()) {
+      QCOMPARE(realm.box(main.STop), rowsOpen);
+      QCOMPARE(realm.rows(), open);
+    }
+  }
+
   void aTallWindowKeepsTheRowsAboveTheList() {
     Realm realm({720, 1'280});
     Main& main = realm.player.links().useMain;

@@ -89,6 +89,15 @@ void paintPicture(QPainter& painter, const Control& image, const QRectF& content
   QRectF box({}, natural.scaled(content.size(), covers ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
   box.moveCenter(content.center());
   if (covers) box.moveTopRight(content.topRight());
+  if (const QRectF keep = covers ? pictureKeeps(image.picture()) : QRectF(); !keep.isEmpty()) {
+    // One that marks what it keeps shows that as large as it fits, centred, and covers the rest with what lies around.
+    const qreal scale = std::max(box.width() / natural.width(),
+                                 std::min(content.width() / keep.width(), content.height() / keep.height()));
+    box.setSize(natural * scale);
+    box.moveTopLeft(content.center() - keep.center() * scale);
+    box.moveLeft(std::clamp(box.left(), content.right() - box.width(), content.left()));
+    box.moveTop(std::clamp(box.top(), content.bottom() - box.height(), content.top()));
+  }
   const QSize pixels = painter.deviceTransform().mapRect(box).size().toSize();
   const QPixmap pixmap = renderPicture(image.picture(), pixels, image.scheme());
   painter.save();

@@ -276,6 +276,27 @@ class WindowTest : public QObject {
     QCOMPARE(face("ButtonEndHelp[1]"), onTheBackdrop);
   }
 
+  void theTitlePictureCoversTheWindowAtEveryShape() {
+    Player player;
+    for (const QSize size : shapes) {
+      Phone phone(player, size);
+      const QImage picture = phone.window.picture().convertToFormat(QImage::Format_RGB32);
+      // A column of one colour from top to bottom is a flat wall, where the picture does not reach.
+      const auto isFlat = [&picture](int x) {
+        for (int y = 1; y < picture.height(); ++y) {
+          if (picture.pixel(x, y) != picture.pixel(x, 0)) return false;
+        }
+        return true;
+      };
+      int left = 0;
+      while (left < picture.width() && isFlat(left)) ++left;
+      int right = 0;
+      while (right < picture.width() && isFlat(picture.width() - 1 - right)) ++right;
+      const QString shape = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+      QVERIFY2(std::max(left, right) <= picture.width() / 50, qPrintable(shape));
+    }
+  }
+
   void theOverviewGlidesToEitherEndAndStaysThere() {
     Player player;
     player.record() = lateRecord();

@@ -201,4 +201,22 @@ void paintMarqueeText(QPainter& painter, View& view, QSizeF size) {
   view.text().draw(painter, QRectF({}, size), view.control());
 }
 
+void paintMarqueeEnds(QPainter& painter, const View& view, QSizeF size) {
+  std::optional<theme::Surface> under;
+  for (const Control* outer = view.control().parent(); outer && !under; outer = outer->parent()) {
+    under = theme::surfaceOf(*outer);
+  }
+  if (!under) return;
+  const qreal fade = std::min(theme::marqueeFade, size.width() / 4);
+  QColor clear = under->top;
+  clear.setAlpha(0);
+  for (const qreal from : {0.0, size.width()}) {
+    const qreal to = from == 0 ? fade : from - fade;
+    QLinearGradient gradient(from, 0, to, 0);
+    gradient.setColorAt(0, under->top);
+    gradient.setColorAt(1, clear);
+    painter.fillRect(QRectF(std::min(from, to), 0, fade, size.height()), gradient);
+  }
+}
+
 }  // namespace kelvoran

@@ -201,7 +201,8 @@ Control& startPanel(Stage& ui) {
 void layOutMainScreen(Stage& ui) {
   Main& main = ui.useMain;
   ui.root.add({
-      ui.panel({ui.header.height(headerHeight).column(Column::first), resourcePanel(ui),
+      ui.panel({ui.header.height(headerHeight).padding(headerMargin).spacing(2 * headerMargin).column(Column::first),
+                resourcePanel(ui),
                 main.SBottom.stretch().padding(margin).spacing(margin).column(Column::second).add(tabBar(main))})
           .look(Look::backdrop)
           .padding(0)

@@ -18,6 +18,7 @@
 #include "interface/anime.h"
 #include "interface/say_ani.h"
 #include "interface/teach.h"
+#include "interface/test_scroll.h"
 #endif
 
 namespace kelvoran {
@@ -140,6 +141,22 @@ class ArrangementTest : public QObject {
     if (size.width() > size.height()) {
       QCOMPARE(realm.box(main.STop), rowsOpen);
       QCOMPARE(realm.rows(), open);
+    }
+  }
+
+  void theTickerReadsAPhraseClearOfTheGearAndTheGearClearOfTheWindowsEdges() {
+    for (const QSize size :
+         {QSize(720, 1'280), QSize(1'000, 1'000), QSize(1'024, 768), QSize(1'280, 720), QSize(2'560, 1'080)}) {
+      Realm realm(size);
+      const QString shape = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+      const Control& ticker = realm.player.links().useTestScroll.ScrollMSGTxt;
+      const QRectF text = realm.box(ticker);
+      const QRectF gear = realm.box(realm.player.find("OpenSetupMenu"));
+      // The gear is a touch target wide, which gives the scale.
+      const qreal unit = gear.width() / touchSize;
+      QVERIFY2(gear.left() - text.right() >= 8 * unit, qPrintable(shape));
+      QVERIFY2(gear.top() >= 4 * unit && gear.right() <= size.width() - 4 * unit, qPrintable(shape));
+      QVERIFY2(text.width() >= 12 * theme::typeOf(ticker, size.height() < 1'280).size * unit, qPrintable(shape));
     }
   }
 

@@ -203,7 +203,8 @@ class KeyboardTest : public QObject {
     QCOMPARE(keys.say("key Return"), "true");
     keys.say("wait 3");
     QVERIFY(keys.readTheTutorial() > 1);
-
+    // The card hands the focus to what its lesson names.
+    QCOMPARE(keys.focus(), "积蓄力量");
     QVERIFY(keys.tabTo("积蓄力量"));
     keys.say("key space Return space");
     QCOMPARE(keys.say("get mana"), "3");

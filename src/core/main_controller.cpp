@@ -235,6 +235,9 @@ void Main::takeUpLoadedGame() {
 void Main::closeStartPanel() {
   StartPanel.hide();
   onBegin();
+  // Every row shows its figures from the first frame, not only once the first tick and refresh have come.
+  storage.showFromTheStart();
+  production.showIncomesNow();
 }
 
 void Main::LoadTimeCheck() {

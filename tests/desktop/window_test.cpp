@@ -297,6 +297,27 @@ class WindowTest : public QObject {
     }
   }
 
+  void everyResourceRowShowsItsFiguresFromTheFirstFrame() {
+    for (const bool late : {false, true}) {
+      Player player;
+      if (late) player.record() = lateRecord();
+      player.tap("buttonNewGame");
+      // As the driver's sample does, which stands for a record taken up from a save.
+      if (late) player.refresh();
+      Phone phone(player, {1'280, 720});
+      Main& main = player.links().useMain;
+      std::vector<const Counter*> counters{&main.ElectricPower, &main.Calculate, &main.CapitalismPower};
+      for (const Counter& counter : main.counters) counters.push_back(&counter);
+      int shown = 0;
+      for (const Counter* counter : counters) {
+        if (phone.window.boxOf(counter->Grid).isEmpty()) continue;
+        ++shown;
+        QVERIFY2(!counter->Num.text().empty(), counter->label.text().c_str());
+      }
+      QVERIFY2(shown >= (late ? 21 : 3), std::to_string(shown).c_str());
+    }
+  }
+
   void theOverviewGlidesToEitherEndAndStaysThere() {
     Player player;
     player.record() = lateRecord();

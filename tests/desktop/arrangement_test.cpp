@@ -15,6 +15,7 @@
 #include "governance/memory.h"
 #include "governance/miracle.h"
 #include "help/help.h"
+#include "interface/ad_buff.h"
 #include "interface/anime.h"
 #include "interface/say_ani.h"
 #include "interface/teach.h"
@@ -189,8 +190,8 @@ class ArrangementTest : public QObject {
     }
   }
 
-  // The warning stands at the meadow's foot, the materials card in its corner and an announcement near its head: in
-  // a narrow, short meadow they would meet.
+  // The warning stands at the meadow's foot, the materials card in its corner, an announcement near its head and the
+  // hero at its right: in a narrow, short meadow they would meet.
   void theNoticesInTheMeadowStandClearOfEachOtherInEveryShape() {
     for (const QSize size : {QSize(1'280, 720), QSize(1'000, 1'000), QSize(1'024, 768), QSize(768, 1'024),
                              QSize(2'560, 1'080), QSize(720, 1'280)}) {
@@ -203,9 +204,10 @@ class ArrangementTest : public QObject {
       production.NegativeRemind.show();
       production.DragonBallMSG.setText("获得了一颗龙珠（1/7）");
       production.DragonBallPanel.show();
+      links.useADbuff.HeroIcon.show();
       realm.player.wait(0.1);
       const std::vector<const Control*> notices{&production.NegativeRemind, &links.useMiracle.MiracleNum,
-                                                &production.DragonBallPanel};
+                                                &production.DragonBallPanel, &links.useADbuff.HeroIcon};
       for (const Control* one : notices) {
         QVERIFY2(!realm.box(*one).isEmpty(), qPrintable(shape + " " + QString::fromStdString(one->name())));
         for (const Control* other : notices) {

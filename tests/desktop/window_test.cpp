@@ -318,6 +318,46 @@ class WindowTest : public QObject {
     }
   }
 
+  void everyTabStandsItsHelpButtonsInOneColumn_data() {
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : {QSize(720, 1'280), QSize(1'000, 1'000), QSize(1'280, 720), QSize(2'560, 1'080)}) {
+      QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+  }
+  void everyTabStandsItsHelpButtonsInOneColumn() {
+    QFETCH(QSize, size);
+    Player player;
+    player.record() = lateRecord();
+    player.record().TeachNum = 99;
+    player.tap("buttonNewGame");
+    player.wait(1);
+    Phone phone(player, size);
+    Control& tabs = player.links().useMain.SBottom;
+    // Each right edge, and a "?" that has it.
+    std::map<int, std::string> rights;
+    for (const char* tab :
+         {"MainSelect", "ScienceSelect", "TacticsSelect", "PoliticsSelect", "EngineerSelect", "ReligionSelect",
+          "ElectricSelect", "MiracleSelect", "MemorySelect", "OverlordSelect", "PandaemoniumSelect", "EpicSelect"}) {
+      player.tap(tab);
+      std::vector<Control*> lists;
+      collectLists(tabs, lists);
+      std::erase_if(lists, [](const Control* list) { return !list->shown(); });
+      for (const float scrolled : {0.0F, 0.25F, 0.5F, 0.75F, 1.0F}) {
+        for (Control* list : lists) list->setValue(scrolled);
+        phone.window.picture();
+        for (const Canvas::Placement& placed : phone.window.scene().placements()) {
+          const Control& control = placed.view->control();
+          if (control.layout().look != Look::help || !liesIn(control, tabs) || placed.visible.isEmpty()) continue;
+          rights.try_emplace(static_cast<int>(std::lround(phone.window.scene().toPixels(placed.box).right())),
+                             cat(tab, " ", nameOf(control)));
+        }
+      }
+    }
+    std::string found;
+    for (const auto& [right, name] : rights) found += cat(" ", right, " (", name, ")");
+    QVERIFY2(rights.size() == 1, found.c_str());
+  }
+
   void theOverviewGlidesToEitherEndAndStaysThere() {
     Player player;
     player.record() = lateRecord();

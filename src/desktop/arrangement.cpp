@@ -279,8 +279,8 @@ qreal dockHeight(const std::vector<View*>& members, qreal width, qreal most) {
 }
 
 /// Lays the parts of the whole screen out in the columns of a wide window. In each column they stand from the top, or
-/// over one another in a stack, and the last of a panel's reaches the foot; the help panel's column is as high as the
-/// help needs.
+/// over one another in a stack, and the last of a panel's reaches the foot unless it is a dialog; the help panel's
+/// column is as high as the help needs.
 Slots arrangeInColumns(View& view, qreal width, qreal height) {
   const auto membersOf = [&view](Column column) {
     std::vector<View*> members;
@@ -304,7 +304,10 @@ Slots arrangeInColumns(View& view, qreal width, qreal height) {
     if (members.empty()) continue;
     Slots placed = view.control().kind() == Kind::panel ? arrangeColumn(view, members, room.width(), room.height())
                                                         : arrangeStack(members, room.width(), room.height());
-    if (view.control().kind() == Kind::panel) placed.back().box.setBottom(room.height());
+    // A dialog keeps the height its content needs.
+    if (view.control().kind() == Kind::panel && placed.back().view->hints().look != Look::sheet) {
+      placed.back().box.setBottom(room.height());
+    }
     for (View::Slot& slot : placed) {
       std::ranges::find(slots, slot.view, &View::Slot::view)->box = slot.box.translated(room.topLeft());
     }

@@ -20,6 +20,8 @@
 #include "drive/records.h"
 #include "governance/restart.h"
 #include "help/help.h"
+#include "help/situation.h"
+#include "interface/net.h"
 #include "interface/teach.h"
 #include "realm/end.h"
 #include "research/science_list.h"
@@ -850,6 +852,52 @@ class WindowTest : public QObject {
           }
         }
       }
+      sheet->hide();
+    }
+    verifyNone(faults);
+  }
+
+  /// Each dialog is framed alike, its title at the left of its head and 关闭 at the right, and is as high as its
+  /// content needs: a line of text is not a full-height panel.
+  void everyDialogIsFramedAlikeAndAsHighAsItsContent() {
+    Sitting sitting({1'280, 720});
+    sitting.player.record() = lateRecord();
+    sitting.player.tap("buttonNewGame");
+    sitting.player.wait(1);
+    std::vector<Control*> sheets;
+    collectSheets(sitting.player.game().root(), sheets);
+    Faults faults;
+    int framed = 0;
+    for (Control* sheet : sheets) {
+      const Control* head = sheet->children().empty() ? nullptr : sheet->children().front();
+      if (!head || head->kind() != Kind::row || head->children().front()->layout().look != Look::title) continue;
+      ++framed;
+      sheet->show();
+      const Canvas& scene = sitting.window.scene();
+      const Canvas::Placement* frame = scene.placementOf(*sheet);
+      const Canvas::Placement* title = scene.placementOf(*head->children().front());
+      const Canvas::Placement* close = scene.placementOf(*head->children().back());
+      if (!frame || !title || !close || head->children().back()->text() != "关闭") {
+        faults.insert(cat(sheet->name(), ": no 关闭 in its head"));
+      } else {
+        const QRectF box = scene.toPixels(frame->box);
+        if (box.right() - scene.toPixels(close->box).right() > 24 ||
+            scene.toPixels(close->box).top() - box.top() > 24) {
+          faults.insert(cat(sheet->name(), ": 关闭 away from the head's right"));
+        }
+        if (sitting.window.scene().toPixels(title->box).left() - box.left() > 24 ||
+            head->children().front()->layout().align == Align::centre) {
+          faults.insert(cat(sheet->name(), ": its title is not at the head's left"));
+        }
+      }
+      sheet->hide();
+    }
+    QVERIFY(framed > 40);
+    // Two whose content is a line or two.
+    for (Control* sheet :
+         {&sitting.player.links().useSituation.SituationPanel, &sitting.player.links().useNet.NewsWindow}) {
+      sheet->show();
+      QVERIFY2(sitting.window.boxOf(*sheet).height() < 720 / 2, sheet->name().c_str());
       sheet->hide();
     }
     verifyNone(faults);

@@ -215,8 +215,6 @@ void Main::SaveCheck() {
   } else {
     SaveMSG.setText(saved ? "没有新游戏按钮不是BUG，是怕你误点" : "");
   }
-  // What became of the save takes the picture's room, so that the words and the ways on fit any window.
-  StartTitle.setVisible(readable && nothingLoaded.empty());
 }
 
 void Main::AutoSave(float seconds) {
@@ -237,6 +235,9 @@ void Main::takeUpLoadedGame() {
 void Main::closeStartPanel() {
   StartPanel.hide();
   onBegin();
+  // Every row shows its figures from the first frame, not only once the first tick and refresh have come.
+  storage.showFromTheStart();
+  production.showIncomesNow();
 }
 
 void Main::LoadTimeCheck() {

@@ -4,8 +4,9 @@
 
 namespace kelvoran {
 
-/// The ticker's line, as high as a touch target, since the gear stands in it.
-inline constexpr int headerHeight = touchSize;
+/// The ticker's line: the gear stands in it, a touch target with this margin around it, clear of the window's edges.
+inline constexpr int headerMargin = 8;
+inline constexpr int headerHeight = touchSize + 2 * headerMargin;
 
 /// The resource rows below it, as usual and with the screen split.
 inline constexpr int upperHalfHeight = 580;

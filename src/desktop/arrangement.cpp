@@ -26,8 +26,10 @@ constexpr qreal leastDockWidth = 400;
 constexpr qreal widestDock = 560;
 /// Between the rows' column and the list's, so that a dialog over the list stands clear of the rows' gear.
 constexpr qreal columnGap = theme::spacing;
-/// Under the list of two columns, the open help panel takes this share of the height.
-constexpr qreal dockHeightShare = 0.42;
+/// The open help panel is as high as its text needs, at least this, and under the list of two columns at most this
+/// share of the height, so that the list keeps its rows; past that its text scrolls.
+constexpr qreal leastDockHeight = 280;
+constexpr qreal mostDockShare = 0.5;
 
 qreal sum(const Lengths& lengths) { return std::accumulate(lengths.begin(), lengths.end(), 0.0); }
 
@@ -269,22 +271,43 @@ bool hasColumns(View& view) {
                              [](const View* child) { return child->hints().column != Column::automatic; });
 }
 
+/// How high the open help panel of this column stands: as its content needs, within its bounds.
+qreal dockHeight(const std::vector<View*>& members, qreal width, qreal most) {
+  qreal height = 0;
+  for (View* member : members) height += member->heightFor(width);
+  return height > 0 ? std::clamp(height, std::min(leastDockHeight, most), most) : 0;
+}
+
 /// Lays the parts of the whole screen out in the columns of a wide window. In each column they stand from the top, or
-/// over one another in a stack, and the last of a panel's reaches the foot.
+/// over one another in a stack, and the last of a panel's reaches the foot unless it is a dialog; the help panel's
+/// column is as high as the help needs.
 Slots arrangeInColumns(View& view, qreal width, qreal height) {
-  Slots slots;
-  for (View* child : view.children()) slots.push_back({child, {}});
-  for (const Column column : {Column::first, Column::second, Column::third, Column::whole}) {
-    const QRectF room = wideColumn(column, view.shape(), {width, height});
+  const auto membersOf = [&view](Column column) {
     std::vector<View*> members;
     for (View* child : view.children()) {
       const Column own = child->hints().column;
       if (own == column || (own == Column::automatic && column == Column::whole)) members.push_back(child);
     }
+    return members;
+  };
+  const QSizeF whole(width, height);
+  const bool underTheList = view.shape().arrangement == Arrangement::twoColumns;
+  const qreal dockWidth = wideColumn(Column::third, view.shape(), whole).width();
+  const qreal dock = view.shape().docked ? dockHeight(membersOf(Column::third), dockWidth,
+                                                      underTheList ? std::round(height * mostDockShare) : height)
+                                         : 0;
+  Slots slots;
+  for (View* child : view.children()) slots.push_back({child, {}});
+  for (const Column column : {Column::first, Column::second, Column::third, Column::whole}) {
+    const QRectF room = wideColumn(column, view.shape(), whole, dock);
+    const std::vector<View*> members = membersOf(column);
     if (members.empty()) continue;
     Slots placed = view.control().kind() == Kind::panel ? arrangeColumn(view, members, room.width(), room.height())
                                                         : arrangeStack(members, room.width(), room.height());
-    if (view.control().kind() == Kind::panel) placed.back().box.setBottom(room.height());
+    // A dialog keeps the height its content needs.
+    if (view.control().kind() == Kind::panel && placed.back().view->hints().look != Look::sheet) {
+      placed.back().box.setBottom(room.height());
+    }
     for (View::Slot& slot : placed) {
       std::ranges::find(slots, slot.view, &View::Slot::view)->box = slot.box.translated(room.topLeft());
     }
@@ -389,12 +412,12 @@ QRectF contentBox(const View& view, QSizeF size) {
 
 }  // namespace
 
-QRectF wideColumn(Column column, const Shape& shape, QSizeF whole) {
+QRectF wideColumn(Column column, const Shape& shape, QSizeF whole, qreal dock) {
   const qreal height = whole.height();
   if (shape.arrangement == Arrangement::twoColumns) {
     const qreal rows = std::max(leastRowsWidth, whole.width() * rowsShare);
     const qreal list = whole.width() - rows;
-    const qreal dock = shape.docked ? std::round(height * dockHeightShare) : 0;
+    if (!shape.docked) dock = 0;
     switch (column) {
       case Column::first: return {0, 0, rows, height};
       case Column::second: return {rows + columnGap, 0, list - columnGap, height - dock};
@@ -402,14 +425,17 @@ QRectF wideColumn(Column column, const Shape& shape, QSizeF whole) {
       default: return {{}, whole};
     }
   }
+  // The rows keep their width whether the help is open or not, so that they and the meadow stay as they were: only
+  // the list gives way to the help.
   const qreal rest = whole.width() - rowsColumnWidth;
-  const qreal dock = shape.docked ? std::clamp(rest * dockShare, leastDockWidth, widestDock) : 0;
-  const qreal list = std::min(rest - dock, widestList);
-  const qreal rows = whole.width() - dock - list;
+  const qreal open = std::clamp(rest * dockShare, leastDockWidth, widestDock);
+  const qreal rows = whole.width() - open - std::min(rest - open, widestList);
+  const qreal width = shape.docked ? open : 0;
+  if (!shape.docked) dock = 0;
   switch (column) {
     case Column::first: return {0, 0, rows, height};
-    case Column::second: return {rows + columnGap, 0, list - columnGap, height};
-    case Column::third: return {whole.width() - dock, 0, dock, height};
+    case Column::second: return {rows + columnGap, 0, whole.width() - width - rows - columnGap, height};
+    case Column::third: return {whole.width() - width, 0, width, dock > 0 ? dock : height};
     default: return {{}, whole};
   }
 }

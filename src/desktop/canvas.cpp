@@ -177,6 +177,7 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
   if (control.kind() == Kind::marquee) {
     showSprite({.view = &view, .layer = Layer::marqueeText, .revision = view.revision()},
                marqueeTextBox(view, box.size()).translated(box.topLeft()), box & clip, opacity);
+    showSprite({.view = &view, .layer = Layer::marqueeEnds}, box, clip, opacity);
   }
 
   const bool clips = control.kind() == Kind::list || control.kind() == Kind::stack;

@@ -87,6 +87,7 @@ QImage render(const Appearance& appearance) {
     case Layer::face: paintFace(painter, *appearance.view, appearance.size, appearance.attention); break;
     case Layer::scrollThumb: paintScrollThumb(painter, appearance.size); break;
     case Layer::marqueeText: paintMarqueeText(painter, *appearance.view, appearance.size); break;
+    case Layer::marqueeEnds: paintMarqueeEnds(painter, *appearance.view, appearance.size); break;
     case Layer::focusRing: paintFocusRing(painter, *appearance.view, appearance.size); break;
   }
   painter.end();

@@ -13,7 +13,7 @@
 
 namespace kelvoran {
 
-enum class Layer : std::uint8_t { shadow, face, scrollThumb, marqueeText, focusRing };
+enum class Layer : std::uint8_t { shadow, face, scrollThumb, marqueeText, marqueeEnds, focusRing };
 
 /// The part of one layer of a control that is on screen: everything that its pixels depend on.
 struct Appearance {

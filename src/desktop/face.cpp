@@ -89,6 +89,15 @@ void paintPicture(QPainter& painter, const Control& image, const QRectF& content
   QRectF box({}, natural.scaled(content.size(), covers ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
   box.moveCenter(content.center());
   if (covers) box.moveTopRight(content.topRight());
+  if (const QRectF keep = covers ? pictureKeeps(image.picture()) : QRectF(); !keep.isEmpty()) {
+    // One that marks what it keeps shows that as large as it fits, centred, and covers the rest with what lies around.
+    const qreal scale = std::max(box.width() / natural.width(),
+                                 std::min(content.width() / keep.width(), content.height() / keep.height()));
+    box.setSize(natural * scale);
+    box.moveTopLeft(content.center() - keep.center() * scale);
+    box.moveLeft(std::clamp(box.left(), content.right() - box.width(), content.left()));
+    box.moveTop(std::clamp(box.top(), content.bottom() - box.height(), content.top()));
+  }
   const QSize pixels = painter.deviceTransform().mapRect(box).size().toSize();
   const QPixmap pixmap = renderPicture(image.picture(), pixels, image.scheme());
   painter.save();
@@ -190,6 +199,24 @@ QRectF marqueeTextBox(View& view, QSizeF size) {
 
 void paintMarqueeText(QPainter& painter, View& view, QSizeF size) {
   view.text().draw(painter, QRectF({}, size), view.control());
+}
+
+void paintMarqueeEnds(QPainter& painter, const View& view, QSizeF size) {
+  std::optional<theme::Surface> under;
+  for (const Control* outer = view.control().parent(); outer && !under; outer = outer->parent()) {
+    under = theme::surfaceOf(*outer);
+  }
+  if (!under) return;
+  const qreal fade = std::min(theme::marqueeFade, size.width() / 4);
+  QColor clear = under->top;
+  clear.setAlpha(0);
+  for (const qreal from : {0.0, size.width()}) {
+    const qreal to = from == 0 ? fade : from - fade;
+    QLinearGradient gradient(from, 0, to, 0);
+    gradient.setColorAt(0, under->top);
+    gradient.setColorAt(1, clear);
+    painter.fillRect(QRectF(std::min(from, to), 0, fade, size.height()), gradient);
+  }
 }
 
 }  // namespace kelvoran

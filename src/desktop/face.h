@@ -27,5 +27,7 @@ void paintFocusRing(QPainter& painter, const View& view, QSizeF size);
 /// is a sprite of its own, so that it is painted once and then only moves.
 QRectF marqueeTextBox(View& view, QSizeF size);
 void paintMarqueeText(QPainter& painter, View& view, QSizeF size);
+/// In front of the running text: its ends fade into what it runs on, so that it comes and goes softly.
+void paintMarqueeEnds(QPainter& painter, const View& view, QSizeF size);
 
 }  // namespace kelvoran

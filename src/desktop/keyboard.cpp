@@ -136,18 +136,21 @@ void Keyboard::follow() {
     return;
   }
   if (!gone) return;
+  // A card that points at a control hands the focus to it as it goes: that is what its lesson was about. Else the
+  // focus goes back to what opened the dialog that closed, or on to the first control after it in the walk as it
+  // stood that is still within reach.
   Control* next = nullptr;
-  if (const auto found = std::ranges::find(order, opener); opener && found != order.end()) {
-    next = *found;
-  } else {
-    // The first control after it in the walk as it stood that is still within reach.
-    const auto at = std::ranges::find(before, focus_);
-    for (auto later = at == before.end() ? at : at + 1; later != before.end() && !next; ++later) {
-      const auto found = std::ranges::find(order, *later);
-      if (found != order.end()) next = *found;
-    }
-    if (!next) next = order.front();
+  for (const Control* outer = focus_; outer && !next; outer = outer->parent()) {
+    const auto found = std::ranges::find(order, outer->keptInSight());
+    if (outer->keptInSight() && found != order.end()) next = *found;
   }
+  if (const auto found = std::ranges::find(order, opener); !next && opener && found != order.end()) next = *found;
+  const auto at = std::ranges::find(before, focus_);
+  for (auto later = at == before.end() ? at : at + 1; later != before.end() && !next; ++later) {
+    const auto found = std::ranges::find(order, *later);
+    if (found != order.end()) next = *found;
+  }
+  if (!next) next = order.front();
   focus(next);
 }
 

@@ -34,6 +34,17 @@ QSizeF pictureSize(const std::string& name) {
   return entry->second;
 }
 
+QRectF pictureKeeps(const std::string& name) {
+  thread_local std::unordered_map<std::string, QRectF> known;
+  const auto [entry, isNew] = known.try_emplace(name);
+  if (isNew && QFile::exists(fileOf(name))) {
+    const QSvgRenderer renderer(fileOf(name));
+    if (renderer.elementExists(QStringLiteral("keep")))
+      entry->second = renderer.boundsOnElement(QStringLiteral("keep"));
+  }
+  return entry->second;
+}
+
 QPixmap renderPicture(const std::string& name, QSize pixels, Scheme scheme) {
   if (pixels.isEmpty() || pictureSize(name).isEmpty()) return {};
   const QString key = QString::fromStdString(cat(name, " ", pixels.width(), " ", static_cast<int>(scheme)));

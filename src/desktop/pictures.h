@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRectF>
 #include <QSizeF>
 #include <string>
 
@@ -10,6 +11,10 @@ namespace kelvoran {
 
 /// The size at which a picture was drawn, in canvas units; empty for one that does not exist.
 QSizeF pictureSize(const std::string& name);
+
+/// The part that a picture drawn as a backdrop keeps whole, in its own units, marked in it as the element "keep"; empty
+/// for one that may be cut anywhere.
+QRectF pictureKeeps(const std::string& name);
 
 /// A picture at exactly this many pixels, tinted by a scheme.
 QPixmap renderPicture(const std::string& name, QSize pixels, Scheme scheme = Scheme::white);

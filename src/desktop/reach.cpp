@@ -109,6 +109,9 @@ void scrollTo(Canvas& canvas, View& list, qreal position) {
   canvas.redraw();
 }
 
+/// A dialog, which its controls stand in: a sheet that does not dock.
+bool isDialog(const Control& control) { return control.layout().look == Look::sheet && !control.layout().docks; }
+
 /// The panel that a covering control stands on, where it has one of its own: a dialog over a list is named as the
 /// dialog, not as whichever of its buttons happens to lie over the row.
 const Control* layerOf(const Control& cover, const Control& control) {
@@ -117,6 +120,12 @@ const Control* layerOf(const Control& cover, const Control& control) {
     const Look look = outer->layout().look;
     if (outer->isModal() || look == Look::sheet || look == Look::backdrop || look == Look::card) {
       layer = outer;
+    }
+  }
+  // The backdrop below a dialog that is shorter than its room hides the tab for it, and is named as the dialog.
+  if (layer->layout().look == Look::backdrop && layer->parent()) {
+    for (const Control* beside : layer->parent()->children()) {
+      if (isDialog(*beside) && beside->visible()) return beside;
     }
   }
   return layer;
@@ -147,9 +156,6 @@ std::optional<QRectF> boxWithinReach(const Canvas& canvas, const Control& contro
   }
   return std::nullopt;
 }
-
-/// A dialog, which its controls stand in: a sheet that does not dock.
-bool isDialog(const Control& control) { return control.layout().look == Look::sheet && !control.layout().docks; }
 
 }  // namespace
 

@@ -60,6 +60,9 @@ Surface buttonSurface(const Control& button) {
   if (button.scheme() != Scheme::white) return raised(colourOf(button.scheme()));
   if (look == Look::primary) return raised(accent.lighter(106), true);
   if (look != Look::quiet && look != Look::tab) return raised(colourOf(Scheme::white));
+  // A closed tab looks as a quiet button does on the backdrop, but is opaque, so that the flash of a level-up behind
+  // the tab bar glows around its buttons and never under their light text.
+  if (look == Look::tab && liesOnDark(button)) return flat(rgb(0x413465), rgb(0xcdb8ff, 0x38), 14, true);
   return liesOnDark(button) ? flat(rgb(0xcdb8ff, 0x2c), rgb(0xcdb8ff, 0x38), 14, true)
                             : flat(rgb(0x7c55e6, 0x20), rgb(0x7c55e6, 0x38), 14);
 }

@@ -30,6 +30,8 @@ inline constexpr qreal fieldWidth = 220;  ///< of an input, slider or bar that i
 inline constexpr qreal sheetRadius = 24;
 inline constexpr qreal shadowReach = 32;  ///< around a sheet that floats
 inline constexpr qreal scrollThumbWidth = 4;
+/// How far in from each end a running text fades.
+inline constexpr qreal marqueeFade = 40;
 /// The ring around what has the keyboard's focus, drawn this far outside it.
 inline constexpr qreal focusRingReach = 6;
 inline constexpr qreal focusRingWidth = 4;

@@ -33,11 +33,6 @@ constexpr EnumArray<Material, Recipe, 20, 1> recipes{{{
     {.id = Material::悖论命题, .resource = philosophy, .unitCost = 100'000, .research = Tech::唯心主义},
 }}};
 
-/// What sets a material's name off from its count in the overlay.
-std::string_view gapAfter(Material material) {
-  return material == Material::锎 || material == Material::小徽章 || material == Material::混沌体 ? "  " : " ";
-}
-
 }  // namespace
 
 const Recipe& recipeOf(Material material) { return recipes[material]; }
@@ -67,17 +62,8 @@ bool craftBatch(GameDate& g, Material material) {
 
 bool showsGrimoires(const GameDate& g) { return g.MaCode > 0 || g.SExpLv[Skill::四天王出阵] > 0; }
 
-std::string materialCounts(const GameDate& g) {
-  std::string text;
-  for (const Material material : all<Material>()) {
-    const bool endsLine = number(material) % 2 == 0;
-    const int count = g.MiracleA[material];
-    if (!endsLine && !text.empty()) text += '\n';
-    if (count > 0 || material == Material::千年古木) {
-      text += cat(endsLine ? "    " : "", nameOf(material), gapAfter(material), count);
-    }
-  }
-  return text;
+bool countedInOverlay(const GameDate& g, Material material) {
+  return g.MiracleA[material] > 0 || material == Material::千年古木;
 }
 
 }  // namespace kelvoran

@@ -29,7 +29,7 @@ bool craftBatch(GameDate& g, Material material);
 /// Grimoires are mentioned once the player has some, or a use for them.
 bool showsGrimoires(const GameDate& g);
 
-/// The materials held, two to a line, each always in the same place.
-std::string materialCounts(const GameDate& g);
+/// Whether the overlay of materials lists it: one that is held, and the first always.
+bool countedInOverlay(const GameDate& g, Material material);
 
 }  // namespace kelvoran

@@ -42,6 +42,10 @@ Miracle::Miracle(const Links& links) : Controller(links) {
   int step = 0;
   for (Button& button : KnifeStep) button.named(cat("KnifeStep[", step++, "]")).hide();
   MiracleNum.hide();
+  for (const Material material : all<Material>()) {
+    counts[material].name.setText(nameOf(material));
+    counts[material].count.named(cat("MiracleNum", nameOf(material)));
+  }
   buttonMiracleEX1.hide();
   buttonKnife.hide();
   KnifeDo.hide();
@@ -97,13 +101,18 @@ void Miracle::drawBladeRow() {
   KnifeName.setText(bladeName(gameDate.KnifeLv));
 }
 
-void Miracle::TopMiracle() { drawOverlay(cat("\n", when(showsGrimoires(gameDate), "魔典 ", gameDate.MaCode))); }
+void Miracle::TopMiracle() { drawOverlay(when(showsGrimoires(gameDate), "魔典 ", gameDate.MaCode)); }
 
 void Miracle::drawOverlay(std::string_view footer) {
   const bool wanted = gameDate.Set6 && !useSetup.SplitScreenOn;
   MiracleNum.setVisible(wanted);
   MiracleNumOn.setScheme(switchScheme(wanted));
-  if (wanted) MiracleNumTxt.write(materialCounts(gameDate), footer);
+  if (!wanted) return;
+  for (const Material material : all<Material>()) {
+    counts[material].line.setVisible(countedInOverlay(gameDate, material));
+    counts[material].count.write(gameDate.MiracleA[material]);
+  }
+  MiracleNumTxt.setText(footer).setVisible(!footer.empty());
 }
 
 void Miracle::KnifeCheck() {

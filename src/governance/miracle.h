@@ -53,6 +53,14 @@ class Miracle : public Controller {
   /// Holds the overlay. Each screen that spends materials has it `shownWith` its own panel.
   Stack overlayLayer;
   Panel MiracleNum{"MiracleNum"};
+  /// A line of the overlay: a material held, and how many.
+  struct MaterialCount {
+    Row line;
+    Text name;
+    Text count;
+  };
+  EnumArray<Material, MaterialCount, 20, 1> counts;
+  /// Under the counts, the grimoires where they are known.
   Text MiracleNumTxt{"MiracleNumTxt"};
   Button MiracleNumOn{"MiracleNumOn"};
 

@@ -132,7 +132,24 @@ void layOutCrafting(Stage& ui) {
     miracle.MiracleCheck();
   });
   // It keeps clear, so that the pop-ups in front of the meadow stand clear of it as of the warning.
-  miracle.MiracleNum.look(Look::card).at(1, 1).padding(10).keepsClear().add(miracle.MiracleNumTxt.fontSize(17));
+  // Two columns of names and counts, each material always in the same one.
+  Control& columns = ui.row().spacing(24);
+  for (const bool odd : {true, false}) {
+    Control& column = ui.panel().spacing(0);
+    for (const Material material : all<Material>()) {
+      if ((number(material) % 2 == 1) != odd) continue;
+      Miracle::MaterialCount& line = miracle.counts[material];
+      column.add(
+          line.line.spacing(12).add({line.name.fontSize(17), line.count.fontSize(17).align(Align::right).stretch()}));
+    }
+    columns.add(column);
+  }
+  miracle.MiracleNum.look(Look::card)
+      .at(1, 1)
+      .padding(10)
+      .spacing(0)
+      .keepsClear()
+      .add({columns, miracle.MiracleNumTxt.fontSize(17)});
   // Clear of the window's edges, as the other notices are.
   ui.notices.add(miracle.overlayLayer.padding(12).add(miracle.MiracleNum).shownWith(miracle.MiracleMenu));
   bladeDialog(ui);

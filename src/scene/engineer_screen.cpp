@@ -51,6 +51,11 @@ Control& helpButton(Stage& ui, std::string_view name, int project) {
       .alsoNamed(actionName(project, ProjectAction::help));
 }
 
+/// The card with its "?" outside it, in the one column that every tab's "?" keep. It shows while the card does.
+Control& besideItsHelp(Stage& ui, Control& card, Control& help) {
+  return ui.row({card.stretch(), help}).shownWith(card);
+}
+
 Control& ordinaryRow(Stage& ui, Project project) {
   Engineer& engineer = ui.useEngineer;
   ProjectControls& controls = engineer.projects[project];
@@ -58,34 +63,34 @@ Control& ordinaryRow(Stage& ui, Project project) {
   addShares(ui, row, number(project), [&engineer, project](int divisor) { engineer.investShare(project, divisor); });
   square(controls.Auto).setText("自动").alsoNamed(actionName(number(project), ProjectAction::automatic));
   controls.Auto.onAction([&engineer, project] { engineer.AutoEngineer(project); });
-  return row.add({controls.Auto, helpButton(ui, nameOf(project), number(project))});
+  return besideItsHelp(ui, row.add(controls.Auto), helpButton(ui, nameOf(project), number(project)));
 }
 
 Control& timeChamberRow(Stage& ui) {
   Engineer& engineer = ui.useEngineer;
   Control& row = projectRow(ui, engineer.EngineerEX2);
   addShares(ui, row, timeChamberNumber, [&engineer](int divisor) { engineer.精神时间屋(divisor); });
-  return row.add(helpButton(ui, "精神时间屋", timeChamberNumber));
+  return besideItsHelp(ui, row, helpButton(ui, "精神时间屋", timeChamberNumber));
 }
 
 Control& shoddyWorksRow(Stage& ui) {
   Engineer& engineer = ui.useEngineer;
-  return projectRow(ui, engineer.EngineerEX3)
-      .add({
-          square(engineer.EngineerEX3.Auto).setText("自动").alsoNamed("豆腐渣工程(99)").onAction([&engineer] {
+  Control& row =
+      projectRow(ui, engineer.EngineerEX3)
+          .add(square(engineer.EngineerEX3.Auto).setText("自动").alsoNamed("豆腐渣工程(99)").onAction([&engineer] {
             engineer.switchShoddyWorks();
-          }),
-          ui.helpButton("豆腐渣工程help", [&engineer] { engineer.explainShoddyWorks(); }).alsoNamed("豆腐渣工程(0)"),
-      });
+          }));
+  return besideItsHelp(ui, row, ui.helpButton("豆腐渣工程help", [&engineer] {
+                                    engineer.explainShoddyWorks();
+                                  }).alsoNamed("豆腐渣工程(0)"));
 }
 
 Control& pandoraRow(Stage& ui) {
   Engineer& engineer = ui.useEngineer;
-  return projectRow(ui, engineer.EngineerEX1)
-      .add({
-          ui.opener("投入素材", engineer.EX1Menu).alsoNamed("潘多拉魔盒").fontSize(smallType).width(134),
-          ui.helpButton("潘多拉魔盒help"),
-      });
+  Control& row =
+      projectRow(ui, engineer.EngineerEX1)
+          .add(ui.opener("投入素材", engineer.EX1Menu).alsoNamed("潘多拉魔盒").fontSize(smallType).width(134));
+  return besideItsHelp(ui, row, ui.helpButton("潘多拉魔盒help"));
 }
 
 Control& settings(Stage& ui) {

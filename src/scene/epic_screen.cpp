@@ -15,13 +15,13 @@ Control& lineCard(Stage& ui, EpicLine line) {
       row.add(ui.stepButton(nameOf(line), change, [&epic, line, change] { epic.step(line, change); }));
     }
   }
-  row.add(ui.helpButton(cat(nameOf(line), "help")));
-  return ui
-      .card({row,
-             ui.row({progress.fontSize(18).height(28).stretch(), units.fontSize(22).align(Align::right).width(208)})})
-      .padding(8)
-      .spacing(6)
-      .shownWith(build.button);
+  // Its "?" stands outside the card, in the one column that every tab's "?" keep.
+  Control& card =
+      ui.card({row,
+               ui.row({progress.fontSize(18).height(28).stretch(), units.fontSize(22).align(Align::right).width(208)})})
+          .padding(8)
+          .spacing(6);
+  return ui.row({card.stretch(), ui.helpButton(cat(nameOf(line), "help"))}).shownWith(build.button);
 }
 
 Control& structureRow(Stage& ui, EpicStructure structure) {

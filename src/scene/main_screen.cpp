@@ -158,28 +158,42 @@ Control& quitQuestion(Stage& ui) {
       .add(card.at(0.5F, 0.5F).width(640).padding(24).spacing(16).column(Column::second));
 }
 
+/// The picture covers the whole window, keeping its figures whole; the game's name stands in the sky above them and the
+/// buttons on the ground before them.
 Control& startPanel(Stage& ui) {
   Main& main = ui.useMain;
   main.buttonContinue.alsoNamed("ContinueGame");
   return main.StartPanel.look(Look::backdrop)
       .modal()
-      .spacing(24)
-      .add({
-          ui.spacer(),
-          main.StartTitle.setPicture("title").look(Look::backdrop).size(canvasWidth, 560),
-          ui.text("Kelvoran").look(Look::banner).align(Align::centre),
-          ui.text("从一只史莱姆开始的魔王霸业").look(Look::caption).fontSize(28).align(Align::centre).height(72),
-          main.buttonNewGame.setText("新游戏").look(Look::primary).size(400, 88).onAction([&main] { main.NewGame(); }),
-          main.buttonContinue.setText("继续游戏").look(Look::primary).size(400, 88).onAction([&main] {
-            main.ContinueGame();
-          }),
-          main.SaveMSG.align(Align::centre).width(640),
-          main.buttonRetry.setText("重试").look(Look::primary).size(400, 88).onAction([&main] { main.RetryLoad(); }),
-          main.buttonOlderCopy.setText("读取较旧的存档").size(400, 88).onAction([&main] { main.LoadOlderCopy(); }),
-          main.OpenOldBackup,
-          oldBackupQuestion(ui),
-          ui.spacer().stretch(3),
-      });
+      .spacing(0)
+      .add({ui
+                .stack({
+                    main.StartTitle.setPicture("title").look(Look::backdrop),
+                    ui
+                        .panel({
+                            ui.text("Kelvoran").look(Look::banner).align(Align::centre),
+                            ui.text("从一只史莱姆开始的魔王霸业").look(Look::caption).fontSize(28).align(Align::centre),
+                            ui.spacer(),
+                            main.buttonNewGame.setText("新游戏").look(Look::primary).size(400, 88).onAction([&main] {
+                              main.NewGame();
+                            }),
+                            main.buttonContinue.setText("继续游戏").look(Look::primary).size(400, 88).onAction([&main] {
+                              main.ContinueGame();
+                            }),
+                            main.SaveMSG.align(Align::centre).width(640),
+                            main.buttonRetry.setText("重试").look(Look::primary).size(400, 88).onAction([&main] {
+                              main.RetryLoad();
+                            }),
+                            main.buttonOlderCopy.setText("读取较旧的存档").size(400, 88).onAction([&main] {
+                              main.LoadOlderCopy();
+                            }),
+                            main.OpenOldBackup,
+                            oldBackupQuestion(ui),
+                        })
+                        .padding(24)
+                        .spacing(16),
+                })
+                .stretch()});
 }
 
 }  // namespace
@@ -187,7 +201,8 @@ Control& startPanel(Stage& ui) {
 void layOutMainScreen(Stage& ui) {
   Main& main = ui.useMain;
   ui.root.add({
-      ui.panel({ui.header.height(headerHeight).column(Column::first), resourcePanel(ui),
+      ui.panel({ui.header.height(headerHeight).padding(headerMargin).spacing(2 * headerMargin).column(Column::first),
+                resourcePanel(ui),
                 main.SBottom.stretch().padding(margin).spacing(margin).column(Column::second).add(tabBar(main))})
           .look(Look::backdrop)
           .padding(0)

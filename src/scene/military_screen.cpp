@@ -30,12 +30,11 @@ Control& invasionCard(Stage& ui, Target target) {
     return bindAction(button, label, cat("SwitchInvasion(", number(target) * 10 + number(action), ")"),
                       [&invasions, target, action] { invasions.SwitchInvasion(target, action); });
   };
-  return controls.card.look(Look::card)
+  // Its "?" stands outside the card, in the one column that every tab's "?" keep.
+  Control& help = bound(ui.helpButton(topicOf(target)), "?", InvasionAction::help);
+  controls.card.look(Look::card)
       .add({
-          ui.row({
-              ui.panel({ui.heading(nameOf(target)), controls.verdict.look(Look::caption)}).spacing(0).stretch(),
-              bound(ui.helpButton(topicOf(target)), "?", InvasionAction::help),
-          }),
+          ui.panel({ui.heading(nameOf(target)), controls.verdict.look(Look::caption)}).spacing(0),
           controls.progress,
           ui.grid(4,
                   {
@@ -45,6 +44,7 @@ Control& invasionCard(Stage& ui, Target target) {
                       bound(controls.automatic, "自动", InvasionAction::switchAuto),
                   }),
       });
+  return ui.row({controls.card.stretch(), help}).shownWith(controls.card);
 }
 
 Control& duelCard(Stage& ui) {
@@ -143,8 +143,9 @@ void layOutMilitary(Stage& ui) {
   Science& military = ui.useScience;
   Control& rows = ui.list({
       military.HumanAttackButton.look(Look::card).add(military.HumanAttackTxt.look(Look::caption).stretch()),
-      military.DimensionAttack.look(Look::card)
-          .add({military.DimensionAttackTxt.look(Look::caption).stretch(), ui.helpButton("位面斥力help")}),
+      ui.row({military.DimensionAttack.look(Look::card).add(military.DimensionAttackTxt.look(Look::caption)).stretch(),
+              ui.helpButton("位面斥力help")})
+          .shownWith(military.DimensionAttack),
       duelCard(ui),
   });
   for (const Tech tech : all<Tech>()) {

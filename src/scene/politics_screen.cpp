@@ -42,16 +42,17 @@ Control& figures(Stage& ui) {
       .alsoNamed("ExtensionOpen")
       .alsoNamed("扩建许可")
       .onAction([&politics] { politics.permits.ExtensionOpen(); });
-  return ui.grid(2, {
-                        figureRow(ui, politics.colonies, "殖民地", "do殖民地help"),
-                        figureRow(ui, politics.tariff, "关税", "do关税help"),
-                        figureRow(ui, politics.chamber, "商会议员", "商会议员help"),
-                        figureRow(ui, politics.manaGathering, "魔力聚集", "do魔力聚集help"),
-                        figureRow(ui, politics.deduction, "战术推演", "do战术推演help"),
-                        figureRow(ui, politics.persuasion, "以理服人", "以理服人help"),
-                        ui.itemRow(politics.permitCount.button, {ui.helpButton("扩建许可help")}),
-                        figureRow(ui, politics.strike, "罢工游行", "罢工游行help"),
-                    });
+  // One to a line, so that their "?" stand in the one column that every tab's "?" keep.
+  return ui.panel({
+      figureRow(ui, politics.colonies, "殖民地", "do殖民地help"),
+      figureRow(ui, politics.tariff, "关税", "do关税help"),
+      figureRow(ui, politics.chamber, "商会议员", "商会议员help"),
+      figureRow(ui, politics.manaGathering, "魔力聚集", "do魔力聚集help"),
+      figureRow(ui, politics.deduction, "战术推演", "do战术推演help"),
+      figureRow(ui, politics.persuasion, "以理服人", "以理服人help"),
+      ui.itemRow(politics.permitCount.button, {ui.helpButton("扩建许可help")}),
+      figureRow(ui, politics.strike, "罢工游行", "罢工游行help"),
+  });
 }
 
 Control& dialogButtons(Stage& ui) {

@@ -31,8 +31,8 @@ void addActions(Stage& ui, Control& list) {
     ui.useMain.gathering.MadantPanel.show();
   });
   buildings.ButtonWork996On.onAction([&ui] { ui.useMain.Work996Change(); });
-  // Two to a line, so that the first buildings are in sight without scrolling.
-  Control& actions = ui.grid(2).hide();
+  // One to a line, so that their "?" stand in the one column that every tab's "?" keep.
+  Control& actions = ui.panel().hide();
   actions.add({
       explained(ui, buildings.bottonMadant.setText("玛丹特"), "玛丹特"),
       explained(ui, buildings.buttonCapitalismPower.setText("资本主义之力"), "资本主义之力"),

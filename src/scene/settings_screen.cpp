@@ -109,7 +109,7 @@ void layOutSettings(Stage& ui) {
         })})
       .onShow([&setup] { setup.SetCheck(); });
 
-  ui.header.add(ui.opener("⚙", setup.SetupMenu).alsoNamed("设置").look(Look::quiet).size(touchSize, headerHeight));
+  ui.header.add(ui.opener("⚙", setup.SetupMenu).alsoNamed("设置").look(Look::quiet).size(touchSize, touchSize));
 }
 
 }  // namespace kelvoran

@@ -60,24 +60,30 @@ void Stage::openTab(const Control& menu) {
 }
 
 Control& Stage::dialog(Control& panel, const DialogStyle& style, Children content) {
-  Control& close = closeButton(
-      std::string(style.closeName), style.confirm ? "取消" : "关闭",
-      style.onClose ? style.onClose : [&panel] { panel.hide(); });
-  Control& titleRow =
-      row({text(style.title).look(Look::title).align(style.confirm ? Align::centre : Align::left).stretch()});
-  panel.hide().look(Look::sheet).add(titleRow).add(content);
-  if (style.confirm) {
-    panel.add(row({close.stretch(), style.confirm->look(Look::primary).stretch()}));
-  } else {
-    titleRow.add(close.width(120));
-  }
+  // One frame for every dialog: its title at the left and 关闭 at the right of its head, and what confirms at its foot.
+  Control& close =
+      closeButton(std::string(style.closeName), "关闭", style.onClose ? style.onClose : [&panel] { panel.hide(); });
+  panel.hide()
+      .look(Look::sheet)
+      .add(row({text(style.title).look(Look::title).align(Align::left).stretch(), close.width(120)}))
+      .add(content);
+  if (style.confirm) panel.add(style.confirm->look(Look::primary));
 
   if (style.size == DialogSize::small) panel.at(0.5F, 0.62F).width(smallDialogWidth).padding(24).spacing(16);
-  Control& layer = (style.size == DialogSize::lower ? belowUpperHalf(panel) : stack({panel})).shownWith(panel);
+  // A dialog is as high as its content needs, up to the foot of its room, past which its lists scroll; only one that
+  // stands for the whole screen fills it. Below one over the tabs that leaves them within reach, the backdrop hides the
+  // tab that it stands for; a modal one dims it.
+  const bool floats = style.size == DialogSize::small;
+  const bool overTabs = style.size == DialogSize::lower || style.size == DialogSize::full;
+  Control* below = overTabs && !style.modal ? &this->panel().look(Look::backdrop).stretch() : nullptr;
+  Control& frame = style.size == DialogSize::full ? this->panel({panel}).spacing(0) : panel;
+  if (below && style.size == DialogSize::full) frame.add(*below);
+  Control& layer = (style.size == DialogSize::lower ? this->panel({upperHalf(), panel}).spacing(0) : stack({frame}))
+                       .shownWith(panel);
+  if (below && style.size == DialogSize::lower) layer.add(*below);
   const Column column = style.size == DialogSize::screen ? Column::whole : Column::second;
   // A modal dialog dims the whole screen, whichever column it stands in. So does a box that floats, which is the only
   // one that floats while it is open.
-  const bool floats = style.size == DialogSize::small;
   if (floats) {
     floatingBoxes_.push_back(&panel);
     layer.onShow([this, &panel] {
@@ -88,7 +94,7 @@ Control& Stage::dialog(Control& panel, const DialogStyle& style, Children conten
   }
   if (style.modal || floats) {
     layer.look(Look::scrim).modal().column(Column::whole);
-    panel.column(column);
+    frame.column(column);
   } else {
     layer.column(column);
   }
@@ -99,8 +105,6 @@ Control& Stage::dialog(Control& panel, const DialogStyle& style, Children conten
 Control& Stage::upperHalf(Children children) {
   return *upperHalves_.emplace_back(&stack(children).height(headerHeight + upperHalfHeight).wideHeight(0));
 }
-
-Control& Stage::belowUpperHalf(Control& content) { return panel({upperHalf(), content.stretch()}).spacing(0); }
 
 Control& Stage::closeButton(std::string name, std::string_view label, Action action) {
   Control& close = button(std::move(name), label, std::move(action)).look(Look::quiet);

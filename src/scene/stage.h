@@ -35,7 +35,7 @@ struct DialogStyle {
   std::string_view title;
   DialogSize size = DialogSize::lower;
   bool modal = false;
-  /// The button that confirms, which stands at the foot beside the one that closes.
+  /// The button that confirms, which stands at the foot; 关闭 stands at the head, as in every dialog.
   Control* confirm = nullptr;
   /// The closing button's name and action, where closing is a handler of its own. That handler hides the dialog.
   std::string_view closeName = "Close";
@@ -117,7 +117,6 @@ class Stage : public Links {
   };
 
   void openTab(const Control& menu);
-  Control& belowUpperHalf(Control& content);
 
   std::deque<Control> owned_;
   std::vector<Tab> tabs_;

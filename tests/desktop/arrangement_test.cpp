@@ -15,9 +15,11 @@
 #include "governance/memory.h"
 #include "governance/miracle.h"
 #include "help/help.h"
+#include "interface/ad_buff.h"
 #include "interface/anime.h"
 #include "interface/say_ani.h"
 #include "interface/teach.h"
+#include "interface/test_scroll.h"
 #endif
 
 namespace kelvoran {
@@ -104,6 +106,61 @@ class ArrangementTest : public QObject {
     for (const QRectF& row : realm.rows()) QVERIFY(rows.contains(row) && row.height() > 20);
   }
 
+  void theHelpTakesTheRoomItsTextNeedsAndLeavesTheRowsAndTheMeadowWhereTheyWere_data() {
+    QTest::addColumn<QSize>("size");
+    for (const QSize size :
+         {QSize(1'280, 720), QSize(2'560, 1'080), QSize(1'000, 1'000), QSize(1'024, 768), QSize(720, 1'280)}) {
+      QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+  }
+  void theHelpTakesTheRoomItsTextNeedsAndLeavesTheRowsAndTheMeadowWhereTheyWere() {
+    QFETCH(QSize, size);
+    Realm realm(size);
+    Main& main = realm.player.links().useMain;
+    Help& help = realm.player.links().useHelp;
+    const auto heightWith = [&](const std::string& text) {
+      help.GetHelp(text);
+      realm.player.wait(0.1);
+      realm.window.picture();
+      return realm.box(help.helpPanel).height();
+    };
+    const qreal twoLines = heightWith("你好");
+    const qreal sixLines = heightWith(cat("你好", std::string(5, '\n'), "再见"));
+    const qreal scrolling = heightWith(std::string(400, '\n'));
+    // A short text leaves most of the window to the list; a longer one takes more, and a very long one scrolls
+    // within a bound that still leaves the list its rows.
+    QVERIFY(twoLines < size.height() * 0.4);
+    QVERIFY(sixLines > twoLines + 40);
+    QVERIFY(scrolling >= sixLines);
+    QVERIFY(realm.box(main.SBottom).height() >= size.height() * 0.45);
+
+    const QRectF rowsOpen = realm.box(main.STop);
+    const std::vector<QRectF> open = realm.rows();
+    help.helpPanel.hide();
+    realm.player.wait(0.1);
+    realm.window.picture();
+    if (size.width() > size.height()) {
+      QCOMPARE(realm.box(main.STop), rowsOpen);
+      QCOMPARE(realm.rows(), open);
+    }
+  }
+
+  void theTickerReadsAPhraseClearOfTheGearAndTheGearClearOfTheWindowsEdges() {
+    for (const QSize size :
+         {QSize(720, 1'280), QSize(1'000, 1'000), QSize(1'024, 768), QSize(1'280, 720), QSize(2'560, 1'080)}) {
+      Realm realm(size);
+      const QString shape = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+      const Control& ticker = realm.player.links().useTestScroll.ScrollMSGTxt;
+      const QRectF text = realm.box(ticker);
+      const QRectF gear = realm.box(realm.player.find("OpenSetupMenu"));
+      // The gear is a touch target wide, which gives the scale.
+      const qreal unit = gear.width() / touchSize;
+      QVERIFY2(gear.left() - text.right() >= 8 * unit, qPrintable(shape));
+      QVERIFY2(gear.top() >= 4 * unit && gear.right() <= size.width() - 4 * unit, qPrintable(shape));
+      QVERIFY2(text.width() >= 12 * theme::typeOf(ticker, size.height() < 1'280).size * unit, qPrintable(shape));
+    }
+  }
+
   void aTallWindowKeepsTheRowsAboveTheList() {
     Realm realm({720, 1'280});
     Main& main = realm.player.links().useMain;
@@ -133,8 +190,8 @@ class ArrangementTest : public QObject {
     }
   }
 
-  // The warning stands at the meadow's foot, the materials card in its corner and an announcement near its head: in
-  // a narrow, short meadow they would meet.
+  // The warning stands at the meadow's foot, the materials card in its corner, an announcement near its head and the
+  // hero at its right: in a narrow, short meadow they would meet.
   void theNoticesInTheMeadowStandClearOfEachOtherInEveryShape() {
     for (const QSize size : {QSize(1'280, 720), QSize(1'000, 1'000), QSize(1'024, 768), QSize(768, 1'024),
                              QSize(2'560, 1'080), QSize(720, 1'280)}) {
@@ -147,9 +204,10 @@ class ArrangementTest : public QObject {
       production.NegativeRemind.show();
       production.DragonBallMSG.setText("获得了一颗龙珠（1/7）");
       production.DragonBallPanel.show();
+      links.useADbuff.HeroIcon.show();
       realm.player.wait(0.1);
       const std::vector<const Control*> notices{&production.NegativeRemind, &links.useMiracle.MiracleNum,
-                                                &production.DragonBallPanel};
+                                                &production.DragonBallPanel, &links.useADbuff.HeroIcon};
       for (const Control* one : notices) {
         QVERIFY2(!realm.box(*one).isEmpty(), qPrintable(shape + " " + QString::fromStdString(one->name())));
         for (const Control* other : notices) {

@@ -203,7 +203,8 @@ class KeyboardTest : public QObject {
     QCOMPARE(keys.say("key Return"), "true");
     keys.say("wait 3");
     QVERIFY(keys.readTheTutorial() > 1);
-
+    // The card hands the focus to what its lesson names.
+    QCOMPARE(keys.focus(), "积蓄力量");
     QVERIFY(keys.tabTo("积蓄力量"));
     keys.say("key space Return space");
     QCOMPARE(keys.say("get mana"), "3");
@@ -248,7 +249,9 @@ class KeyboardTest : public QObject {
     // A confirm box over the settings gives the focus back to its own opener, and the settings then to theirs.
     QVERIFY(keys.tabTo("OpenDelete1"));
     keys.say("key Return");
-    QCOMPARE(keys.focus(), "Q1");
+    // 关闭 stands first in every dialog's head.
+    QCOMPARE(keys.focus(), "Close");
+    QVERIFY(keys.player.sees("Delete1"));
     keys.say("key Escape");
     QCOMPARE(keys.focus(), "OpenDelete1");
     keys.say("key Escape");

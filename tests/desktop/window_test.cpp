@@ -20,6 +20,8 @@
 #include "drive/records.h"
 #include "governance/restart.h"
 #include "help/help.h"
+#include "help/situation.h"
+#include "interface/net.h"
 #include "interface/teach.h"
 #include "realm/end.h"
 #include "research/science_list.h"
@@ -274,6 +276,88 @@ class WindowTest : public QObject {
     player.links().useRestart.ReStartMenu.hide();
     player.links().useEnd.ENDMenu.show();
     QCOMPARE(face("ButtonEndHelp[1]"), onTheBackdrop);
+  }
+
+  void theTitlePictureCoversTheWindowAtEveryShape() {
+    Player player;
+    for (const QSize size : shapes) {
+      Phone phone(player, size);
+      const QImage picture = phone.window.picture().convertToFormat(QImage::Format_RGB32);
+      // A column of one colour from top to bottom is a flat wall, where the picture does not reach.
+      const auto isFlat = [&picture](int x) {
+        for (int y = 1; y < picture.height(); ++y) {
+          if (picture.pixel(x, y) != picture.pixel(x, 0)) return false;
+        }
+        return true;
+      };
+      int left = 0;
+      while (left < picture.width() && isFlat(left)) ++left;
+      int right = 0;
+      while (right < picture.width() && isFlat(picture.width() - 1 - right)) ++right;
+      const QString shape = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+      QVERIFY2(std::max(left, right) <= picture.width() / 50, qPrintable(shape));
+    }
+  }
+
+  void everyResourceRowShowsItsFiguresFromTheFirstFrame() {
+    for (const bool late : {false, true}) {
+      Player player;
+      if (late) player.record() = lateRecord();
+      player.tap("buttonNewGame");
+      // As the driver's sample does, which stands for a record taken up from a save.
+      if (late) player.refresh();
+      Phone phone(player, {1'280, 720});
+      Main& main = player.links().useMain;
+      std::vector<const Counter*> counters{&main.ElectricPower, &main.Calculate, &main.CapitalismPower};
+      for (const Counter& counter : main.counters) counters.push_back(&counter);
+      int shown = 0;
+      for (const Counter* counter : counters) {
+        if (phone.window.boxOf(counter->Grid).isEmpty()) continue;
+        ++shown;
+        QVERIFY2(!counter->Num.text().empty(), counter->label.text().c_str());
+      }
+      QVERIFY2(shown >= (late ? 21 : 3), std::to_string(shown).c_str());
+    }
+  }
+
+  void everyTabStandsItsHelpButtonsInOneColumn_data() {
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : {QSize(720, 1'280), QSize(1'000, 1'000), QSize(1'280, 720), QSize(2'560, 1'080)}) {
+      QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+  }
+  void everyTabStandsItsHelpButtonsInOneColumn() {
+    QFETCH(QSize, size);
+    Player player;
+    player.record() = lateRecord();
+    player.record().TeachNum = 99;
+    player.tap("buttonNewGame");
+    player.wait(1);
+    Phone phone(player, size);
+    Control& tabs = player.links().useMain.SBottom;
+    // Each right edge, and a "?" that has it.
+    std::map<int, std::string> rights;
+    for (const char* tab :
+         {"MainSelect", "ScienceSelect", "TacticsSelect", "PoliticsSelect", "EngineerSelect", "ReligionSelect",
+          "ElectricSelect", "MiracleSelect", "MemorySelect", "OverlordSelect", "PandaemoniumSelect", "EpicSelect"}) {
+      player.tap(tab);
+      std::vector<Control*> lists;
+      collectLists(tabs, lists);
+      std::erase_if(lists, [](const Control* list) { return !list->shown(); });
+      for (const float scrolled : {0.0F, 0.25F, 0.5F, 0.75F, 1.0F}) {
+        for (Control* list : lists) list->setValue(scrolled);
+        phone.window.picture();
+        for (const Canvas::Placement& placed : phone.window.scene().placements()) {
+          const Control& control = placed.view->control();
+          if (control.layout().look != Look::help || !liesIn(control, tabs) || placed.visible.isEmpty()) continue;
+          rights.try_emplace(static_cast<int>(std::lround(phone.window.scene().toPixels(placed.box).right())),
+                             cat(tab, " ", nameOf(control)));
+        }
+      }
+    }
+    std::string found;
+    for (const auto& [right, name] : rights) found += cat(" ", right, " (", name, ")");
+    QVERIFY2(rights.size() == 1, found.c_str());
   }
 
   void theOverviewGlidesToEitherEndAndStaysThere() {
@@ -768,6 +852,52 @@ class WindowTest : public QObject {
           }
         }
       }
+      sheet->hide();
+    }
+    verifyNone(faults);
+  }
+
+  /// Each dialog is framed alike, its title at the left of its head and 关闭 at the right, and is as high as its
+  /// content needs: a line of text is not a full-height panel.
+  void everyDialogIsFramedAlikeAndAsHighAsItsContent() {
+    Sitting sitting({1'280, 720});
+    sitting.player.record() = lateRecord();
+    sitting.player.tap("buttonNewGame");
+    sitting.player.wait(1);
+    std::vector<Control*> sheets;
+    collectSheets(sitting.player.game().root(), sheets);
+    Faults faults;
+    int framed = 0;
+    for (Control* sheet : sheets) {
+      const Control* head = sheet->children().empty() ? nullptr : sheet->children().front();
+      if (!head || head->kind() != Kind::row || head->children().front()->layout().look != Look::title) continue;
+      ++framed;
+      sheet->show();
+      const Canvas& scene = sitting.window.scene();
+      const Canvas::Placement* frame = scene.placementOf(*sheet);
+      const Canvas::Placement* title = scene.placementOf(*head->children().front());
+      const Canvas::Placement* close = scene.placementOf(*head->children().back());
+      if (!frame || !title || !close || head->children().back()->text() != "关闭") {
+        faults.insert(cat(sheet->name(), ": no 关闭 in its head"));
+      } else {
+        const QRectF box = scene.toPixels(frame->box);
+        if (box.right() - scene.toPixels(close->box).right() > 24 ||
+            scene.toPixels(close->box).top() - box.top() > 24) {
+          faults.insert(cat(sheet->name(), ": 关闭 away from the head's right"));
+        }
+        if (sitting.window.scene().toPixels(title->box).left() - box.left() > 24 ||
+            head->children().front()->layout().align == Align::centre) {
+          faults.insert(cat(sheet->name(), ": its title is not at the head's left"));
+        }
+      }
+      sheet->hide();
+    }
+    QVERIFY(framed > 40);
+    // Two whose content is a line or two.
+    for (Control* sheet :
+         {&sitting.player.links().useSituation.SituationPanel, &sitting.player.links().useNet.NewsWindow}) {
+      sheet->show();
+      QVERIFY2(sitting.window.boxOf(*sheet).height() < 720 / 2, sheet->name().c_str());
       sheet->hide();
     }
     verifyNone(faults);

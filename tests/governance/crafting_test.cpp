@@ -46,7 +46,12 @@ TEST_F(Crafting, AMaterialFromAnEarlierRoundIsListedButNeedsItsResearchAgain) {
   player.wait(0.6);
   EXPECT_TRUE(player.sees("buttonMiracleA20"));
   EXPECT_FALSE(player.canTap("悖论命题"));
-  EXPECT_EQ(player.text("MiracleNumTxt"), "千年古木 0\n\n\n\n\n\n\n\n\n    悖论命题 3\n");
+  // The overlay lists the first material always, and any other that is held.
+  for (const Material material : all<Material>()) {
+    const bool listed = material == Material::千年古木 || material == Material::悖论命题;
+    EXPECT_EQ(player.find(cat("MiracleNum", nameOf(material))).parent()->visible(), listed) << nameOf(material);
+  }
+  EXPECT_EQ(player.text("MiracleNum悖论命题"), "3");
 
   g().state(Tech::唯心主义) = 1;
   player.wait(0.6);

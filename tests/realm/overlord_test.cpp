@@ -125,7 +125,8 @@ TEST_F(OverlordTab, TheOverlayListsMaterialsButNoGrimoires) {
   g().MaCode = 3;
   g().MiracleA[Material::悖论命题] = 2;
   openTab("OverlordSelect");
-  EXPECT_EQ(player.text("MiracleNumTxt"), "千年古木 0" + std::string(9, '\n') + "    悖论命题 2");
+  EXPECT_EQ(player.text("MiracleNum悖论命题"), "2");
+  EXPECT_FALSE(player.find("MiracleNumTxt").visible());
 }
 
 }  // namespace

@@ -91,6 +91,13 @@ void Production::updateBasic() {
   NegativeRemind.setVisible(gameDate.Set13 && losing);
 }
 
+void Production::showIncomesNow() {
+  updateBasic();
+  if (!chakraKnown(gameDate)) return;
+  updateLateIncomes(gameDate, useMain.economy);
+  showIncomes(useMain, lateResources);
+}
+
 void Production::updateLate(int ticks) {
   if (gameDate.done(Tech::AI管理) && !coreCharged(gameDate)) {
     gameDate.AIPower = saturate(std::min<Wide>(Wide{gameDate.AIPower} + ticks, fullCharge));

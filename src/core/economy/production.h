@@ -18,6 +18,8 @@ class Production : private Links {
   void Grow3(int times);
 
   void ElectricCheck();
+  /// Writes every income as it stands, producing nothing, so that a round's first frame shows them.
+  void showIncomesNow();
   void CalculateCheck();
 
   Text NegativeRemind{"NegativeRemind"};

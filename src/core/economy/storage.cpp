@@ -49,15 +49,23 @@ void Storage::DateCheck() {
     int& stock = gameDate.stock[resource];
     stock = std::min(stock, cap);
     if (!mayBeOwed(resource)) stock = std::max(stock, 0);
-    if (!useMain.Leave) show(resource);
+    if (!useMain.Leave) show(resource, cap);
   }
   gameDate.CapitalismPower = std::max(gameDate.CapitalismPower, 0);
   if (!useMain.gathering.overloaded()) useMain.gathering.ODMSG.hide();
   useAuto();
 }
 
-void Storage::show(Resource resource) {
-  const std::pair figures{gameDate.stock[resource], useMain.economy.Limit[resource]};
+void Storage::showFromTheStart() {
+  Economy economy = useMain.economy;
+  updateCaps(gameDate, economy);
+  for (const Resource resource : all<Resource>()) {
+    if (resource != chakra || economy.Limit[resource] >= leastChakraCap) show(resource, economy.Limit[resource]);
+  }
+}
+
+void Storage::show(Resource resource, int cap) {
+  const std::pair figures{gameDate.stock[resource], cap};
   if (std::exchange(shown_[resource], figures) == figures) return;
   Control& text = useMain.counters[resource].Num.write(abridged(figures.first), " / ", abridged(figures.second));
   text.fontSize(text.text().size() < 22 ? 20 : 16);

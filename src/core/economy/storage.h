@@ -17,9 +17,12 @@ class Storage : private Links {
   void DateLimit();
   /// Cuts the stocks back, shows them and invests. It waits until the caps have been worked out once.
   void DateCheck();
+  /// Shows each stock beside its cap as they stand, so that a round's first frame has them; the stocks are cut back
+  /// to the caps only from the first refresh on, as ever.
+  void showFromTheStart();
 
  private:
-  void show(Resource resource);
+  void show(Resource resource, int cap);
   void useAuto();
   bool full(Resource resource) const;
 

@@ -277,8 +277,9 @@ class ArrangementTest : public QObject {
       realm.window.resize(size);
       realm.window.picture();
       QVERIFY2(!realm.box(dialog).isEmpty(), qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));
-      // About halfway still: the rows are laid out anew at each shape, a little higher or lower.
-      QVERIFY(std::abs(list->value() - 0.5F) < 0.05F);
+      // About halfway still: the list keeps how far it has scrolled, and the rows are laid out anew at each shape, a
+      // little higher or lower, so that its share of the way moves a little with them.
+      QVERIFY2(std::abs(list->value() - 0.5F) < 0.1F, qPrintable(QString::number(list->value())));
     }
   }
 

@@ -20,27 +20,38 @@ install_missing() {
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
-  if ((EUID == 0)); then
-    echo "These Debian packages are missing: ${missing[*]}; installing them"
-  elif command -v sudo >/dev/null; then
-    # Said before sudo asks for a password, so that the question comes with its reason. The password is asked for on
-    # the terminal, which the capture leaves alone; the capture keeps sudo's own words where it refuses.
-    echo "These Debian packages are missing: ${missing[*]}; installing them through sudo"
-    said=$(sudo -v 2>&1) || refusal=${said:-sudo -v failed without a word.}
-    as_root=(sudo)
-  else
-    echo "These Debian packages are missing: ${missing[*]}"
-    refusal="sudo is not installed."
+  echo "缺少这些 Debian 软件包：${missing[*]}"
+  echo "These Debian packages are missing: ${missing[*]}"
+  if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+    refusal=$'没有安装 sudo。\nsudo is not installed.'
+  elif ((EUID != 0)) && ! sudo -n -v 2>/dev/null; then
+    # Said before sudo asks for a password, so that the question comes with its reason; without a terminal to ask on,
+    # sudo refuses at once and nothing is said of a password. The capture leaves the terminal to sudo's question and
+    # keeps sudo's own words where it refuses.
+    if { : </dev/tty; } 2>/dev/null; then
+      echo "安装它们需要 root 权限，sudo 会先问你的密码。"
+      echo "Installing them needs root: sudo asks for your password first."
+    fi
+    said=$(sudo -v 2>&1) || refusal=${said:-$'sudo -v 失败了，没有说原因。\nsudo -v failed without a word.'}
   fi
   if [[ -n $refusal ]]; then
     {
+      echo "安装它们需要 root 权限，而这里用不了 sudo："
       echo "Installing them needs root, and sudo cannot be used here:"
       sed 's/^/  /' <<<"$refusal"
-      echo "As root, run:"
+      echo "请以 root 运行下面的命令，然后再运行一次 $rerun："
+      echo "As root, run the command below, then run $rerun again:"
       echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
-      echo "then run $rerun again."
     } >&2
     exit 1
+  fi
+  if ((EUID == 0)); then
+    echo "正在安装。"
+    echo "Installing them."
+  else
+    echo "正在通过 sudo 安装。"
+    echo "Installing them through sudo."
+    as_root=(sudo)
   fi
   "${as_root[@]}" apt-get update
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -57,8 +57,16 @@ install_missing() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# A first configure tells of every check that it makes; what it says is shown only with a warning or where it fails.
+configure() {
+  local said status=0
+  said=$(cmake --preset "$1" 2>&1) || status=$?
+  if ((status)) || grep -qE '^CMake (Warning|Deprecation Warning|Error)' <<<"$said"; then printf '%s\n' "$said"; fi
+  return "$status"
+}
+
 # build PRESET [OPTION...]
 build() {
-  [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
+  [[ -f build/$1/build.ninja ]] || configure "$1"
   cmake --build --preset "$@"
 }

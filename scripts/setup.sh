@@ -1,4 +1,5 @@
 # Shared by ./play and ./check: installs the Debian packages that are missing, and builds.
+source scripts/progress.sh
 
 packages=(
   g++ cmake ninja-build
@@ -53,8 +54,58 @@ install_missing() {
     echo "Installing them through sudo."
     as_root=(sudo)
   fi
-  "${as_root[@]}" apt-get update
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  apt_install "${as_root[@]}" -- "${missing[@]}"
+}
+
+# apt_install [sudo] -- PACKAGE...
+# apt-get tells of every package that it fetches, unpacks and sets up, and the packages' scripts of what a minimal
+# system lacks; all that goes to a log, shown where it fails, while a progress line follows apt-get's own count.
+apt_install() {
+  local as_root=() log status=0
+  while [[ $1 != -- ]]; do as_root+=("$1") && shift; done
+  shift
+  log=$(mktemp)
+  progress_begin 更新软件包列表 "updating the package lists" "" "" ""
+  "${as_root[@]}" apt-get -q update >>"$log" 2>&1 || status=$?
+  if ((status == 0)); then
+    # The count comes on the same output as dpkg's words, as sudo hands a command no other; the follower runs in this
+    # shell, so that its progress line is this shell's, and learns how apt-get ended from its last line.
+    apt_follow "$log" < <("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y \
+      --no-install-recommends -o APT::Status-Fd=1 "$@" 2>&1; echo "apt-get status: $?") || status=$?
+  fi
+  # Its count stops short of the end, which its status tells.
+  ((status)) || progress_complete
+  progress_end
+  if ((status)); then
+    {
+      echo "安装没有成功，日志 $log 的结尾是："
+      echo "Installing them failed; its log, $log, ends:"
+      tail -n 40 "$log"
+    } >&2
+    exit 1
+  fi
+  rm "$log"
+}
+
+# apt_follow LOG: turns apt-get's count of what it has fetched, then of what it has installed, into the progress line,
+# keeps the rest of what it says in LOG, and returns apt-get's status.
+apt_follow() {
+  local line stage=
+  while IFS= read -r line; do
+    [[ $line =~ ^apt-get\ status:\ ([0-9]+)$ ]] && return "${BASH_REMATCH[1]}"
+    # dlstatus:FILE:PERCENT:WORDS, pmstatus:PACKAGE[:ARCHITECTURE]:PERCENT:WORDS
+    if [[ $line =~ ^(dl|pm)status:[^:]*(:[^:0-9][^:]*)?:([0-9]+)(\.[0-9]+)?: ]]; then
+      if [[ $stage != "${BASH_REMATCH[1]}" ]]; then
+        stage=${BASH_REMATCH[1]}
+        if [[ $stage == dl ]]; then progress_begin 下载软件包 "downloading the packages" 100 % %
+        else progress_begin 安装软件包 "installing the packages" 100 % %; fi
+      fi
+      truncate -s "${BASH_REMATCH[3]}" "$progress_folder/done"
+    else
+      printf '%s\n' "$line" >>"$1"
+    fi
+  done
+  return 1
 }
 
 # A first configure tells of every check that it makes; what it says is shown only with a warning or where it fails.

@@ -16,7 +16,7 @@ printf -v rerun '%q ' "$0" "$@"
 rerun=${rerun% }
 
 install_missing() {
-  local package missing=() as_root=() said refusal=
+  local package missing=() as_root=() ask said refusal=
   for package in "$@"; do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
   done
@@ -26,14 +26,10 @@ install_missing() {
   if ((EUID != 0)) && ! command -v sudo >/dev/null; then
     refusal=$'没有安装 sudo。\nsudo is not installed.'
   elif ((EUID != 0)) && ! sudo -n -v 2>/dev/null; then
-    # Said before sudo asks for a password, so that the question comes with its reason; without a terminal to ask on,
-    # sudo refuses at once and nothing is said of a password. The capture leaves the terminal to sudo's question and
-    # keeps sudo's own words where it refuses.
-    if { : </dev/tty; } 2>/dev/null; then
-      echo "安装它们需要 root 权限，sudo 会先问你的密码。"
-      echo "Installing them needs root: sudo asks for your password first."
-    fi
-    said=$(sudo -v 2>&1) || refusal=${said:-$'sudo -v 失败了，没有说原因。\nsudo -v failed without a word.'}
+    # The reason comes with sudo's own question for a password, where it asks one; it asks on the terminal, which the
+    # capture leaves alone, and the capture keeps sudo's own words where it refuses.
+    ask=$'安装它们需要 root 权限，请输入 %p 的密码：\nInstalling them needs root; the password for %p: '
+    said=$(sudo -v -p "$ask" 2>&1) || refusal=${said:-$'sudo -v 失败了，没有说原因。\nsudo -v failed without a word.'}
   fi
   if [[ -n $refusal ]]; then
     {

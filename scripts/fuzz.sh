@@ -49,10 +49,13 @@ done
 for target in "${targets[@]}"; do
   log=build/fuzz/$target.log
   if grep -q '^Done [0-9]* runs' "$log" && ! grep -qE '^(==[0-9]+==ERROR|SUMMARY)' "$log"; then
-    say "fuzz-$target: $(grep -o '^Done [0-9]* runs' "$log" | cut -d' ' -f2) inputs, no fault"
+    runs=$(grep -o '^Done [0-9]* runs' "$log" | cut -d' ' -f2)
+    say "fuzz-$target：$runs 个输入，没有发现错误
+fuzz-$target: $runs inputs, no fault"
   else
     failed=1
-    say "fuzz-$target failed; its log, $log, ends:
+    say "fuzz-$target 失败了，它的日志 $log 的结尾是：
+fuzz-$target failed; its log, $log, ends:
 $(tail -n 40 "$log")"
   fi
 done

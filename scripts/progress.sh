@@ -2,7 +2,9 @@
 # redrawn twice a second; in a log (CI has no terminal) it is a line at the start, then one every ten seconds, so that
 # a quiet stretch never reads as a hang, and one at the end.
 #
-#   progress_begin "clang-tidy" 253 files    # or "" for a total not known yet, which the line then leaves out
+#   progress_begin 格式检查 formatting 253 个文件 files  # the stage and its unit, in Chinese and in English; a total
+#                                                    # of "" is not known yet, which the line then leaves out, and
+#                                                    # a unit of % counts to 100 as a share
 #   progress_total 253                      # a total learnt later
 #   progress_done 4                         # from any process of the stage, as items finish
 #   progress_print "$findings"              # a finding, on lines of its own, clear of the progress line
@@ -15,16 +17,17 @@ if [[ -t 2 ]]; then progress_every=0.5 progress_open=$'\r\e[K' progress_close=; 
 # A finding that goes to the same terminal first wipes the progress line, which it would otherwise run on from.
 progress_clear=$progress_open
 [[ -t 1 ]] || progress_clear=
-progress_folder=
+# A script that a stage runs (scripts/fuzz.sh) sources this again, and counts into its stage.
+progress_folder=${progress_folder-}
 
-# progress_begin STAGE TOTAL UNIT
+# progress_begin STAGE_ZH STAGE_EN TOTAL UNIT_ZH UNIT_EN
 progress_begin() {
   progress_end
   progress_folder=$(mktemp -d)
-  progress_total "$2"
+  progress_total "$3"
   : >"$progress_folder/done"
   : >"$progress_folder/lock"
-  progress_stage=$1 progress_unit=$3
+  progress_stage=("$1" "$2") progress_unit=("$4" "$5")
   export progress_folder progress_clear
   trap progress_end EXIT
   progress_show
@@ -33,14 +36,21 @@ progress_begin() {
   progress_ticker=$!
 }
 
-# The line as it stands. The lock keeps it from landing in the middle of a finding.
+# The line as it stands, Chinese then English. The lock keeps it from landing in the middle of a finding.
 progress_show() {
-  local done total
+  local done total zh en
   done=$(stat -c %s "$progress_folder/done") total=$(<"$progress_folder/total")
-  if [[ -n $total ]]; then done="$done of $total $progress_unit"; else done="starting"; fi
+  if [[ ${progress_unit[1]} == % ]]; then
+    zh="$done %" en="$done %"
+  elif [[ -n $total ]]; then
+    zh="$done/$total ${progress_unit[0]}" en="$done of $total ${progress_unit[1]}"
+  else
+    zh=开始 en=starting
+  fi
   {
     flock 9
-    printf '%s%s: %s%s' "$progress_open" "$progress_stage" "$done" "$progress_close" >&2
+    printf '%s%s：%s · %s: %s%s' "$progress_open" "${progress_stage[0]}" "$zh" "${progress_stage[1]}" "$en" \
+      "$progress_close" >&2
   } 9<"$progress_folder/lock"
 }
 

@@ -47,7 +47,11 @@ HttpWeb::~HttpWeb() { cancelAll(); }
 
 void HttpWeb::get(std::string_view path, Receiver receiver) {
   if (origin_.isEmpty()) {
-    receiver(Answer::noServer("没有设置服务器（构建设置 KELVORAN_WEB_HOST 为空）"));
+    // Said once in the log of every run of such a build, to whoever started it: in both languages.
+    receiver(
+        Answer::noServer("没有设置服务器（构建设置 KELVORAN_WEB_HOST 为空），不获取公告和网络时间。\n"
+                         "No server is set (the build setting KELVORAN_WEB_HOST is empty): "
+                         "no announcements or network time are fetched."));
     return;
   }
   if (!network_) network_ = std::make_unique<QNetworkAccessManager>();

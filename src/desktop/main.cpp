@@ -35,10 +35,10 @@ void explainMissingDisplay(QtMsgType type, const QMessageLogContext& /*context*/
   std::_Exit(1);
 }
 
-/// Says why the game does not start, in the terminal and in a window that closes by itself. The reason names a folder,
-/// whose name is shown as it is.
-int refuse(std::string_view reason) {
-  std::cerr << reason << '\n';
+/// Says why the game does not start, in the terminal, where the English follows, and in a window that closes by itself.
+/// The reason names a folder, whose name is shown as it is.
+int refuse(std::string_view reason, std::string_view inEnglish) {
+  std::cerr << reason << '\n' << inEnglish << '\n';
   Stack root;
   Panel card;
   Text message;
@@ -67,7 +67,10 @@ void openWindow(Window& window, const Path& placeFile, Game& game, Device& devic
     const std::string notice = cat(
         "窗口的大小和位置记在 window.ini 里，可它的位置上是", kept.inTheWay,
         "。游戏没有读它，也不会覆盖它，窗口按默认大小打开；把它移走，下次就能记住窗口的位置。\n", placeFile.string());
-    device.log(notice);
+    device.log(cat(notice,
+                   "\nSomething other than a file stands in the place of window.ini, which keeps the window's size and "
+                   "place: the game neither reads nor writes over it, and opens the window at its first size. Move it "
+                   "away, and the window's place is kept from then on."));
     // The start panel would hide it, so it is told once the game has begun, before what the loading has to tell.
     Main& main = game.links().useMain;
     main.onBegin = [begin = std::move(main.onBegin), &help = game.links().useHelp, shown = literal(notice)] {
@@ -83,7 +86,8 @@ void keepWindowPlace(const Window& window, const Path& placeFile, Device& device
   try {
     writeWindowPlace(placeFile, window.place());
   } catch (const std::system_error& failure) {
-    device.log(cat("窗口的位置没有记下（", reasonOf(faultOf(failure), false), "）：", placeFile.string()));
+    device.log(cat("窗口的位置没有记下（", reasonOf(faultOf(failure), false), "）：", placeFile.string(),
+                   "\nThe window's place could not be kept in the file above."));
   }
 }
 
@@ -116,7 +120,12 @@ int launch() {
   const Path folder =
       parser.isSet(data) ? std::filesystem::absolute(parser.value(data).toStdString()) : usualDataFolder();
   const FolderLock lock(folder);
-  if (lock.outcome() != FolderLock::Outcome::held) return refuse(lock.refusal());
+  if (lock.outcome() == FolderLock::Outcome::heldByAnother)
+    return refuse(lock.refusal(),
+                  "The game is already running on this data folder: go back to its window, as two "
+                  "copies would write over each other's saves.");
+  if (lock.outcome() != FolderLock::Outcome::held)
+    return refuse(lock.refusal(), "The data folder cannot be locked, as told above, so the game does not start.");
 
   DiskFiles files(folder, documentsFolder());
   return play(files, folder / "window.ini");

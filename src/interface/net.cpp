@@ -26,9 +26,9 @@ bool Net::failed(const Web::Answer& answer, std::string_view asked) {
   if (answer.asked()) {
     platform.device.log(cat("获取", asked, "失败：", answer.failure()));
   } else if (!toldNoServer_) {
-    // That is how the game was built, not something going wrong: one line says so.
+    // That is how the game was built, not something going wrong: the web's own words say so, once.
     toldNoServer_ = true;
-    platform.device.log(cat(answer.failure(), "，不获取公告和网络时间"));
+    platform.device.log(answer.failure());
   }
   return true;
 }

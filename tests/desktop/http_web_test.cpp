@@ -91,7 +91,10 @@ TEST_F(WebServer, SilenceARefusalAndNoHostAreFailuresThatSayWhy) {
   const Web::Answer none = fetch();
   EXPECT_FALSE(none);
   EXPECT_FALSE(none.asked());
-  EXPECT_EQ(none.failure(), "没有设置服务器（构建设置 KELVORAN_WEB_HOST 为空）");
+  // In the log of every run of a build without a server, so in both languages.
+  EXPECT_TRUE(none.failure().starts_with("没有设置服务器（构建设置 KELVORAN_WEB_HOST 为空）")) << none.failure();
+  EXPECT_NE(none.failure().find("\nNo server is set (the build setting KELVORAN_WEB_HOST is empty)"),
+            std::string::npos);
 }
 
 TEST_F(WebServer, ACancelledRequestIsNeverAnswered) {

@@ -44,7 +44,7 @@ TEST_F(News, WithoutAServerSaysSoOnDemandAndForgetsNothing) {
   player.tap("NoShow");
   EXPECT_EQ(player.record().NewsRead, 7);
   // No server is how the game was built, not a failure: it is told once.
-  EXPECT_EQ(player.device.logLines, std::vector<std::string>{"没有设置服务器，不获取公告和网络时间"});
+  EXPECT_EQ(player.device.logLines, std::vector<std::string>{"没有设置服务器\nNo server is set"});
 }
 
 TEST_F(News, LogsEachRequestThatTheServerFails) {

@@ -43,7 +43,7 @@ struct SimulatedDevice final : Device {
 /// has not been given.
 struct SimulatedWeb final : Web {
   void get(std::string_view path, Receiver receiver) override {
-    if (pages.empty()) return receiver(Answer::noServer("没有设置服务器"));
+    if (pages.empty()) return receiver(Answer::noServer("没有设置服务器\nNo server is set"));
     const auto page = pages.find(path);
     receiver(page == pages.end() ? Answer::failure("没有服务器回答") : Answer(page->second));
   }

@@ -140,6 +140,21 @@ Control& oldBackupQuestion(Stage& ui) {
   });
 }
 
+/// Asked before a new game where something stands in the save's place, saying what will be moved out of its way.
+Control& newGameQuestion(Stage& ui) {
+  Main& main = ui.useMain;
+  return main.NewGameQuestion.look(Look::card)
+      .width(640)
+      .hide()
+      .add({
+          main.NewGameMSG,
+          ui.row({
+              ui.closeButton("Close", "取消", [&main] { main.NewGameQuestion.hide(); }).stretch(),
+              ui.button("NewGameAnyway", "开始新游戏", [&main] { main.NewGameAnyway(); }).look(Look::primary).stretch(),
+          }),
+      });
+}
+
 /// Asked before a quit that would lose play: the question stands in front of everything, the tutorial included.
 Control& quitQuestion(Stage& ui) {
   Main& main = ui.useMain;
@@ -178,6 +193,7 @@ Control& startPanel(Stage& ui) {
           main.buttonOlderCopy.setText("读取较旧的存档").size(400, 88).onAction([&main] { main.LoadOlderCopy(); }),
           main.OpenOldBackup,
           oldBackupQuestion(ui),
+          newGameQuestion(ui),
           ui.spacer().stretch(3),
       });
 }

@@ -45,6 +45,13 @@ class Save : public Controller {
   std::string unreadableNotice() const;
   /// An older copy can be played in place of the one that cannot be read.
   bool offersOlderCopy() const { return unreadable_ && unreadable_->older; }
+  /// A new game can be begun once what stops the load is moved out of the way: a link in the save's place, or
+  /// something other than a folder in the save folder's.
+  bool offersNewGame() const;
+  /// What a new game would move out of the way, in the player's words; empty where none is offered.
+  std::string newGameQuestion() const;
+  /// Moves it out of the way for a new game, which is told where it went once it begins. False where it stays.
+  bool setAsideForNewGame();
   /// Why no copy could be loaded, where none could; the start panel then offers a new game.
   const std::string& nothingLoaded() const { return nothingLoaded_; }
   /// False, with the record untouched, where the backup of the old format cannot be read.
@@ -86,6 +93,9 @@ class Save : public Controller {
   void tellFailedSave(std::string notice);
   void tellSavedAgain();
   std::string laterVersionNotice() const;
+  std::string olderCopyNotice() const;
+  /// What stands where the save or its folder should be, in words.
+  std::string whatStands() const;
 
   std::string sharedFileText() const;
   /// None where the typed names would lead out of the shared storage or name no file.

@@ -191,5 +191,97 @@ TEST_F(InTheWay, ALinkedSaveOrDataFolderIsFollowedAndALinkInTheSavesPlaceIsNot) 
   EXPECT_EQ(continued(), 3);
 }
 
+/// Every name that the game reads or writes in the data folder and the shared storage, with what happens at it: the
+/// lock files are the lock's own test's, and window.ini is the window's.
+struct Name {
+  std::string_view path;
+  /// What a write leaves there is the game's own, and is taken away before the next.
+  bool temporary = false;
+  /// Read only where every newer copy fails, so nothing need be told of it while they load.
+  bool readLast = false;
+};
+constexpr Name names[] = {
+    {"Save"},
+    {"Save/SaveDataV2.sav"},
+    {"Save/SaveDataV2.sav.tmp", true},
+    {"Save/SaveDataV2.bak"},
+    {"Save/SaveDate.sav", false, true},
+    {"Save/SaveDate2.sav", false, true},
+    {"Save/LvSet1.txt"},
+    {"Save/LvSet1.txt.tmp", true},
+    {"shared/Kelvoran/备份存档.sav"},
+    {"shared/Kelvoran/备份存档.sav.tmp", true},
+};
+
+enum class Hostile : std::uint8_t { pipe, link, danglingLink, folder, tooLarge };
+
+TEST_F(InTheWay, AHostileFolderNeitherHoldsTheGameNorLosesOrWritesThroughWhatIsPlantedInIt) {
+  const Path nowhere = folder.path() / "nowhere";
+  const std::string huge(largestFile + 1, 'x');
+  plant(outside(), "mine");
+  for (const Name& name : names) {
+    for (const Hostile hostile :
+         {Hostile::pipe, Hostile::link, Hostile::danglingLink, Hostile::folder, Hostile::tooLarge}) {
+      // A folder is what the save folder should be.
+      if (name.path == "Save" && hostile == Hostile::folder) continue;
+      const Path at = folder.path() / name.path;
+      SCOPED_TRACE(cat(name.path, " ", static_cast<int>(hostile)));
+      for (const char* left : {"Save", "Save.unreadable-1", "shared"}) fs::remove_all(folder.path() / left);
+      fs::create_directories(shared(""));
+      player.record().BatLevel = 0;
+      saveWith(1);
+      player.wait(5);
+      saveWith(2);
+      player.press("SaveOut");
+      player.press("OutLvSet(1)");
+      fs::remove_all(at);
+      switch (hostile) {
+        case Hostile::pipe: ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); break;
+        case Hostile::link: fs::create_symlink(outside(), at); break;
+        case Hostile::danglingLink: fs::create_symlink(nowhere, at); break;
+        case Hostile::folder: fs::create_directory(at); break;
+        case Hostile::tooLarge: plant(at, huge); break;
+      }
+      const fs::file_type planted = fs::symlink_status(at).type();
+
+      std::string told;
+      const auto step = [&](const std::function<void()>& action) {
+        EXPECT_LT(secondsOf(action), 2);
+        told += player.message() + "\n";
+        if (onStartPanel()) told += player.text("SaveMSG") + "\n";
+      };
+      step([&] { relaunch(); });
+      for (const char* way : {"buttonContinue", "LoadOlderCopy", "buttonNewGame", "NewGameAnyway"}) {
+        if (onStartPanel() && player.canTap(way)) step([&] { player.tap(way); });
+      }
+      if (!onStartPanel()) {
+        for (const char* button : {"SaveIn", "SaveOut", "LoadLvSet(1)", "OutLvSet(1)"}) {
+          step([&] { player.press(button); });
+        }
+        step([&] { player.wait(5.1); });
+        step([&] {
+          if (!player.close()) {
+            told += player.text("QuitMSG");
+            player.tap("QuitAnyway");
+          }
+        });
+      }
+
+      EXPECT_EQ(disk.DiskFiles::read(outside()), "mine");
+      EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+      const bool mayGo = name.temporary && (planted == fs::file_type::regular || planted == fs::file_type::symlink);
+      if (mayGo) continue;
+      bool kept = fs::symlink_status(at).type() == planted;
+      for (const char* kind : {".unreadable-1", ".damaged-1"}) {
+        kept = kept || fs::symlink_status(at.string() + kind).type() == planted;
+      }
+      EXPECT_TRUE(kept);
+      if (!name.readLast) {
+        EXPECT_THAT(told, HasSubstr(at.string()));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kelvoran

@@ -82,7 +82,7 @@ void Main::resume() {
 }
 
 void Main::close() {
-  if (!StartPanel.visible() && worthKeeping(gameDate)) useSave.SaveGameNew();
+  if (!StartPanel.visible() && worthKeeping(gameDate)) useSave.saveAndWait();
 }
 
 void Main::NewGame() {
@@ -141,7 +141,7 @@ void Main::beginLoadedGame() {
 
 bool Main::mayQuit() {
   if (StartPanel.visible() || !worthKeeping(gameDate)) return true;
-  useSave.SaveGameNew();
+  useSave.saveAndWait();
   const std::string loss = useSave.lossOnQuitting();
   if (loss.empty()) return true;
   QuitMSG.setText(loss);

@@ -1,8 +1,10 @@
 #include "core/save/save.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
+#include "core/main_controller.h"
 #include "core/save/migration.h"
 #include "help/help.h"
 #include "platform/clock.h"
@@ -25,8 +27,41 @@ void Save::SaveGameNew() {
     tellFailedSave(laterVersionNotice());
     return;
   }
+  if (writing_.valid() && writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  finishWriting();
   gameDate.GameVer = ThisGameVer;
-  if (!folder.store(gameDate)) {
+  std::string text = folder.textOf(gameDate);
+  const std::int64_t now = platform.clock.now().ticks;
+  if (!session.savesInBackground) {
+    tellStored(folder.write(std::move(text)), now);
+    return;
+  }
+  writingAt_ = now;
+  writing_ = std::async(std::launch::async,
+                        [this, text = std::move(text)]() mutable { return folder.write(std::move(text)); });
+}
+
+void Save::saveAndWait() {
+  finishWriting();
+  const bool background = std::exchange(session.savesInBackground, false);
+  SaveGameNew();
+  session.savesInBackground = background;
+}
+
+void Save::update(float /*seconds*/) {
+  if (!writing_.valid() || writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  const bool failing = saveFailing();
+  finishWriting();
+  // The resource names turn red, or back, as soon as it is known.
+  if (saveFailing() != failing) useMain.DateIconAppear();
+}
+
+void Save::finishWriting() {
+  if (writing_.valid()) tellStored(writing_.get(), writingAt_);
+}
+
+void Save::tellStored(bool stored, std::int64_t savedAt) {
+  if (!stored) {
     // Where something stands in a file's way, the player is shown which, since the folder alone does not tell.
     const FileFault fault = folder.lastFault();
     const std::optional<Path> blocking =
@@ -38,7 +73,7 @@ void Save::SaveGameNew() {
                        "资源名称变红，表示最近一次存档失败。"));
     return;
   }
-  keptAt_ = platform.clock.now().ticks;
+  keptAt_ = savedAt;
   if (const auto fault = folder.backupFault(); fault && !std::exchange(backupFaultTold_, true)) {
     useHelp.GetHelp(cat("无法备份存档：", reasonOf(*fault, false), "\n", literal(folder.backupFile().string()),
                         "\n存档照常进行，但没有备份：存档损坏时就没有较旧的一份可读。"));
@@ -87,6 +122,7 @@ std::string Save::lossOnQuitting() const {
 }
 
 bool Save::LoadGameNew() {
+  finishWriting();
   const bool existed = SaveExists();
   Loading loading = folder.load(gameDate);
   unreadable_ = std::move(loading.unreadable);
@@ -102,6 +138,7 @@ bool Save::LoadGameNew() {
 }
 
 bool Save::loadOlderCopy() {
+  finishWriting();
   Loading loading = folder.loadOlder(gameDate);
   unreadable_ = std::move(loading.unreadable);
   if (!loading.record) return false;
@@ -219,6 +256,7 @@ void Save::import(GameDate imported) {
 
 bool Save::switchTo(GameDate next) {
   if (!stamp(next)) return false;
+  finishWriting();
   if (!folder.store(next)) {
     useHelp.GetHelp("存档失败，当前游戏没有改变");
     return false;

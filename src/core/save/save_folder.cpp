@@ -261,9 +261,10 @@ std::optional<GameDate> SaveFolder::loadOldBackup(const GameDate& base) const {
   }
 }
 
-bool SaveFolder::store(const GameDate& g) {
+std::string SaveFolder::textOf(const GameDate& g) const { return cat(byteOrderMark, toSaveText(g, platform_.device)); }
+
+bool SaveFolder::write(std::string text) {
   Files& files = platform_.files;
-  std::string text = cat(byteOrderMark, toSaveText(g, platform_.device));
   backupFault_.reset();
   try {
     moveDamagedAside();

@@ -60,7 +60,12 @@ class SaveFolder {
 
   /// False, and logged, where it failed; `lastFault` then tells why. A save goes on without a backup where none could
   /// be made; `backupFault` then tells why.
-  bool store(const GameDate& g);
+  bool store(const GameDate& g) { return write(textOf(g)); }
+  /// The file that `store` writes for a record. Made on the frame's thread, so that the record may change as soon as it
+  /// returns.
+  std::string textOf(const GameDate& g) const;
+  /// Writes that file, as `store` does. It may run on a thread of its own, while nothing else asks the folder anything.
+  bool write(std::string text);
   FileFault lastFault() const { return lastFault_; }
   /// What stands where a save writes its files and is neither written through nor replaced, where something does.
   std::optional<Path> inTheWay() const;

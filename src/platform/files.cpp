@@ -89,7 +89,7 @@ bool leadsToFolder(const Files& files, const Path& link) {
 }
 
 std::optional<Path> inTheWayOf(const Files& files, const Path& file) {
-  const Path folder = file.parent_path();
+  Path folder = file.parent_path();
   switch (files.entryAt(folder)) {
     case Entry::none:
     case Entry::folder: break;

@@ -161,16 +161,17 @@ void Save::tellLoadNotice() {
 std::string Save::unreadableNotice() const {
   if (!unreadable_) return {};
   if (unreadable_->file == folder.path()) {
-    return cat("存档文件夹的位置上是", whatStands(), "，游戏无法在那里读取或存档：\n", literal(folder.path().string()),
-               "\n", unreadable_->entry == Entry::link ? "接上它指向的磁盘，或移走它" : "移走它",
+    return cat("存档文件夹的位置上是", whatStands(*unreadable_), "，游戏无法在那里读取或存档：\n",
+               literal(folder.path().string()), "\n",
+               unreadable_->entry == Entry::link ? "接上它指向的磁盘，或移走它" : "移走它",
                "之后点「重试」就能继续。也可以开始新游戏，开始之前会问你。");
   }
   if (unreadable_->entry == Entry::link) {
     return cat(
-        "存档的位置上是", whatStands(), "，游戏不会跟随存档文件的链接，没有读取它：\n",
+        "存档的位置上是", whatStands(*unreadable_), "，游戏不会跟随存档文件的链接，没有读取它：\n",
         literal(unreadable_->file.string()),
         "\n把存档本身放回这里（或链接整个 Save 文件夹）之后点「重试」就能继续。也可以开始新游戏，开始之前会问你。",
-        olderCopyNotice());
+        olderCopyNotice(*unreadable_));
   }
   // A file too large is no save of ours that a repair would bring back: the way on is to move it out.
   std::string notice =
@@ -179,19 +180,19 @@ std::string Save::unreadableNotice() const {
                 "\n把它移出存档文件夹之后点「重试」。在此之前不能开始新游戏，以免覆盖它。")
           : cat("无法读取存档（", reasonOf(unreadable_->fault, true), "）：\n", literal(unreadable_->file.string()),
                 "\n修复之后点「重试」就能继续。在此之前不能开始新游戏，以免覆盖它。");
-  return notice + olderCopyNotice();
+  return notice + olderCopyNotice(*unreadable_);
 }
 
-std::string Save::olderCopyNotice() const {
-  if (!unreadable_->older) return {};
-  const std::int64_t age = platform.clock.now().seconds() - unreadable_->olderSavedAt;
+std::string Save::olderCopyNotice(const Unreadable& blocked) const {
+  if (!blocked.older) return {};
+  const std::int64_t age = platform.clock.now().seconds() - blocked.olderSavedAt;
   return cat("\n\n也可以读取较旧的存档", when(age > 0, "（约", spanOf(age), "前存的）"), "：\n",
-             literal(unreadable_->older->string()), "\n无法读取的存档里在那之后的进度会丢失，它会改名保留。");
+             literal(blocked.older->string()), "\n无法读取的存档里在那之后的进度会丢失，它会改名保留。");
 }
 
-std::string Save::whatStands() const {
-  const bool leads = platform.files.exists(unreadable_->file);
-  switch (unreadable_->entry) {
+std::string Save::whatStands(const Unreadable& blocked) const {
+  const bool leads = platform.files.exists(blocked.file);
+  switch (blocked.entry) {
     case Entry::file: return "一个文件";
     case Entry::folder: return "一个文件夹";
     case Entry::link: return leads ? "一个符号链接" : "一个符号链接，它指向的地方不存在（也许在没有接上的磁盘上）";
@@ -208,15 +209,15 @@ bool Save::offersNewGame() const {
 }
 
 std::string Save::newGameQuestion() const {
-  if (!offersNewGame()) return {};
+  if (!unreadable_ || !offersNewGame()) return {};
   const Path& file = unreadable_->file;
-  return cat("开始新游戏之前，", whatStands(), "：\n", literal(file.string()), "\n会改名保留为：\n",
+  return cat("开始新游戏之前，", whatStands(*unreadable_), "：\n", literal(file.string()), "\n会改名保留为：\n",
              literal(asideName(platform.files, file, "unreadable").string()), "\n",
              when(unreadable_->entry == Entry::link, "它指向的存档不会被改动，"), "新游戏存在原来的位置。");
 }
 
 bool Save::setAsideForNewGame() {
-  if (!offersNewGame()) return false;
+  if (!unreadable_ || !offersNewGame()) return false;
   const std::optional<Path> kept = folder.setAsideUnreadable(*unreadable_);
   if (!kept) return false;
   loadNotice_ = cat(literal(unreadable_->file.string()), "\n已改名保留为：\n", literal(kept->string()));

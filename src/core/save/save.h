@@ -104,9 +104,9 @@ class Save : public Controller {
   void tellFailedSave(std::string notice);
   void tellSavedAgain();
   std::string laterVersionNotice() const;
-  std::string olderCopyNotice() const;
+  std::string olderCopyNotice(const Unreadable& blocked) const;
   /// What stands where the save or its folder should be, in words.
-  std::string whatStands() const;
+  std::string whatStands(const Unreadable& blocked) const;
 
   std::string sharedFileText() const;
   /// None where the typed names would lead out of the shared storage or name no file.

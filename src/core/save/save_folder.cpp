@@ -289,7 +289,7 @@ std::optional<Path> SaveFolder::inTheWay() const { return inTheWayOf(platform_.f
 
 std::optional<Path> SaveFolder::setAsideUnreadable(const Unreadable& blocked) {
   try {
-    const Path kept = keepAside(platform_.files, blocked.file, "unreadable");
+    Path kept = keepAside(platform_.files, blocked.file, "unreadable");
     log(cat("无法读取的存档已改名为: ", kept.string()));
     return kept;
   } catch (const std::system_error& failure) {

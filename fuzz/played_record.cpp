@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <system_error>
 
 #include "core/save/save_text.h"
 #include "fuzz/game.h"
@@ -12,7 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Player& player = game("early");
   const std::string body(reinterpret_cast<const char*>(data), size);
   const Path save = player.files().dataFolder() / "Save";
-  if (!replaceFile(player.files(), save / "SaveDataV2.sav", cat(body, "Check", hashOf(body, player.device)))) {
+  try {
+    replaceFile(player.files(), save / "SaveDataV2.sav", cat(body, "Check", hashOf(body, player.device)));
+  } catch (const std::system_error&) {
     __builtin_trap();
   }
   // A record that fails to load is kept aside under a new name, and so would every input before it.

@@ -45,6 +45,10 @@ struct Session {
   bool GameReLoad = false;
   bool reloadDue = false;
 
+  /// Saves are written, flushed and put in place on a thread of their own, so that a slow disk holds no frame. The
+  /// driver writes them at once, so that what each step did is known when it returns.
+  bool savesInBackground = false;
+
   /// The scene is built anew once the running handler has returned.
   void ReLoad() { GameReLoad = reloadDue = true; }
 };

@@ -82,10 +82,28 @@ void Main::resume() {
 }
 
 void Main::close() {
-  if (!StartPanel.visible() && worthKeeping(gameDate)) useSave.SaveGameNew();
+  if (!StartPanel.visible() && worthKeeping(gameDate)) useSave.saveAndWait();
 }
 
-void Main::NewGame() { closeStartPanel(); }
+void Main::NewGame() {
+  // What stands in the save's place is moved out of the way only once the player has read what that means.
+  if (useSave.offersNewGame()) {
+    NewGameMSG.setText(useSave.newGameQuestion());
+    NewGameQuestion.show();
+    return;
+  }
+  closeStartPanel();
+}
+
+void Main::NewGameAnyway() {
+  NewGameQuestion.hide();
+  if (!useSave.setAsideForNewGame()) {
+    SaveCheck();
+    return;
+  }
+  closeStartPanel();
+  useSave.tellLoadNotice();
+}
 
 void Main::ContinueGame() {
   if (!useSave.LoadGameNew()) {
@@ -123,7 +141,7 @@ void Main::beginLoadedGame() {
 
 bool Main::mayQuit() {
   if (StartPanel.visible() || !worthKeeping(gameDate)) return true;
-  useSave.SaveGameNew();
+  useSave.saveAndWait();
   const std::string loss = useSave.lossOnQuitting();
   if (loss.empty()) return true;
   QuitMSG.setText(loss);
@@ -204,7 +222,7 @@ void Main::SaveCheck() {
   const bool saved = useSave.SaveExists() && nothingLoaded.empty();
   const bool readable = unreadable.empty();
   buttonContinue.setVisible(saved && readable);
-  buttonNewGame.setVisible(!saved && readable);
+  buttonNewGame.setVisible((!saved && readable) || useSave.offersNewGame());
   buttonRetry.setVisible(!readable);
   buttonOlderCopy.setVisible(!readable && useSave.offersOlderCopy());
   OpenOldBackup.setVisible(useSave.folder.holdsOldBackup() && readable);

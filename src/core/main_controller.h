@@ -36,6 +36,8 @@ class Main : public Controller {
   void close();
 
   void NewGame();
+  /// Moves what stands in the save's place out of the way, as the question said, and begins a new game.
+  void NewGameAnyway();
   void ContinueGame();
   /// Reads the save again, once the player has mended what kept it from being read.
   void RetryLoad();
@@ -90,6 +92,8 @@ class Main : public Controller {
   Button buttonRetry{"RetryLoad"};
   Button buttonOlderCopy{"LoadOlderCopy"};
   Stack QuitQuestion{"QuitQuestion"};
+  Panel NewGameQuestion{"NewGameQuestion"};
+  Text NewGameMSG{"NewGameMSG"};
   Text QuitMSG{"QuitMSG"};
   Text OldBackupMSG{"OldBackupMSG"};
 

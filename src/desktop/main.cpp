@@ -98,6 +98,8 @@ int play(DiskFiles& files, const Path& placeFile) {
   MusicPlayer music;
   const auto random = seededRandom(QRandomGenerator::system()->generate());
   Game game({.clock = clock, .files = files, .random = *random, .device = device, .web = web, .audio = music});
+  // A slow or stalled disk holds no frame.
+  game.links().session.savesInBackground = true;
 
   Window window;
   const FrameLoop loop(game, window, clock);

@@ -14,9 +14,11 @@ namespace {
 /// A kept place takes a few dozen bytes; a file much longer than that holds none.
 constexpr std::size_t longestFile = 4'096;
 
-/// What stands in a place instead of a file, in words; empty for a file or a link.
+/// What stands in a place instead of a file, in words; empty for a file. A link is not followed, as no file that the
+/// game keeps is.
 std::string_view notAFile(mode_t mode) {
-  if (S_ISREG(mode) || S_ISLNK(mode)) return {};
+  if (S_ISREG(mode)) return {};
+  if (S_ISLNK(mode)) return "一个符号链接";
   if (S_ISDIR(mode)) return "一个文件夹";
   if (S_ISFIFO(mode)) return "一个管道（FIFO）";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "一个设备文件";
@@ -28,7 +30,7 @@ std::optional<std::string> readAtOnce(const Path& file) {
   // A device is not opened at all, and whatever takes the file's place after this look is opened without waiting.
   struct stat status{};
   if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  const int handle = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int handle = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
   if (handle < 0) return std::nullopt;
   std::string bytes;
   std::array<char, longestFile + 1> block{};
@@ -57,22 +59,8 @@ KeptPlace readWindowPlace(const Path& file, const QList<QRect>& screens) {
 }
 
 void writeWindowPlace(const Path& file, const WindowPlace& place) {
-  struct stat status{};
-  if (::lstat(file.c_str(), &status) == 0 && !notAFile(status.st_mode).empty()) {
-    throw std::system_error(EEXIST, std::generic_category(), file.string());
-  }
   DiskFiles disk(file.parent_path(), {});
-  const Path temporary = temporaryFor(file);
-  disk.remove(temporary);
-  try {
-    writeNewFile(temporary, formatWindowPlace(place));
-    disk.move(temporary, file);
-  } catch (const std::system_error&) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    throw;
-  }
-  disk.flushFolder(file.parent_path());
+  replaceFile(disk, file, formatWindowPlace(place));
 }
 
 }  // namespace kelvoran

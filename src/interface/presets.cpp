@@ -16,8 +16,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr std::string_view saveFailed = "保存失败";
-
 struct SectionRow {
   Family family;
   std::string_view name;
@@ -76,14 +74,19 @@ void Presets::OutLvSet(int slot) {
   if (slot == asText) {
     platform.device.copyToClipboard(text);
     useHelp.GetHelp("设置已复制到剪贴板，可以粘贴至记事本等软件来记录配置");
-  } else if (!tryCreateFolder(platform.files, useSave.folder.path()) ||
-             (!text.empty() && !replaceFile(platform.files, slotFile(slot), text))) {
-    useHelp.GetHelp(saveFailed);
   } else if (text.empty()) {
     useHelp.GetHelp("没有勾选内容");
   } else {
-    useHelp.GetHelp(cat("已保存至配置", slot));
-    OpenLvSet();
+    try {
+      const Replaced replaced = replaceFile(platform.files, slotFile(slot), text);
+      useHelp.GetHelp(cat("已保存至配置", slot,
+                          when(replaced.keptAside.has_value(), "\n原来的配置文件无法读取，没有覆盖它，它改名保留在：\n",
+                               literal(replaced.keptAside.value_or(Path()).string()))));
+      OpenLvSet();
+    } catch (const std::system_error& failure) {
+      platform.device.log(cat("配置保存失败: ", failure.what()));
+      useHelp.GetHelp(writingFailed(platform.files, slotFile(slot), failure));
+    }
   }
 }
 

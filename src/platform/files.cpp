@@ -11,6 +11,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/text.h"
+
 namespace kelvoran {
 namespace {
 
@@ -21,12 +23,6 @@ using Stream = std::unique_ptr<std::FILE, CloseFile>;
 
 void require(bool succeeded, const Path& file) {
   if (!succeeded) throw std::system_error(errno, std::generic_category(), file.string());
-}
-
-Stream open(const Path& file, const char* mode) {
-  Stream stream(std::fopen(file.c_str(), mode));
-  require(stream != nullptr, file);
-  return stream;
 }
 
 bool succeeds(const auto& step) {
@@ -53,35 +49,13 @@ FileFault faultOfError(int error) {
     case EEXIST:
     case ENOTEMPTY: return FileFault::inTheWay;
     case EOVERFLOW: return FileFault::tooLarge;
+    case ELOOP: return FileFault::link;
     default: return FileFault::other;
   }
 }
 
-}  // namespace
-
-FileFault faultOf(const std::system_error& failure) {
-  const std::error_condition condition = failure.code().default_error_condition();
-  return condition.category() == std::generic_category() ? faultOfError(condition.value()) : FileFault::other;
-}
-
-Path temporaryFor(const Path& file) { return file.string() + ".tmp"; }
-
-bool tryCreateFolder(Files& files, const Path& folder) {
-  return succeeds([&] { files.createFolder(folder); });
-}
-
-bool replaceFile(Files& files, const Path& file, std::string_view bytes) {
-  const Path temporary = temporaryFor(file);
-  const bool replaced = succeeds([&] {
-    files.createFolder(file.parent_path());
-    files.write(temporary, bytes);
-    files.move(temporary, file);
-    files.flushFolder(file.parent_path());
-  });
-  if (!replaced) succeeds([&] { files.remove(temporary); });
-  return replaced;
-}
-
+/// Makes the file and writes it, returning once the bytes are on the disk. Whatever is already in its place, a link
+/// included, makes it fail rather than be written through.
 void writeNewFile(const Path& file, std::string_view bytes) {
   const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   require(handle >= 0, file);
@@ -98,6 +72,97 @@ void writeNewFile(const Path& file, std::string_view bytes) {
   close(handle);
   errno = error;
   require(written, file);
+}
+
+}  // namespace
+
+FileFault faultOf(const std::system_error& failure) {
+  const std::error_condition condition = failure.code().default_error_condition();
+  return condition.category() == std::generic_category() ? faultOfError(condition.value()) : FileFault::other;
+}
+
+Path temporaryFor(const Path& file) { return file.string() + ".tmp"; }
+
+bool leadsToFolder(const Files& files, const Path& link) {
+  // The folder's own entry is looked at through the link.
+  return files.entryAt(link / ".") == Entry::folder;
+}
+
+std::optional<Path> inTheWayOf(const Files& files, const Path& file) {
+  Path folder = file.parent_path();
+  switch (files.entryAt(folder)) {
+    case Entry::none:
+    case Entry::folder: break;
+    case Entry::link:
+      if (!leadsToFolder(files, folder)) return folder;
+      break;
+    case Entry::file:
+    case Entry::other: return folder;
+  }
+  if (const Entry entry = files.entryAt(file); entry != Entry::none && entry != Entry::file) return file;
+  if (const Entry entry = files.entryAt(temporaryFor(file)); entry == Entry::folder || entry == Entry::other) {
+    return temporaryFor(file);
+  }
+  return std::nullopt;
+}
+
+Path asideName(const Files& files, const Path& file, std::string_view kind) {
+  const auto aside = [&](int attempt) { return Path(cat(file.string(), ".", kind, "-", attempt)); };
+  int attempt = 1;
+  while (files.entryAt(aside(attempt)) != Entry::none) ++attempt;
+  return aside(attempt);
+}
+
+Path keepAside(Files& files, const Path& file, std::string_view kind) {
+  const Path aside = asideName(files, file, kind);
+  files.move(file, aside);
+  files.flushFolder(file.parent_path());
+  return aside;
+}
+
+void writeBeside(Files& files, const Path& file, std::string_view bytes) {
+  const Path temporary = temporaryFor(file);
+  switch (files.entryAt(temporary)) {
+    case Entry::none: break;
+    // What a cut-off write left is taken away, and a link itself; whatever it points to is left alone.
+    case Entry::file:
+    case Entry::link: files.remove(temporary); break;
+    case Entry::folder:
+    case Entry::other: throw std::system_error(EEXIST, std::generic_category(), temporary.string());
+  }
+  files.create(temporary, bytes);
+}
+
+void putInPlace(Files& files, const Path& file) {
+  switch (files.entryAt(file)) {
+    case Entry::none:
+    case Entry::file: break;
+    case Entry::link: throw std::system_error(ELOOP, std::generic_category(), file.string());
+    case Entry::folder:
+    case Entry::other: throw std::system_error(EEXIST, std::generic_category(), file.string());
+  }
+  files.move(temporaryFor(file), file);
+  files.flushFolder(file.parent_path());
+}
+
+Replaced replaceFile(Files& files, const Path& file, std::string_view bytes) {
+  if (files.entryAt(file.parent_path()) == Entry::none) files.createFolder(file.parent_path());
+  Replaced replaced;
+  if (files.entryAt(file) == Entry::file) {
+    try {
+      files.read(file);
+    } catch (const std::system_error& failure) {
+      if (faultOf(failure) != FileFault::missing) replaced.keptAside = keepAside(files, file, "unreadable");
+    }
+  }
+  try {
+    writeBeside(files, file, bytes);
+    putInPlace(files, file);
+  } catch (const std::system_error&) {
+    if (files.entryAt(temporaryFor(file)) == Entry::file) succeeds([&] { files.remove(temporaryFor(file)); });
+    throw;
+  }
+  return replaced;
 }
 
 DiskFiles::DiskFiles(Path dataFolder, Path sharedFolder)
@@ -119,7 +184,7 @@ Entry DiskFiles::entryAt(const Path& path) const {
 
 std::string DiskFiles::read(const Path& file) const {
   // Opened without waiting, so that a pipe in a file's place is refused rather than read until someone writes to it.
-  const int handle = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int handle = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
   require(handle >= 0, file);
   struct stat status{};
   if (fstat(handle, &status) != 0 || (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))) {
@@ -151,12 +216,6 @@ std::vector<Path> DiskFiles::list(const Path& folder) const {
 }
 
 void DiskFiles::createFolder(const Path& folder) { std::filesystem::create_directories(folder); }
-
-void DiskFiles::write(const Path& file, std::string_view bytes) {
-  const Stream stream = open(file, "wb");
-  require(bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1, file);
-  require(std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0, file);
-}
 
 void DiskFiles::create(const Path& file, std::string_view bytes) { writeNewFile(file, bytes); }
 

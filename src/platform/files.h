@@ -17,7 +17,7 @@ using Path = std::filesystem::path;
 constexpr std::size_t largestFile = 4 * 1024 * 1024;
 
 /// Why a file operation failed, told apart as far as the player can do something about it.
-enum class FileFault : std::uint8_t { other, missing, denied, readOnly, full, broken, inTheWay, tooLarge };
+enum class FileFault : std::uint8_t { other, missing, denied, readOnly, full, broken, inTheWay, tooLarge, link };
 
 /// What stands at a path, looked at without following a link.
 enum class Entry : std::uint8_t { none, file, link, folder, other };
@@ -40,14 +40,13 @@ class Files {
   virtual bool exists(const Path& path) const = 0;
   /// Never throws: a path that cannot be looked at is `other`.
   virtual Entry entryAt(const Path& path) const = 0;
-  /// A file larger than `largestFile` is refused unread, as `tooLarge`.
+  /// A file larger than `largestFile` is refused unread, as `tooLarge`; a link in a file's place is not followed, and
+  /// is refused as `link`. A link to a folder above the file is followed.
   virtual std::string read(const Path& file) const = 0;
   /// The regular files in a folder and in all below it. Links are neither listed nor followed.
   virtual std::vector<Path> list(const Path& folder) const = 0;
 
   virtual void createFolder(const Path& folder) = 0;
-  /// Returns once the bytes are on the disk.
-  virtual void write(const Path& file, std::string_view bytes) = 0;
   /// Makes a file that is not there yet, never through a link in its place, and returns once the bytes are on the
   /// disk.
   virtual void create(const Path& file, std::string_view bytes) = 0;
@@ -65,15 +64,35 @@ class Files {
 /// Where a file is written before it takes its place.
 Path temporaryFor(const Path& file);
 
-/// False where that failed.
-bool tryCreateFolder(Files& files, const Path& folder);
+/// A link to a folder is followed wherever a folder is expected, as that of the data or of the saves.
+bool leadsToFolder(const Files& files, const Path& link);
 
-/// Writes a file, and its folder if need be. False where that failed, which leaves any earlier file as it was.
-bool replaceFile(Files& files, const Path& file, std::string_view bytes);
+/// What stands where `file` is to be written and must be neither written through nor replaced: a link, a folder, a
+/// pipe or a device at its name or at its temporary file's, or anything but a folder at its folder's. None where the
+/// way is clear.
+std::optional<Path> inTheWayOf(const Files& files, const Path& file);
 
-/// Makes the file and writes it, returning once the bytes are on the disk. Whatever is already in its place, a link
-/// included, makes it fail rather than be written through. Throws `std::system_error`.
-void writeNewFile(const Path& file, std::string_view bytes);
+/// The first free name of the form `FILE.KIND-N`, counting from 1.
+Path asideName(const Files& files, const Path& file, std::string_view kind);
+/// Moves a file out of the way under the first free name of its own, and says where it went.
+Path keepAside(Files& files, const Path& file, std::string_view kind);
+
+/// The first half of the one way that the game writes a file: the bytes go to `temporaryFor(file)`, made anew where
+/// nothing but a stale file or link of that name was, never through a link, a pipe or a device, and flushed to the
+/// disk. Throws `std::system_error`, `inTheWay` where something stands in the way.
+void writeBeside(Files& files, const Path& file, std::string_view bytes);
+/// The second half: the file that `writeBeside` wrote replaces `file` in one step, and the folder is flushed, so that
+/// it survives a power cut.
+void putInPlace(Files& files, const Path& file);
+
+/// A file replaced by the one way, in its folder, which is made where it is not there yet.
+struct Replaced {
+  /// Where a file that was there and could not be read is kept, since it is never written over.
+  std::optional<Path> keptAside;
+};
+/// Writes a file in the one way, and its folder if need be. Where it fails, any earlier file is as it was. Throws
+/// `std::system_error`.
+Replaced replaceFile(Files& files, const Path& file, std::string_view bytes);
 
 class DiskFiles : public Files {
  public:
@@ -86,7 +105,6 @@ class DiskFiles : public Files {
   std::string read(const Path& file) const override;
   std::vector<Path> list(const Path& folder) const override;
   void createFolder(const Path& folder) override;
-  void write(const Path& file, std::string_view bytes) override;
   void create(const Path& file, std::string_view bytes) override;
   void link(const Path& from, const Path& to) override;
   void move(const Path& from, const Path& to) override;

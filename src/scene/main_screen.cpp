@@ -140,6 +140,21 @@ Control& oldBackupQuestion(Stage& ui) {
   });
 }
 
+/// Asked before a new game where something stands in the save's place, saying what will be moved out of its way.
+Control& newGameQuestion(Stage& ui) {
+  Main& main = ui.useMain;
+  return main.NewGameQuestion.look(Look::card)
+      .width(640)
+      .hide()
+      .add({
+          main.NewGameMSG,
+          ui.row({
+              ui.closeButton("Close", "取消", [&main] { main.NewGameQuestion.hide(); }).stretch(),
+              ui.button("NewGameAnyway", "开始新游戏", [&main] { main.NewGameAnyway(); }).look(Look::primary).stretch(),
+          }),
+      });
+}
+
 /// Asked before a quit that would lose play: the question stands in front of everything, the tutorial included.
 Control& quitQuestion(Stage& ui) {
   Main& main = ui.useMain;
@@ -189,6 +204,7 @@ Control& startPanel(Stage& ui) {
                             }),
                             main.OpenOldBackup,
                             oldBackupQuestion(ui),
+                            newGameQuestion(ui),
                         })
                         .padding(24)
                         .spacing(16),

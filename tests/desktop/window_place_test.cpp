@@ -139,31 +139,31 @@ class WindowPlaceTest : public QObject {
     QVERIFY(!readWindowPlace(folder.path() / "none.ini", screens).place);
   }
 
-  void aLinkInThePlaceOfTheFileIsReplacedAndWhatItPointsAtIsLeftAsItWas() {
+  void aLinkInThePlaceOfTheFileIsToldOfAndLeftAsItIsWithWhatItPointsAt() {
     const TemporaryFolder folder;
     const Path file = folder.path() / "window.ini";
     const Path elsewhere = folder.path() / "elsewhere.txt";
     const WindowPlace place{.normal = {10, 20, 420, 500}, .maximised = true};
-    put(elsewhere, "the player's own");
-    for (const Path& planted : {file, temporaryFor(file)}) {
-      std::filesystem::remove(file);
-      std::filesystem::create_symlink(elsewhere, planted);
-      writeWindowPlace(file, place);
-      QCOMPARE(contentsOf(elsewhere), "the player's own");
-      QVERIFY(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
-      QVERIFY(!std::filesystem::exists(std::filesystem::symlink_status(temporaryFor(file))));
-      QCOMPARE(readWindowPlace(file, screens()).place.value_or(WindowPlace{}).normal, place.normal);
-    }
-
-    // Nor is a file made where a dangling link points, nor an endless device read.
-    std::filesystem::remove(file);
-    std::filesystem::create_symlink(folder.path() / "nowhere", file);
+    put(elsewhere, "[window]\nnormal=@Rect(100 40 720 1280)\n");
+    // A stale link in the new file's place is only taken away.
+    std::filesystem::create_symlink(elsewhere, temporaryFor(file));
     writeWindowPlace(file, place);
+    QVERIFY(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+    QVERIFY(!std::filesystem::exists(std::filesystem::symlink_status(temporaryFor(file))));
+    QCOMPARE(readWindowPlace(file, screens()).place.value_or(WindowPlace{}).normal, place.normal);
+
+    // One in the file's place, live, dangling or to an endless device, is neither read nor written through nor
+    // replaced.
+    for (const Path& target : {elsewhere, folder.path() / "nowhere", Path("/dev/zero")}) {
+      std::filesystem::remove(file);
+      std::filesystem::create_symlink(target, file);
+      const KeptPlace read = readWindowPlace(file, screens());
+      QVERIFY(!read.place && read.inTheWay == "一个符号链接");
+      QVERIFY_THROWS_EXCEPTION(std::system_error, writeWindowPlace(file, place));
+      QVERIFY(std::filesystem::is_symlink(file));
+    }
+    QCOMPARE(contentsOf(elsewhere), "[window]\nnormal=@Rect(100 40 720 1280)\n");
     QVERIFY(!std::filesystem::exists(folder.path() / "nowhere"));
-    std::filesystem::remove(file);
-    std::filesystem::create_symlink("/dev/zero", file);
-    const KeptPlace read = readWindowPlace(file, screens());
-    QVERIFY(!read.place && read.inTheWay.empty());
   }
 
   void aFifoOrAFolderInThePlaceOfTheFileIsToldOfAndLeftAlone() {

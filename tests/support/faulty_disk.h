@@ -10,6 +10,7 @@
 #include "core/main_controller.h"
 #include "core/save/save.h"
 #include "drive/player.h"
+#include "support/plant.h"
 
 namespace kelvoran {
 
@@ -34,10 +35,6 @@ struct FaultyDisk final : DiskFiles {
   void createFolder(const Path& folder) override {
     change("create", folder);
     DiskFiles::createFolder(folder);
-  }
-  void write(const Path& file, std::string_view bytes) override {
-    change("write", file);
-    DiskFiles::write(file, bytes);
   }
   void create(const Path& file, std::string_view bytes) override {
     change("create", file);
@@ -89,7 +86,7 @@ class Disk : public testing::Test {
 
   Path file(std::string_view name) const { return folder.path() / "Save" / name; }
   std::string read(std::string_view name) const { return disk.DiskFiles::read(file(name)); }
-  void put(std::string_view name, std::string_view bytes) { disk.DiskFiles::write(file(name), bytes); }
+  void put(std::string_view name, std::string_view bytes) { plant(file(name), bytes); }
 
   void saveWith(int experience) {
     player.record().Exp = experience;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,19 @@ struct SimulatedDevice final : Device {
   std::string md5(std::string_view bytes) const override { return md5Hex(bytes); }
   void keepScreenAwake(bool awake) override { screenAwake = awake; }
   void quit() override { hasQuit = true; }
-  void log(std::string_view line) override { logLines.emplace_back(line); }
+  /// A save written in the background logs from its own thread.
+  void log(std::string_view line) override {
+    const std::scoped_lock lock(logging_);
+    logLines.emplace_back(line);
+  }
 
   std::string clipboard;
   bool screenAwake = false;
   bool hasQuit = false;
   std::vector<std::string> logLines;
+
+ private:
+  std::mutex logging_;
 };
 
 /// Answers at once. It stands for a build without a server until it is given pages, and then fails for a page that it

@@ -1,8 +1,10 @@
 #include "core/save/save.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
+#include "core/main_controller.h"
 #include "core/save/migration.h"
 #include "help/help.h"
 #include "platform/clock.h"
@@ -25,11 +27,45 @@ void Save::SaveGameNew() {
     tellFailedSave(laterVersionNotice());
     return;
   }
+  if (writing_.valid() && writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  finishWriting();
   gameDate.GameVer = ThisGameVer;
-  if (!folder.store(gameDate)) {
+  std::string text = folder.textOf(gameDate);
+  const std::int64_t now = platform.clock.now().ticks;
+  if (!session.savesInBackground) {
+    tellStored(folder.write(std::move(text)), now);
+    return;
+  }
+  writingAt_ = now;
+  writing_ = std::async(std::launch::async,
+                        [this, text = std::move(text)]() mutable { return folder.write(std::move(text)); });
+}
+
+void Save::saveAndWait() {
+  finishWriting();
+  const bool background = std::exchange(session.savesInBackground, false);
+  SaveGameNew();
+  session.savesInBackground = background;
+}
+
+void Save::update(float /*seconds*/) {
+  if (!writing_.valid() || writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  const bool failing = saveFailing();
+  finishWriting();
+  // The resource names turn red, or back, as soon as it is known.
+  if (saveFailing() != failing) useMain.DateIconAppear();
+}
+
+void Save::finishWriting() {
+  if (writing_.valid()) tellStored(writing_.get(), writingAt_);
+}
+
+void Save::tellStored(bool stored, std::int64_t savedAt) {
+  if (!stored) {
     // Where something stands in a file's way, the player is shown which, since the folder alone does not tell.
+    const FileFault fault = folder.lastFault();
     const std::optional<Path> blocking =
-        folder.lastFault() == FileFault::inTheWay ? folder.inTheWay() : std::optional<Path>();
+        fault == FileFault::inTheWay || fault == FileFault::link ? folder.inTheWay() : std::optional<Path>();
     tellFailedSave(cat("存档失败：", reasonOf(folder.lastFault(), false),
                        blocking ? "\n占用它的是：" : "\n存档文件夹：",
                        literal((blocking ? *blocking : folder.path()).string()),
@@ -37,12 +73,13 @@ void Save::SaveGameNew() {
                        "资源名称变红，表示最近一次存档失败。"));
     return;
   }
-  keptAt_ = platform.clock.now().ticks;
+  keptAt_ = savedAt;
   if (const auto fault = folder.backupFault(); fault && !std::exchange(backupFaultTold_, true)) {
     useHelp.GetHelp(cat("无法备份存档：", reasonOf(*fault, false), "\n", literal(folder.backupFile().string()),
                         "\n存档照常进行，但没有备份：存档损坏时就没有较旧的一份可读。"));
   }
   if (failedNotice_ || recovery_) tellSavedAgain();
+  if (const std::string notice = folder.takeNotice(); !notice.empty()) useHelp.GetHelp(notice);
 }
 
 std::string Save::laterVersionNotice() const {
@@ -77,14 +114,15 @@ std::string Save::lossOnQuitting() const {
   const std::int64_t seconds =
       std::max<std::int64_t>(platform.clock.now().ticks - keptAt_, 0) / LocalTime::ticksPerSecond;
   if (gameDate.GameVer > ThisGameVer) {
-    return cat("这个存档来自更新版本的游戏，在这里玩的进度不会被保存。\n现在退出，会丢失这次玩的约", spanOf(seconds),
+    return cat("这个存档来自更新版本的游戏，在这里玩的进度不会被保存。\n现在退出，会丢失这次玩的约", lossOf(seconds),
                "的进度。");
   }
   return cat("最近一次存档失败：", reasonOf(folder.lastFault(), false), "。\n现在退出，会丢失上次成功存档以来约",
-             spanOf(seconds), "的进度。");
+             lossOf(seconds), "的进度。");
 }
 
 bool Save::LoadGameNew() {
+  finishWriting();
   const bool existed = SaveExists();
   Loading loading = folder.load(gameDate);
   unreadable_ = std::move(loading.unreadable);
@@ -100,6 +138,7 @@ bool Save::LoadGameNew() {
 }
 
 bool Save::loadOlderCopy() {
+  finishWriting();
   Loading loading = folder.loadOlder(gameDate);
   unreadable_ = std::move(loading.unreadable);
   if (!loading.record) return false;
@@ -121,6 +160,19 @@ void Save::tellLoadNotice() {
 
 std::string Save::unreadableNotice() const {
   if (!unreadable_) return {};
+  if (unreadable_->file == folder.path()) {
+    return cat("存档文件夹的位置上是", whatStands(*unreadable_), "，游戏无法在那里读取或存档：\n",
+               literal(folder.path().string()), "\n",
+               unreadable_->entry == Entry::link ? "接上它指向的磁盘，或移走它" : "移走它",
+               "之后点「重试」就能继续。也可以开始新游戏，开始之前会问你。");
+  }
+  if (unreadable_->entry == Entry::link) {
+    return cat(
+        "存档的位置上是", whatStands(*unreadable_), "，游戏不会跟随存档文件的链接，没有读取它：\n",
+        literal(unreadable_->file.string()),
+        "\n把存档本身放回这里（或链接整个 Save 文件夹）之后点「重试」就能继续。也可以开始新游戏，开始之前会问你。",
+        olderCopyNotice(*unreadable_));
+  }
   // A file too large is no save of ours that a repair would bring back: the way on is to move it out.
   std::string notice =
       unreadable_->fault == FileFault::tooLarge
@@ -128,12 +180,49 @@ std::string Save::unreadableNotice() const {
                 "\n把它移出存档文件夹之后点「重试」。在此之前不能开始新游戏，以免覆盖它。")
           : cat("无法读取存档（", reasonOf(unreadable_->fault, true), "）：\n", literal(unreadable_->file.string()),
                 "\n修复之后点「重试」就能继续。在此之前不能开始新游戏，以免覆盖它。");
-  if (unreadable_->older) {
-    const std::int64_t age = platform.clock.now().seconds() - unreadable_->olderSavedAt;
-    notice += cat("\n\n也可以读取较旧的存档", when(age > 0, "（约", spanOf(age), "前存的）"), "：\n",
-                  literal(unreadable_->older->string()), "\n无法读取的存档里在那之后的进度会丢失，它会改名保留。");
+  return notice + olderCopyNotice(*unreadable_);
+}
+
+std::string Save::olderCopyNotice(const Unreadable& blocked) const {
+  if (!blocked.older) return {};
+  const std::int64_t age = platform.clock.now().seconds() - blocked.olderSavedAt;
+  return cat("\n\n也可以读取较旧的存档", when(age > 0, "（约", spanOf(age), "前存的）"), "：\n",
+             literal(blocked.older->string()), "\n无法读取的存档里在那之后的进度会丢失，它会改名保留。");
+}
+
+std::string Save::whatStands(const Unreadable& blocked) const {
+  const bool leads = platform.files.exists(blocked.file);
+  switch (blocked.entry) {
+    case Entry::file: return "一个文件";
+    case Entry::folder: return "一个文件夹";
+    case Entry::link: return leads ? "一个符号链接" : "一个符号链接，它指向的地方不存在（也许在没有接上的磁盘上）";
+    case Entry::none:
+    case Entry::other: break;
   }
-  return notice;
+  return "一个管道、设备或特殊文件";
+}
+
+bool Save::offersNewGame() const {
+  // A link with an older copy beyond it is left for that copy to be played, whose backup a new game would replace.
+  return unreadable_ &&
+         (unreadable_->file == folder.path() || (unreadable_->entry == Entry::link && !offersOlderCopy()));
+}
+
+std::string Save::newGameQuestion() const {
+  if (!unreadable_ || !offersNewGame()) return {};
+  const Path& file = unreadable_->file;
+  return cat("开始新游戏之前，", whatStands(*unreadable_), "：\n", literal(file.string()), "\n会改名保留为：\n",
+             literal(asideName(platform.files, file, "unreadable").string()), "\n",
+             when(unreadable_->entry == Entry::link, "它指向的存档不会被改动，"), "新游戏存在原来的位置。");
+}
+
+bool Save::setAsideForNewGame() {
+  if (!unreadable_ || !offersNewGame()) return false;
+  const std::optional<Path> kept = folder.setAsideUnreadable(*unreadable_);
+  if (!kept) return false;
+  loadNotice_ = cat(literal(unreadable_->file.string()), "\n已改名保留为：\n", literal(kept->string()));
+  unreadable_.reset();
+  return true;
 }
 
 bool Save::loadOldBackup() {
@@ -168,6 +257,7 @@ void Save::import(GameDate imported) {
 
 bool Save::switchTo(GameDate next) {
   if (!stamp(next)) return false;
+  finishWriting();
   if (!folder.store(next)) {
     useHelp.GetHelp("存档失败，当前游戏没有改变");
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +26,14 @@ class Save : public Controller {
 
   bool SaveExists() const { return folder.holdsSave(); }
   /// Tells the player when it fails, or when it is refused for a record of a later version: at once, then at most once
-  /// a minute for as long as it goes on failing. The first save that works after that is told too.
+  /// a minute for as long as it goes on failing. The first save that works after that is told too. Where saves are
+  /// written in the background, it is told on the first frame after the write, and a save that is still being written
+  /// when the next is due is left to finish rather than started again.
   void SaveGameNew();
+  /// Waits for a save being written, then saves what has been played since and waits for that too, as the app ends.
+  void saveAndWait();
+  /// Tells what a save written in the background came to, once it has.
+  void update(float seconds) override;
   /// True while the last save failed or was refused.
   bool saveFailing() const { return failedNotice_.has_value(); }
   /// What quitting now would lose, in the player's words; empty where the play is kept.
@@ -45,6 +52,13 @@ class Save : public Controller {
   std::string unreadableNotice() const;
   /// An older copy can be played in place of the one that cannot be read.
   bool offersOlderCopy() const { return unreadable_ && unreadable_->older; }
+  /// A new game can be begun once what stops the load is moved out of the way: a link in the save's place, or
+  /// something other than a folder in the save folder's.
+  bool offersNewGame() const;
+  /// What a new game would move out of the way, in the player's words; empty where none is offered.
+  std::string newGameQuestion() const;
+  /// Moves it out of the way for a new game, which is told where it went once it begins. False where it stays.
+  bool setAsideForNewGame();
   /// Why no copy could be loaded, where none could; the start panel then offers a new game.
   const std::string& nothingLoaded() const { return nothingLoaded_; }
   /// False, with the record untouched, where the backup of the old format cannot be read.
@@ -83,9 +97,16 @@ class Save : public Controller {
   void adopt(const GameDate& loaded);
   void import(GameDate imported);
 
+  /// Tells what a save came to; `savedAt` is when its record was taken, in clock ticks.
+  void tellStored(bool stored, std::int64_t savedAt);
+  /// Waits for the save being written in the background, where there is one, and tells what it came to.
+  void finishWriting();
   void tellFailedSave(std::string notice);
   void tellSavedAgain();
   std::string laterVersionNotice() const;
+  std::string olderCopyNotice(const Unreadable& blocked) const;
+  /// What stands where the save or its folder should be, in words.
+  std::string whatStands(const Unreadable& blocked) const;
 
   std::string sharedFileText() const;
   /// None where the typed names would lead out of the shared storage or name no file.
@@ -102,6 +123,10 @@ class Save : public Controller {
   /// The notice of the failing save, while it fails, and when it was last shown, in clock ticks.
   std::optional<std::string> failedNotice_;
   std::int64_t failedNoticeShown_ = 0;
+  /// The save being written in the background, and when its record was taken. Last, so that the write is waited for
+  /// before the folder it writes in goes.
+  std::int64_t writingAt_ = 0;
+  std::future<bool> writing_;
 };
 
 }  // namespace kelvoran

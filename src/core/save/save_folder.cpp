@@ -25,6 +25,19 @@ std::string spanOf(std::int64_t seconds) {
   return cat(seconds / day, "天", when(seconds % day >= hour, seconds % day / hour, "小时"));
 }
 
+std::string lossOf(std::int64_t seconds) {
+  constexpr std::int64_t minute = 60;
+  constexpr std::int64_t hour = 60 * minute;
+  constexpr std::int64_t day = 24 * hour;
+  const auto upTo = [seconds](std::int64_t step) { return (seconds + step - 1) / step * step; };
+  if (seconds < minute) return spanOf(seconds);
+  if (upTo(minute / 2) < hour) {
+    const std::int64_t halves = upTo(minute / 2) / (minute / 2);
+    return cat(halves / 2, halves % 2 == 1 ? "分半" : "分钟");
+  }
+  return spanOf(upTo(upTo(minute) < day ? minute : hour));
+}
+
 GameDate readNrbfFile(const Files& files, const Path& file, const GameDate& base) {
   return fromJson(fromNrbf(files.read(file)), base);
 }
@@ -40,9 +53,16 @@ std::string_view reasonOf(FileFault fault, bool reading) {
     case FileFault::broken: return "磁盘读写出错";
     case FileFault::inTheWay: return "路径被同名的文件或文件夹占用";
     case FileFault::tooLarge: return "文件超过4 MB，不是本游戏写的存档";
+    case FileFault::link: return "它是一个符号链接，游戏不会跟随它";
     case FileFault::other: break;
   }
   return reading ? "无法读取" : "无法写入";
+}
+
+std::string writingFailed(const Files& files, const Path& file, const std::system_error& failure) {
+  const std::optional<Path> blocking = inTheWayOf(files, file);
+  return cat("保存失败：", reasonOf(faultOf(failure), false), blocking ? "\n占用它的是：" : "\n",
+             literal(blocking.value_or(file).string()));
 }
 
 SaveFolder::SaveFolder(const Platform& platform)
@@ -56,11 +76,11 @@ SaveFolder::SaveFolder(const Platform& platform)
 
 bool SaveFolder::holdsSave() const {
   const Files& files = platform_.files;
-  return files.exists(current_) || files.entryAt(temporary_) == Entry::file || files.exists(backup_) ||
-         files.exists(oldSave_);
+  return files.entryAt(current_) != Entry::none || files.entryAt(temporary_) == Entry::file ||
+         files.entryAt(backup_) != Entry::none || files.entryAt(oldSave_) != Entry::none;
 }
 
-bool SaveFolder::holdsOldBackup() const { return platform_.files.exists(oldBackup_); }
+bool SaveFolder::holdsOldBackup() const { return platform_.files.entryAt(oldBackup_) != Entry::none; }
 
 Loading SaveFolder::load(const GameDate& base) {
   fromTemporary_ = false;
@@ -93,18 +113,28 @@ Loading SaveFolder::load(const GameDate& base) {
     Loading loading{.record = std::move(taken.record)};
     written_ = std::move(taken.text);
     const bool currentDamaged = !damaged.empty();
-    const bool backupDamaged = examine(backup_, GameDate(), true, true).verdict == Verdict::damaged;
+    const Copy backup = examine(backup_, GameDate(), true, true);
+    const bool backupDamaged = backup.verdict == Verdict::damaged;
     if (backupDamaged) {
       log("备份存档校验失败");
       damaged.push_back({backup_, "damaged"});
     }
+    // A backup that cannot be read is no more written over than one that fails its check.
+    const bool backupUnreadable = backup.verdict == Verdict::unreadable;
+    if (backupUnreadable) {
+      log(cat("无法读取备份存档: ", backup.failure));
+      damaged.push_back({backup_, "unreadable"});
+    }
     if (currentDamaged && loading.record) {
       const auto lost = secondsLost(current.text, *loading.record);
       loading.notice = cat("存档已损坏，已读取上次存档时写好的新文件，",
-                           lost ? cat("损失了约", spanOf(*lost), "的进度") : "无法得知损失了多少进度", "。\n",
-                           keepAside(std::move(damaged)));
+                           lost ? cat("损失了约", lossOf(*lost), "的进度") : "无法得知损失了多少进度", "。\n",
+                           setAside(std::move(damaged)));
     } else if (backupDamaged) {
-      loading.notice = cat("备份存档已损坏。", keepAside(std::move(damaged)), "\n当前存档完好，没有损失进度。");
+      loading.notice = cat("备份存档已损坏。", setAside(std::move(damaged)), "\n当前存档完好，没有损失进度。");
+    } else if (backupUnreadable) {
+      loading.notice = cat("无法读取备份存档（", reasonOf(backup.fault, true), "），没有覆盖它。",
+                           setAside(std::move(damaged)), "\n当前存档完好，没有损失进度。");
     }
     return loading;
   }
@@ -124,8 +154,8 @@ Loading SaveFolder::load(const GameDate& base) {
       if (!damaged.empty()) {
         const auto lost = secondsLost(current.text, *loading.record);
         loading.notice = cat("存档已损坏，已读取备份存档，",
-                             lost ? cat("损失了约", spanOf(*lost), "的进度") : "无法得知损失了多少进度", "。\n",
-                             keepAside(std::move(damaged)));
+                             lost ? cat("损失了约", lossOf(*lost), "的进度") : "无法得知损失了多少进度", "。\n",
+                             setAside(std::move(damaged)));
       }
       written_ = std::move(backup.text);
       return loading;
@@ -143,7 +173,7 @@ Loading SaveFolder::load(const GameDate& base) {
     if (old.verdict == Verdict::sound) {
       Loading loading{.record = std::move(old.record)};
       if (!damaged.empty()) {
-        loading.notice = cat("存档已损坏，已读取旧版存档，无法得知损失了多少进度。\n", keepAside(std::move(damaged)));
+        loading.notice = cat("存档已损坏，已读取旧版存档，无法得知损失了多少进度。\n", setAside(std::move(damaged)));
       }
       return loading;
     }
@@ -160,11 +190,18 @@ Loading SaveFolder::load(const GameDate& base) {
     }
     return {};
   }
-  return {.notice = cat("存档已损坏，也没有能读取的备份。\n", keepAside(std::move(damaged)),
+  return {.notice = cat("存档已损坏，也没有能读取的备份。\n", setAside(std::move(damaged)),
                         "\n可以开始新游戏，损坏的存档不会被覆盖。")};
 }
 
 std::optional<Unreadable> SaveFolder::unreadable() const {
+  // Nothing can be read or saved where the folder should be; a link to a folder is followed.
+  const Files& files = platform_.files;
+  if (const Entry entry = files.entryAt(folder_);
+      entry == Entry::file || entry == Entry::other || (entry == Entry::link && !leadsToFolder(files, folder_))) {
+    return Unreadable{
+        .file = folder_, .fault = entry == Entry::link ? FileFault::missing : FileFault::inTheWay, .entry = entry};
+  }
   for (const auto& [file, checked] :
        {std::pair{current_, true}, {temporary_, true}, {backup_, true}, {oldSave_, false}}) {
     const Copy copy = examine(file, GameDate(), checked, true);
@@ -176,7 +213,7 @@ std::optional<Unreadable> SaveFolder::unreadable() const {
 }
 
 Unreadable SaveFolder::blocking(const Path& file, FileFault fault) const {
-  Unreadable blocked{.file = file, .fault = fault};
+  Unreadable blocked{.file = file, .fault = fault, .entry = platform_.files.entryAt(file)};
   const std::pair<Path, bool> chain[] = {{current_, true}, {temporary_, true}, {backup_, true}, {oldSave_, false}};
   bool beyond = false;
   for (const auto& [older, checked] : chain) {
@@ -211,7 +248,7 @@ Loading SaveFolder::loadOlder(const GameDate& base) {
   written_ = std::move(copy.text);
   return {.record = std::move(copy.record),
           .notice = cat("已读取较旧的存档：", literal(older.string()), "\n无法读取的存档没有被覆盖。",
-                        keepAside(std::move(aside)))};
+                        setAside(std::move(aside)))};
 }
 
 std::optional<GameDate> SaveFolder::loadOldBackup(const GameDate& base) const {
@@ -224,9 +261,10 @@ std::optional<GameDate> SaveFolder::loadOldBackup(const GameDate& base) const {
   }
 }
 
-bool SaveFolder::store(const GameDate& g) {
+std::string SaveFolder::textOf(const GameDate& g) const { return cat(byteOrderMark, toSaveText(g, platform_.device)); }
+
+bool SaveFolder::write(std::string text) {
   Files& files = platform_.files;
-  std::string text = cat(byteOrderMark, toSaveText(g, platform_.device));
   backupFault_.reset();
   try {
     moveDamagedAside();
@@ -235,10 +273,9 @@ bool SaveFolder::store(const GameDate& g) {
       log(cat("创建目录: ", folder_.string()));
     }
     // The new file that the record was loaded from takes its place before another is written.
-    if (fromTemporary_) putInPlace();
-    clearTemporary();
-    files.create(temporary_, text);
-    putInPlace();
+    if (fromTemporary_) replaceCurrent();
+    writeBeside(files, current_, text);
+    replaceCurrent();
   } catch (const std::system_error& failure) {
     log(cat("存档失败: ", failure.what()));
     lastFault_ = faultOf(failure);
@@ -248,33 +285,24 @@ bool SaveFolder::store(const GameDate& g) {
   return true;
 }
 
-std::optional<Path> SaveFolder::inTheWay() const {
-  const Files& files = platform_.files;
-  const Entry folder = files.entryAt(folder_);
-  if (folder == Entry::file || folder == Entry::other) return folder_;
-  for (const Path& file : {temporary_, current_}) {
-    const Entry entry = files.entryAt(file);
-    if (entry == Entry::folder || entry == Entry::other) return file;
+std::optional<Path> SaveFolder::inTheWay() const { return inTheWayOf(platform_.files, current_); }
+
+std::optional<Path> SaveFolder::setAsideUnreadable(const Unreadable& blocked) {
+  try {
+    Path kept = keepAside(platform_.files, blocked.file, "unreadable");
+    log(cat("无法读取的存档已改名为: ", kept.string()));
+    return kept;
+  } catch (const std::system_error& failure) {
+    log(failure.what());
+    return std::nullopt;
   }
-  return std::nullopt;
 }
 
-void SaveFolder::clearTemporary() {
-  switch (platform_.files.entryAt(temporary_)) {
-    case Entry::none: return;
-    // A link is taken away itself; whatever it points to is left alone.
-    case Entry::file:
-    case Entry::link: platform_.files.remove(temporary_); return;
-    case Entry::folder:
-    case Entry::other: break;
-  }
-  throw std::system_error(EEXIST, std::generic_category(), temporary_.string());
-}
+std::string SaveFolder::takeNotice() { return std::exchange(notice_, {}); }
 
-void SaveFolder::putInPlace() {
+void SaveFolder::replaceCurrent() {
   backUp();
-  platform_.files.move(temporary_, current_);
-  platform_.files.flushFolder(folder_);
+  putInPlace(platform_.files, current_);
   fromTemporary_ = false;
 }
 
@@ -290,7 +318,8 @@ void SaveFolder::removeOlderCopies() {
 
 SaveFolder::Copy SaveFolder::examine(const Path& file, const GameDate& base, bool checked, bool quiet) const {
   Copy copy;
-  if (!platform_.files.exists(file)) return copy;
+  // A link is a copy that cannot be read, whether or not it leads anywhere.
+  if (platform_.files.entryAt(file) == Entry::none) return copy;
   try {
     copy.text = platform_.files.read(file);
   } catch (const std::system_error& failure) {
@@ -367,10 +396,11 @@ void SaveFolder::backUp() {
     switch (files.entryAt(backup_)) {
       case Entry::none: break;
       case Entry::file:
-      case Entry::link: files.remove(backup_); break;
+      case Entry::link: keepUnreadableBackup(); break;
       case Entry::folder:
       case Entry::other: throw std::system_error(EEXIST, std::generic_category(), backup_.string());
     }
+    if (files.entryAt(backup_) != Entry::none) files.remove(backup_);
     files.link(current_, backup_);
   } catch (const std::system_error& failure) {
     log(cat("备份失败: ", failure.what()));
@@ -378,7 +408,21 @@ void SaveFolder::backUp() {
   }
 }
 
-std::string SaveFolder::keepAside(std::vector<Aside> copies) {
+/// A backup is read before it is replaced: one that cannot be read, a link included, is no copy of ours to throw away.
+void SaveFolder::keepUnreadableBackup() {
+  try {
+    platform_.files.read(backup_);
+    return;
+  } catch (const std::system_error& failure) {
+    if (faultOf(failure) == FileFault::missing) return;
+    const Path kept = keepAside(platform_.files, backup_, "unreadable");
+    log(cat("无法读取的备份存档已改名为: ", kept.string()));
+    notice_ = cat("无法读取备份存档（", reasonOf(faultOf(failure), true), "），没有覆盖它。它改名保留在：\n",
+                  literal(kept.string()));
+  }
+}
+
+std::string SaveFolder::setAside(std::vector<Aside> copies) {
   damaged_ = std::move(copies);
   keptAs_.clear();
   try {
@@ -399,13 +443,9 @@ void SaveFolder::moveDamagedAside() {
   while (!damaged_.empty()) {
     const Aside& copy = damaged_.back();
     if (files.entryAt(copy.file) != Entry::none) {
-      const auto aside = [&](int attempt) { return Path(cat(copy.file.string(), ".", copy.kind, "-", attempt)); };
-      int attempt = 1;
-      while (files.entryAt(aside(attempt)) != Entry::none) ++attempt;
-      files.move(copy.file, aside(attempt));
-      files.flushFolder(folder_);
-      log(cat("损坏的存档已改名为: ", aside(attempt).string()));
-      keptAs_.push_back(aside(attempt));
+      const Path kept = keepAside(files, copy.file, copy.kind);
+      log(cat("损坏的存档已改名为: ", kept.string()));
+      keptAs_.push_back(kept);
     }
     damaged_.pop_back();
   }

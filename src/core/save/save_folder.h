@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "core/state/game_date.h"
@@ -18,6 +19,8 @@ struct Platform;
 struct Unreadable {
   Path file;
   FileFault fault;
+  /// What stands there: a link or a folder where a file should be, or the save folder's own name taken.
+  Entry entry = Entry::file;
   /// The newest older copy that can be read, where there is one, and when it was saved (its record's clock).
   std::optional<Path> older;
   std::int64_t olderSavedAt = 0;
@@ -57,10 +60,21 @@ class SaveFolder {
 
   /// False, and logged, where it failed; `lastFault` then tells why. A save goes on without a backup where none could
   /// be made; `backupFault` then tells why.
-  bool store(const GameDate& g);
+  bool store(const GameDate& g) { return write(textOf(g)); }
+  /// The file that `store` writes for a record. Made on the frame's thread, so that the record may change as soon as it
+  /// returns.
+  std::string textOf(const GameDate& g) const;
+  /// Writes that file, as `store` does. It may run on a thread of its own, while nothing else asks the folder anything.
+  bool write(std::string text);
   FileFault lastFault() const { return lastFault_; }
-  /// The folder or other non-file that stands where a save writes its files, where one does.
+  /// What stands where a save writes its files and is neither written through nor replaced, where something does.
   std::optional<Path> inTheWay() const;
+  /// Moves what stops the load out of the way, under a name of its own, so that a new game can be saved in its place.
+  /// None where it could not be moved.
+  std::optional<Path> setAsideUnreadable(const Unreadable& blocked);
+  /// What the last saves found and the player has not been told, such as a backup that could not be read and was
+  /// kept rather than replaced; empty where there is nothing.
+  std::string takeNotice();
   std::optional<FileFault> backupFault() const { return backupFault_; }
   /// Leaves only the current file.
   void removeOlderCopies();
@@ -89,11 +103,11 @@ class SaveFolder {
   /// The play that a damaged save held beyond the copy that was loaded in its place, where that can be told.
   std::optional<std::int64_t> secondsLost(std::string_view damaged, const GameDate& loaded) const;
   /// Moves the copies out of the way, as far as it can, and says where each of them is now.
-  std::string keepAside(std::vector<Aside> copies);
-  void clearTemporary();
+  std::string setAside(std::vector<Aside> copies);
   /// Replaces the current file with the new one that is written and flushed, keeping the current one as the backup.
-  void putInPlace();
+  void replaceCurrent();
   void backUp();
+  void keepUnreadableBackup();
   void moveDamagedAside();
   void log(std::string_view line) const;
 
@@ -114,6 +128,7 @@ class SaveFolder {
   bool fromTemporary_ = false;
   FileFault lastFault_ = FileFault::other;
   std::optional<FileFault> backupFault_;
+  std::string notice_;
 };
 
 /// The record in an MS-NRBF file, applied to `base`. Throws `BadSave` or `std::system_error`.
@@ -121,8 +136,13 @@ GameDate readNrbfFile(const Files& files, const Path& file, const GameDate& base
 
 /// A span of play, in the player's words.
 std::string spanOf(std::int64_t seconds);
+/// Play that will be lost, in the player's words: never less than it is, to the half minute.
+std::string lossOf(std::int64_t seconds);
 
 /// Why a file could not be read or written, in the player's words.
 std::string_view reasonOf(FileFault fault, bool reading);
+
+/// Why a file that the player asked for could not be written, naming what stands in its way where something does.
+std::string writingFailed(const Files& files, const Path& file, const std::system_error& failure);
 
 }  // namespace kelvoran

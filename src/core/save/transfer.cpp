@@ -86,8 +86,19 @@ void Save::SaveOutCheck() {
 void Save::SaveOut() {
   Out.hide();
   const auto file = sharedFile();
-  const bool saved = file && replaceFile(platform.files, *file, toNrbf(toJson(gameDate)));
-  useHelp.GetHelp(saved ? "保存成功" : exportFailed);
+  if (!file) {
+    useHelp.GetHelp(exportFailed);
+    return;
+  }
+  try {
+    const Replaced replaced = replaceFile(platform.files, *file, toNrbf(toJson(gameDate)));
+    useHelp.GetHelp(
+        cat("保存成功", when(replaced.keptAside.has_value(), "\n原来的文件无法读取，没有覆盖它，它改名保留在：\n",
+                             literal(replaced.keptAside.value_or(Path()).string()))));
+  } catch (const std::system_error& failure) {
+    platform.device.log(cat("导出失败: ", failure.what()));
+    useHelp.GetHelp(writingFailed(platform.files, *file, failure));
+  }
 }
 
 void Save::SaveInCheck() {

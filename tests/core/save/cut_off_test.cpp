@@ -21,7 +21,7 @@ void damage(const Path& file) {
   DiskFiles disk("/", "/");
   std::string text = disk.read(file);
   text[text.size() / 2] ^= 1;
-  disk.write(temporaryFor(file), text);
+  plant(temporaryFor(file), text);
   disk.move(temporaryFor(file), file);
 }
 

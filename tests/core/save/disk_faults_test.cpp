@@ -109,7 +109,7 @@ TEST(UnreadableSave, StaysWhereItIsAndNoGameStartsOverIt) {
           player.links().useSave.SaveGameNew();
         }
         // The backup is read only where the current file fails its check.
-        if (unreadable == std::string_view("SaveDataV2.bak")) disk.DiskFiles::write(save / "SaveDataV2.sav", "damaged");
+        if (unreadable == std::string_view("SaveDataV2.bak")) plant(save / "SaveDataV2.sav", "damaged");
         const std::vector<Path> before = disk.list(save);
         way.arrange(disk, save / unreadable);
 
@@ -166,7 +166,7 @@ TEST_F(Disk, AFailingSaveIsToldOnceAMinuteUntilASaveWorks) {
 TEST_F(Disk, ASaveFolderThatIsAFileIsToldAndMended) {
   player.record().BatLevel = 0;
   std::filesystem::remove_all(file(""));
-  disk.DiskFiles::write(folder.path() / "Save", "a file");
+  plant(folder.path() / "Save", "a file");
   player.wait(5.1);
   EXPECT_THAT(player.message(), StartsWith("存档失败：路径被同名的文件或文件夹占用"));
   std::filesystem::remove(folder.path() / "Save");

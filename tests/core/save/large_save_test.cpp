@@ -7,6 +7,7 @@
 #include "core/save/save.h"
 #include "core/state/game_date.h"
 #include "platform/strings.h"
+#include "support/plant.h"
 #include "support/play.h"
 
 namespace kelvoran {
@@ -42,7 +43,10 @@ double secondsOf(const auto& step) {
 class LargeSave : public Play {
  protected:
   Path file(std::string_view name) { return player.files().dataFolder() / "Save" / name; }
-  void put(const Path& path, std::string_view bytes) { ASSERT_TRUE(replaceFile(player.files(), path, bytes)); }
+  void put(const Path& path, std::string_view bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    plant(path, bytes);
+  }
 };
 
 TEST_F(LargeSave, ACrowdedRecordJustBelowTheCapLoadsWithinASecond) {

@@ -110,7 +110,7 @@ TEST_F(SaveSafety, ASaveFromALaterVersionIsToldOnceAndThenAsAFailingSave) {
 
   EXPECT_FALSE(player.close());
   EXPECT_EQ(player.text("QuitMSG"),
-            "这个存档来自更新版本的游戏，在这里玩的进度不会被保存。\n现在退出，会丢失这次玩的约1分钟的进度。");
+            "这个存档来自更新版本的游戏，在这里玩的进度不会被保存。\n现在退出，会丢失这次玩的约1分半的进度。");
 }
 
 TEST_F(SaveSafety, QuittingWhileSavesFailAsksFirstWithWhatWouldBeLost) {
@@ -129,6 +129,12 @@ TEST_F(SaveSafety, QuittingWhileSavesFailAsksFirstWithWhatWouldBeLost) {
   player.tap("helpPanel/Close");
   EXPECT_EQ(runCommand(player, "close"), R"({"closed":false})");
   EXPECT_EQ(player.text("QuitMSG"), "最近一次存档失败：磁盘已满。\n现在退出，会丢失上次成功存档以来约30秒的进度。");
+  // Past a minute it is told to the half minute, never below what would be lost.
+  player.tap("CancelQuit");
+  player.wait(61);
+  player.tap("helpPanel/Close");
+  EXPECT_FALSE(player.close());
+  EXPECT_EQ(player.text("QuitMSG"), "最近一次存档失败：磁盘已满。\n现在退出，会丢失上次成功存档以来约2分钟的进度。");
   EXPECT_THAT(player.screen(), Contains("QuitAnyway"));
   EXPECT_THAT(player.screen(), Contains("CancelQuit"));
   EXPECT_THAT(player.screen(), testing::Not(Contains("MainSelect")));
@@ -226,14 +232,17 @@ TEST_F(SaveSafety, AFolderInTheBackupsPlaceIsToldOnceAndTheSavesGoOn) {
 TEST_F(SaveSafety, NoSaveIsWrittenThroughALinkAndAPipeIsRefusedWithoutWaiting) {
   saveWith(1);
   const Path outside = folder.path() / "outside";
-  disk.DiskFiles::write(outside, "mine");
+  plant(outside, "mine");
   for (const char* name : {"SaveDataV2.sav.tmp", "SaveDataV2.bak"}) {
     std::filesystem::remove(file(name));
     std::filesystem::create_symlink(outside, file(name));
   }
   saveWith(2);
   EXPECT_EQ(disk.DiskFiles::read(outside), "mine");
-  EXPECT_THAT(player.message(), IsEmpty());
+  // The stale new file's link is only taken away; the backup's is a copy that cannot be read, so it is kept.
+  EXPECT_EQ(player.message(), cat("无法读取备份存档（它是一个符号链接，游戏不会跟随它），没有覆盖它。它改名保留在：\n",
+                                  file("SaveDataV2.bak.unreadable-1").string()));
+  EXPECT_TRUE(std::filesystem::is_symlink(file("SaveDataV2.bak.unreadable-1")));
   EXPECT_EQ(continued(), 2);
 
   ASSERT_EQ(mkfifo(file("SaveDataV2.sav.tmp").c_str(), 0644), 0);

@@ -10,6 +10,7 @@
 #include "core/save/record_json.h"
 #include "core/save/save_text.h"
 #include "core/state/fields.h"
+#include "support/plant.h"
 #include "support/play.h"
 
 namespace kelvoran {
@@ -25,7 +26,10 @@ class Saving : public Play {
  protected:
   Path file(std::string_view name) { return player.files().dataFolder() / "Save" / name; }
 
-  void put(const Path& path, std::string_view bytes) { ASSERT_TRUE(replaceFile(player.files(), path, bytes)); }
+  void put(const Path& path, std::string_view bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    plant(path, bytes);
+  }
 
   /// Experience is the marker of these tests, since nothing produces it.
   void saveWith(int experience) {
@@ -200,10 +204,10 @@ struct FailingDisk final : DiskFiles {
     step();
     DiskFiles::flushFolder(folder);
   }
-  void write(const Path& file, std::string_view bytes) override {
-    if (stepsLeft == 0) DiskFiles::write(file, bytes.substr(0, bytes.size() / 2));
+  void create(const Path& file, std::string_view bytes) override {
+    if (stepsLeft == 0) DiskFiles::create(file, bytes.substr(0, bytes.size() / 2));
     step();
-    DiskFiles::write(file, bytes);
+    DiskFiles::create(file, bytes);
   }
 
   mutable int stepsLeft = 1'000;
@@ -227,7 +231,7 @@ TEST(SaveFolder, HoldsTheNewSaveOrTheOneBeforeWhicheverStepFails) {
         }
         const Path current = folder.path() / "Save/SaveDataV2.sav";
         if (damaged) {
-          disk.DiskFiles::write(current, "damaged");
+          plant(current, "damaged");
           player.relaunch(0);
           player.tap("buttonContinue");
         }

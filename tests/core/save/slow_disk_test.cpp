@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include "core/main_controller.h"
+#include "core/save/save.h"
+#include "drive/player.h"
+
+namespace kelvoran {
+namespace {
+
+using testing::StartsWith;
+using Seconds = std::chrono::duration<double>;
+
+constexpr Seconds stall{3};
+/// The longest that a frame may take while a save is being written. The sanitizers' build runs several times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr Seconds longestFrame{0.25};
+#else
+constexpr Seconds longestFrame{0.05};
+#endif
+
+/// Real files on a disk that takes three seconds to flush a folder, as a stalled network home does.
+struct StallingDisk final : DiskFiles {
+  using DiskFiles::DiskFiles;
+
+  void create(const Path& file, std::string_view bytes) override {
+    ++written;
+    if (const int error = failure.load(); error != 0) throw std::system_error(error, std::generic_category());
+    DiskFiles::create(file, bytes);
+  }
+  void flushFolder(const Path& folder) override {
+    std::this_thread::sleep_for(stall);
+    DiskFiles::flushFolder(folder);
+    ++flushed;
+  }
+
+  std::atomic<int> written = 0;
+  std::atomic<int> flushed = 0;
+  std::atomic<int> failure = 0;
+};
+
+Seconds timeOf(const auto& step) {
+  const auto start = std::chrono::steady_clock::now();
+  step();
+  return std::chrono::steady_clock::now() - start;
+}
+
+class SlowDisk : public testing::Test {
+ protected:
+  SlowDisk() {
+    player.links().session.savesInBackground = true;
+    player.record().TeachNum = 99;
+    player.tap("buttonNewGame");
+    player.record().BatLevel = 0;
+  }
+
+  /// Plays frame by frame for `seconds` of the game's clock, or until `until` holds, and gives the longest frame.
+  Seconds play(double seconds, const std::function<bool()>& until = [] { return false; }) {
+    Seconds longest{0};
+    for (int frame = 0; frame < seconds * 60 && !until(); ++frame) {
+      longest = std::max(longest, timeOf([&] { player.wait(1.0 / 60); }));
+    }
+    return longest;
+  }
+  /// Plays on in real time until the save under way has been written and told.
+  void playUntil(const std::function<bool()>& until) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!until() && std::chrono::steady_clock::now() - start < 3 * stall) {
+      EXPECT_LT(play(1.0 / 60), longestFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
+  const TemporaryFolder folder;
+  StallingDisk disk{folder.path(), folder.path() / "shared"};
+  Player player{{.files = &disk}};
+};
+
+TEST_F(SlowDisk, HoldsNoFrameStartsNoSaveTwiceAndIsWaitedForOnQuitting) {
+  // The first save is due after five seconds, and the next twice while it is still being flushed.
+  player.record().Exp = 1;
+  EXPECT_LT(play(16), longestFrame);
+  // The writer's thread may not have begun yet.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(disk.written, 1);
+  playUntil([&] { return disk.flushed == 1; });
+
+  // Quitting waits for the save under way, then keeps the last seconds too.
+  play(5.1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_EQ(disk.written, 2);
+  player.record().Exp = 2;
+  EXPECT_GE(timeOf([&] { EXPECT_TRUE(player.close()); }), 2 * stall);
+  player.tap("buttonContinue");
+  EXPECT_EQ(player.record().Exp, 2);
+}
+
+TEST_F(SlowDisk, AFailingSaveIsToldOnTheFrameAfterItsWrite) {
+  disk.failure = ENOSPC;
+  play(5.1);
+  playUntil([&] { return !player.message().empty(); });
+  EXPECT_THAT(player.message(), StartsWith("存档失败：磁盘已满"));
+  EXPECT_TRUE(player.links().useSave.saveFailing());
+  EXPECT_EQ(player.links().useMain.counters[mana].label.text(), "<color=red>魔力</color>");
+
+  disk.failure = 0;
+  player.tap("helpPanel/Close");
+  play(5.1);
+  playUntil([&] { return !player.message().empty(); });
+  EXPECT_EQ(player.message(), cat("已重新存档：", (folder.path() / "Save/SaveDataV2.sav").string()));
+}
+
+}  // namespace
+}  // namespace kelvoran

@@ -1,7 +1,8 @@
 #include "desktop/compositor.h"
 
 #include <QPainter>
-#include <QQuickPaintedItem>
+#include <QQuickWindow>
+#include <QSGRenderNode>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -93,32 +94,91 @@ QImage render(const Appearance& appearance) {
   return image;
 }
 
+/// Marks an area of the window to draw again: the scene graph redraws where its nodes change, so a node that draws
+/// nothing, set to each damaged area, has the window drawn again there and nowhere else.
+class Mark final : public QSGRenderNode {
+ public:
+  void mark(const QRect& area) {
+    area_ = area;
+    markDirty(QSGNode::DirtyMaterial);
+  }
+  void render(const RenderState*) override {}
+  RenderingFlags flags() const override { return BoundedRectRendering; }
+  QRectF rect() const override { return area_; }
+
+ private:
+  QRect area_;
+};
+
 }  // namespace
 
-class Compositor::Tile final : public QQuickPaintedItem {
+/// Draws the sprites straight into the window's buffer, wherever the scene graph draws again, so that no pixel of
+/// what is on screen is kept twice.
+class Compositor::Surface final : public QQuickItem {
  public:
-  Tile(const Compositor& owner, QPoint corner) : owner_(owner), box_(corner, QSize(tileSide, tileSide)) {
+  explicit Surface(const Compositor& owner) : owner_(owner) {
     setParentItem(&owner.parent_);
-    setPosition(corner);
-    setSize(box_.size());
-    setOpaquePainting(owner.opaque_);
-    setFillColor(owner.opaque_ ? theme::night : Qt::transparent);
-    damage(box_);
+    setFlag(ItemHasContents);
   }
 
-  void damage(const QRect& area) { update((area & box_).translated(-box_.topLeft())); }
-
-  void paint(QPainter* painter) override {
-    painter->translate(-box_.topLeft());
-    owner_.compose(*painter, painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect() : box_);
+  void damage(const QRect& area) {
+    damaged_.push_back(area);
+    update();
   }
 
  private:
+  class Drawing final : public QSGRenderNode {
+   public:
+    Drawing(const Compositor& owner, QQuickWindow& window) : owner_(owner), window_(window) {}
+
+    void resize(const QRectF& area) {
+      if (area == area_) return;
+      area_ = area;
+      markDirty(QSGNode::DirtyMaterial);
+    }
+    void render(const RenderState* state) override {
+      auto* painter = static_cast<QPainter*>(
+          window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
+      if (!painter || !state->clipRegion()) return;
+      const QTransform transform = matrix()->toTransform();
+      painter->save();
+      painter->setTransform(transform);
+      owner_.draw(*painter, transform.inverted().map(*state->clipRegion()));
+      painter->restore();
+    }
+    RenderingFlags flags() const override {
+      return owner_.opaque_ ? BoundedRectRendering | OpaqueRendering : BoundedRectRendering;
+    }
+    QRectF rect() const override { return area_; }
+
+   private:
+    const Compositor& owner_;
+    QQuickWindow& window_;
+    QRectF area_;
+  };
+
+  QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override {
+    if (!node) {
+      node = new QSGNode;
+      node->appendChildNode(new Drawing(owner_, *window()));
+    }
+    static_cast<Drawing*>(node->firstChild())->resize(boundingRect());
+    QSGNode* mark = node->firstChild()->nextSibling();
+    for (const QRect& area : damaged_) {
+      if (!mark) node->appendChildNode(mark = new Mark);
+      static_cast<Mark*>(mark)->mark(area);
+      mark = mark->nextSibling();
+    }
+    damaged_.clear();
+    return node;
+  }
+
   const Compositor& owner_;
-  QRect box_;
+  std::vector<QRect> damaged_;
 };
 
-Compositor::Compositor(QQuickItem& parent, bool opaque) : parent_(parent), opaque_(opaque) {}
+Compositor::Compositor(QQuickItem& parent, bool opaque)
+    : parent_(parent), opaque_(opaque), surface_(std::make_unique<Surface>(*this)) {}
 
 Compositor::~Compositor() = default;
 
@@ -165,14 +225,14 @@ void Compositor::finish() {
   stack_.swap(nextStack_);
   nextStack_.clear();
   ++pass_;
-  if (sprites_.empty()) tiles_.clear();
 }
 
 void Compositor::clear() {
+  // What was shown goes at once, wherever it was.
+  for (const Sprite* sprite : stack_) damage(sprite->shown);
   pending_.clear();
   stack_.clear();
   sprites_.clear();
-  tiles_.clear();
 }
 
 void Compositor::defer(const QRect& area, qint64 depth) {
@@ -180,21 +240,26 @@ void Compositor::defer(const QRect& area, qint64 depth) {
 }
 
 void Compositor::damage(const QRect& area) {
-  if (area.isEmpty()) return;
-  // A sprite may fall between the pixels of a dense screen.
-  const QRect spread = area.adjusted(-1, -1, 1, 1);
-  for (int row = spread.top() / tileSide; row <= spread.bottom() / tileSide; ++row) {
-    for (int column = spread.left() / tileSide; column <= spread.right() / tileSide; ++column) {
-      std::unique_ptr<Tile>& tile = tiles_[{row, column}];
-      if (!tile) tile = std::make_unique<Tile>(*this, QPoint(column, row) * tileSide);
-      tile->damage(spread);
-    }
+  // A sprite may fall between the pixels of a dense screen; but nothing is drawn outside the parent.
+  const QRect spread = area.adjusted(-1, -1, 1, 1) & QRect({}, parent_.size().toSize());
+  if (spread.isEmpty()) return;
+  surface_->setSize(parent_.size());
+  surface_->damage(spread);
+}
+
+void Compositor::draw(QPainter& painter, const QRegion& region) const {
+  for (const QRect& area : region) {
+    painter.setClipRect(area);
+    compose(painter, area);
   }
 }
 
 void Compositor::compose(QPainter& painter, const QRect& area) const {
   const auto cover = std::find_if(stack_.rbegin(), stack_.rend(),
                                   [&](const Sprite* sprite) { return sprite->hides().contains(area); });
+  painter.setOpacity(1);
+  // Nothing need be filled under what hides the whole area.
+  if (cover == stack_.rend() && opaque_) painter.fillRect(area, theme::night);
   for (auto sprite = cover == stack_.rend() ? stack_.begin() : cover.base() - 1; sprite != stack_.end(); ++sprite) {
     if (!(*sprite)->shown.intersects(area)) continue;
     const bool clipped = (*sprite)->shown != (*sprite)->box;

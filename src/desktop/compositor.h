@@ -29,8 +29,8 @@ struct Appearance {
   bool operator==(const Appearance&) const = default;
 };
 
-/// Keeps the pixels of what is on screen as sprites, and lays them over each other in a grid of tiles. A face is
-/// painted only when it changes, and a tile only where a sprite has come, gone or moved.
+/// Keeps the pixels of what is on screen as sprites, and lays them over each other straight into the window's buffer. A
+/// face is painted only when it changes, and the window only where a sprite has come, gone or moved.
 class Compositor {
  public:
   /// An opaque one fills the parent, whatever its sprites cover.
@@ -48,7 +48,7 @@ class Compositor {
   void clear();
 
  private:
-  class Tile;
+  class Surface;
   struct Sprite {
     Appearance appearance;
     QPixmap pixels;
@@ -75,6 +75,8 @@ class Compositor {
   void defer(const QRect& area, qint64 depth);
   void damage(const QRect& area);
   void compose(QPainter& painter, const QRect& area) const;
+  /// Lays the sprites into `painter` wherever `region` asks, in pixels of the parent.
+  void draw(QPainter& painter, const QRegion& region) const;
 
   QQuickItem& parent_;
   bool opaque_;
@@ -82,7 +84,7 @@ class Compositor {
   std::vector<const Sprite*> stack_;  ///< from back to front
   std::vector<const Sprite*> nextStack_;
   std::vector<Damage> pending_;
-  std::map<std::pair<int, int>, std::unique_ptr<Tile>> tiles_;
+  std::unique_ptr<Surface> surface_;
   qint64 pass_ = 0;
 };
 

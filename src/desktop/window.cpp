@@ -64,12 +64,14 @@ void Window::setRoot(Control& root) {
   keyboard_.setRoot(&root);
 }
 
-void Window::advance(qreal seconds) {
+qreal Window::advance(qreal seconds) {
   const bool handled = pointer_.animate(seconds);
   const bool flashing = scene_.animate(seconds);
   sinceRedraw_ += seconds;
-  const bool due = sinceRedraw_ >= (isActive() ? idleRedrawSeconds : unattendedRedrawSeconds);
-  if (isExposed() && (handled || flashing || due)) redraw();
+  const qreal every = isActive() ? idleRedrawSeconds : unattendedRedrawSeconds;
+  if (!isExposed()) return every;
+  if (handled || flashing || sinceRedraw_ >= every) redraw();
+  return handled || flashing ? 0 : every - sinceRedraw_;
 }
 
 QRectF Window::boxOf(const Control& control) {

@@ -5,6 +5,7 @@
 #include <QSGRenderNode>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,24 @@ std::optional<QColor> soleColour(const QImage& image) {
     if (std::any_of(line, line + image.width(), [first](QRgb pixel) { return pixel != first; })) return std::nullopt;
   }
   return QColor(first);
+}
+
+/// Fewer repeated rows than this are kept as they are.
+constexpr int shortestRepeat = 16;
+
+/// The longest run of rows that are all alike: its first row and its length.
+std::pair<int, int> repeatedRows(const QImage& image) {
+  const auto bytes = static_cast<std::size_t>(image.width()) * 4;
+  std::pair<int, int> longest{0, 0};
+  int from = 0;
+  for (int row = 1; row <= image.height(); ++row) {
+    if (row < image.height() && std::memcmp(image.constScanLine(row), image.constScanLine(row - 1), bytes) == 0) {
+      continue;
+    }
+    if (row - from > longest.second) longest = {from, row - from};
+    from = row;
+  }
+  return longest;
 }
 
 QImage render(const Appearance& appearance) {
@@ -177,6 +196,43 @@ class Compositor::Surface final : public QQuickItem {
   std::vector<QRect> damaged_;
 };
 
+void Compositor::Sprite::keep(QImage image) {
+  repeats = 0;
+  repeatedRow = QPixmap();
+  // Rows are kept once only where each is a row of the screen.
+  const auto [from, count] = image.devicePixelRatio() == 1 ? repeatedRows(image) : std::pair{0, 0};
+  if (count < shortestRepeat) {
+    pixels = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    return;
+  }
+  QImage kept(image.width(), image.height() - count + 1, image.format());
+  const auto bytes = static_cast<std::size_t>(image.bytesPerLine());
+  for (int row = 0; row < kept.height(); ++row) {
+    std::memcpy(kept.scanLine(row), image.constScanLine(row <= from ? row : row + count - 1), bytes);
+  }
+  repeatFrom = from;
+  repeats = count;
+  repeatedRow = QPixmap::fromImage(kept.copy(0, from, kept.width(), 1), Qt::NoFormatConversion);
+  pixels = QPixmap::fromImage(std::move(kept), Qt::NoFormatConversion);
+}
+
+void Compositor::Sprite::draw(QPainter& painter) const {
+  if (fill) {
+    painter.fillRect(box, *fill);
+  } else if (repeats == 0) {
+    painter.drawPixmap(box.topLeft(), pixels);
+  } else {
+    const int width = pixels.width();
+    if (repeatFrom > 0) painter.drawPixmap(box.topLeft(), pixels, QRect(0, 0, width, repeatFrom));
+    painter.drawTiledPixmap(QRect(box.left(), box.top() + repeatFrom, width, repeats), repeatedRow);
+    const int after = pixels.height() - repeatFrom - 1;
+    if (after > 0) {
+      painter.drawPixmap(QPoint(box.left(), box.top() + repeatFrom + repeats), pixels,
+                         QRect(0, repeatFrom + 1, width, after));
+    }
+  }
+}
+
 Compositor::Compositor(QQuickItem& parent, bool opaque)
     : parent_(parent), opaque_(opaque), surface_(std::make_unique<Surface>(*this)) {}
 
@@ -196,7 +252,7 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
       QImage image = render(appearance);
       sprite.solid = solidPart(image);
       sprite.fill = soleColour(image);
-      sprite.pixels = sprite.fill ? QPixmap() : QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+      sprite.keep(sprite.fill ? QImage() : std::move(image));
     }
     sprite.changed = pass_;
     sprite.appearance = appearance;
@@ -268,11 +324,7 @@ void Compositor::compose(QPainter& painter, const QRect& area) const {
       painter.setClipRect((*sprite)->shown, Qt::IntersectClip);
     }
     painter.setOpacity((*sprite)->opacity);
-    if (const std::optional<QColor>& fill = (*sprite)->fill; fill) {
-      painter.fillRect((*sprite)->box, *fill);
-    } else {
-      painter.drawPixmap((*sprite)->box.topLeft(), (*sprite)->pixels);
-    }
+    (*sprite)->draw(painter);
     if (clipped) painter.restore();
   }
 }

@@ -51,7 +51,11 @@ class Compositor {
   class Surface;
   struct Sprite {
     Appearance appearance;
+    /// With the rows that repeat kept once: a panel that is one rounded rectangle costs a few rows, not its area.
     QPixmap pixels;
+    QPixmap repeatedRow;
+    int repeatFrom = 0;  ///< the first row that repeats, and how many times it does
+    int repeats = 0;
     /// In place of the pixels, for an opaque face of one colour: the backdrop of a whole screen costs nothing to keep.
     std::optional<QColor> fill;
     QRect solid;  ///< where its pixels are opaque, from the corner of its box
@@ -64,6 +68,8 @@ class Compositor {
 
     /// Where nothing behind it can be seen.
     QRect hides() const { return opacity == 1 ? solid.translated(box.topLeft()) & shown : QRect(); }
+    void keep(QImage image);
+    void draw(QPainter& painter) const;
   };
   /// An area to paint again, because something at this depth came, went or changed there.
   struct Damage {

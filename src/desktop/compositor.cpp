@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -74,22 +75,41 @@ std::optional<QColor> soleColour(const QImage& image) {
   return QColor(first);
 }
 
-/// Fewer repeated rows than this are kept as they are.
+/// Fewer repeated rows or columns than this are kept as they are.
 constexpr int shortestRepeat = 16;
 
-/// The longest run of rows that are all alike: its first row and its length.
-std::pair<int, int> repeatedRows(const QImage& image) {
-  const auto bytes = static_cast<std::size_t>(image.width()) * 4;
+/// The longest run of alike lines, given which of them are each like the one before: its first line and its length.
+std::pair<int, int> longestRun(const std::vector<bool>& likeTheLast) {
   std::pair<int, int> longest{0, 0};
   int from = 0;
-  for (int row = 1; row <= image.height(); ++row) {
-    if (row < image.height() && std::memcmp(image.constScanLine(row), image.constScanLine(row - 1), bytes) == 0) {
-      continue;
-    }
-    if (row - from > longest.second) longest = {from, row - from};
-    from = row;
+  for (int line = 1; line <= static_cast<int>(likeTheLast.size()); ++line) {
+    if (line < static_cast<int>(likeTheLast.size()) && likeTheLast[line]) continue;
+    if (line - from > longest.second) longest = {from, line - from};
+    from = line;
   }
   return longest;
+}
+
+std::pair<int, int> repeatedRows(const QImage& image) {
+  const auto bytes = static_cast<std::size_t>(image.width()) * 4;
+  std::vector<bool> alike(image.height());
+  for (int row = 1; row < image.height(); ++row) {
+    alike[row] = std::memcmp(image.constScanLine(row), image.constScanLine(row - 1), bytes) == 0;
+  }
+  return longestRun(alike);
+}
+
+/// A panel that shades from top to bottom repeats its columns instead.
+std::pair<int, int> repeatedColumns(const QImage& image) {
+  std::vector<bool> alike(image.width(), true);
+  if (!alike.empty()) alike[0] = false;
+  for (int row = 0; row < image.height(); ++row) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    for (int column = 1; column < image.width(); ++column) {
+      if (line[column] != line[column - 1]) alike[column] = false;
+    }
+  }
+  return longestRun(alike);
 }
 
 QImage render(const Appearance& appearance) {
@@ -198,38 +218,65 @@ class Compositor::Surface final : public QQuickItem {
 
 void Compositor::Sprite::keep(QImage image) {
   repeats = 0;
-  repeatedRow = QPixmap();
-  // Rows are kept once only where each is a row of the screen.
-  const auto [from, count] = image.devicePixelRatio() == 1 ? repeatedRows(image) : std::pair{0, 0};
+  repeated = QPixmap();
+  // Lines are kept once only where each is a line of the screen.
+  if (image.isNull() || image.devicePixelRatio() != 1) {
+    pixels = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    return;
+  }
+  auto [from, count] = repeatedRows(image);
+  repeatsColumns = count < shortestRepeat;
+  if (repeatsColumns) std::tie(from, count) = repeatedColumns(image);
   if (count < shortestRepeat) {
     pixels = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     return;
   }
-  QImage kept(image.width(), image.height() - count + 1, image.format());
-  const auto bytes = static_cast<std::size_t>(image.bytesPerLine());
-  for (int row = 0; row < kept.height(); ++row) {
-    std::memcpy(kept.scanLine(row), image.constScanLine(row <= from ? row : row + count - 1), bytes);
+  QImage kept;
+  if (repeatsColumns) {
+    kept = QImage(image.width() - count + 1, image.height(), image.format());
+    const auto left = static_cast<std::size_t>(from + 1) * 4;
+    const auto right = static_cast<std::size_t>(kept.width() - from - 1) * 4;
+    for (int row = 0; row < kept.height(); ++row) {
+      const uchar* line = image.constScanLine(row);
+      std::memcpy(kept.scanLine(row), line, left);
+      std::memcpy(kept.scanLine(row) + left, line + static_cast<std::size_t>(from + count) * 4, right);
+    }
+  } else {
+    kept = QImage(image.width(), image.height() - count + 1, image.format());
+    const auto bytes = static_cast<std::size_t>(image.bytesPerLine());
+    for (int row = 0; row < kept.height(); ++row) {
+      std::memcpy(kept.scanLine(row), image.constScanLine(row <= from ? row : row + count - 1), bytes);
+    }
   }
   repeatFrom = from;
   repeats = count;
-  repeatedRow = QPixmap::fromImage(kept.copy(0, from, kept.width(), 1), Qt::NoFormatConversion);
+  repeated =
+      QPixmap::fromImage(repeatsColumns ? kept.copy(from, 0, 1, kept.height()) : kept.copy(0, from, kept.width(), 1),
+                         Qt::NoFormatConversion);
   pixels = QPixmap::fromImage(std::move(kept), Qt::NoFormatConversion);
 }
 
 void Compositor::Sprite::draw(QPainter& painter) const {
   if (fill) {
     painter.fillRect(box, *fill);
-  } else if (repeats == 0) {
+    return;
+  }
+  if (repeats == 0) {
     painter.drawPixmap(box.topLeft(), pixels);
-  } else {
-    const int width = pixels.width();
-    if (repeatFrom > 0) painter.drawPixmap(box.topLeft(), pixels, QRect(0, 0, width, repeatFrom));
-    painter.drawTiledPixmap(QRect(box.left(), box.top() + repeatFrom, width, repeats), repeatedRow);
-    const int after = pixels.height() - repeatFrom - 1;
-    if (after > 0) {
-      painter.drawPixmap(QPoint(box.left(), box.top() + repeatFrom + repeats), pixels,
-                         QRect(0, repeatFrom + 1, width, after));
-    }
+    return;
+  }
+  // Before the repeated line, the line over and over, and after it; along x where columns repeat, else along y.
+  const auto along = [this](int at, int length, int across) {
+    return repeatsColumns ? QRect(at, 0, length, across) : QRect(0, at, across, length);
+  };
+  const int across = repeatsColumns ? pixels.height() : pixels.width();
+  const int after = (repeatsColumns ? pixels.width() : pixels.height()) - repeatFrom - 1;
+  const QPoint corner = box.topLeft();
+  if (repeatFrom > 0) painter.drawPixmap(corner, pixels, along(0, repeatFrom, across));
+  painter.drawTiledPixmap(along(repeatFrom, repeats, across).translated(corner), repeated);
+  if (after > 0) {
+    painter.drawPixmap(corner + along(repeatFrom + repeats, 0, 0).topLeft(), pixels,
+                       along(repeatFrom + 1, after, across));
   }
 }
 

@@ -51,10 +51,12 @@ class Compositor {
   class Surface;
   struct Sprite {
     Appearance appearance;
-    /// With the rows that repeat kept once: a panel that is one rounded rectangle costs a few rows, not its area.
+    /// With the rows, or else the columns, that repeat kept once: a panel that is one rounded rectangle costs a few
+    /// lines of pixels, not its area.
     QPixmap pixels;
-    QPixmap repeatedRow;
-    int repeatFrom = 0;  ///< the first row that repeats, and how many times it does
+    QPixmap repeated;
+    bool repeatsColumns = false;
+    int repeatFrom = 0;  ///< the first line that repeats, and how many times it does
     int repeats = 0;
     /// In place of the pixels, for an opaque face of one colour: the backdrop of a whole screen costs nothing to keep.
     std::optional<QColor> fill;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -293,8 +294,13 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
   // Depths only ever rise, so that one sprite coming or going does not restack all the others.
   const qint64 depth = std::max(sprite.depth, nextStack_.empty() ? 0 : nextStack_.back()->depth + 1);
   if (repaint || sprite.box != box || sprite.shown != shown || sprite.opacity != opacity || sprite.depth != depth) {
-    defer(sprite.shown, sprite.depth);
-    defer(shown, depth);
+    // What moves a little is drawn again once, over where it was and where it is.
+    if (sprite.shown.intersects(shown)) {
+      defer(sprite.shown | shown, std::min(sprite.depth, depth));
+    } else {
+      defer(sprite.shown, sprite.depth);
+      defer(shown, depth);
+    }
     if (repaint) {
       QImage image = render(appearance);
       sprite.solid = solidPart(image);
@@ -307,6 +313,7 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
     sprite.shown = shown;
     sprite.opacity = opacity;
     sprite.depth = depth;
+    sprite.hides = opacity == 1 ? sprite.solid.translated(box.topLeft()) & shown : QRect();
   }
   sprite.pass = pass_;
   nextStack_.push_back(&sprite);
@@ -318,9 +325,13 @@ void Compositor::finish() {
     if (sprite.pass != pass_) defer(sprite.shown, sprite.depth);
     return sprite.pass != pass_;
   });
+  std::vector<const Sprite*> covers;
+  for (const Sprite* sprite : nextStack_) {
+    if (sprite->changed != pass_ && !sprite->hides.isEmpty()) covers.push_back(sprite);
+  }
   for (const Damage& pending : pending_) {
-    const bool hidden = std::ranges::any_of(nextStack_, [&](const Sprite* sprite) {
-      return sprite->depth > pending.depth && sprite->changed != pass_ && sprite->hides().contains(pending.area);
+    const bool hidden = std::ranges::any_of(covers, [&](const Sprite* sprite) {
+      return sprite->depth > pending.depth && sprite->hides.contains(pending.area);
     });
     if (!hidden) damage(pending.area);
   }
@@ -351,19 +362,23 @@ void Compositor::damage(const QRect& area) {
 }
 
 void Compositor::draw(QPainter& painter, const QRegion& region) const {
+  const QRect bounds = region.boundingRect();
+  std::vector<const Sprite*> stack;
+  std::ranges::copy_if(stack_, std::back_inserter(stack),
+                       [&](const Sprite* sprite) { return sprite->shown.intersects(bounds); });
   for (const QRect& area : region) {
     painter.setClipRect(area);
-    compose(painter, area);
+    compose(painter, area, stack);
   }
 }
 
-void Compositor::compose(QPainter& painter, const QRect& area) const {
-  const auto cover = std::find_if(stack_.rbegin(), stack_.rend(),
-                                  [&](const Sprite* sprite) { return sprite->hides().contains(area); });
+void Compositor::compose(QPainter& painter, const QRect& area, const std::vector<const Sprite*>& stack) const {
+  const auto cover =
+      std::find_if(stack.rbegin(), stack.rend(), [&](const Sprite* sprite) { return sprite->hides.contains(area); });
   painter.setOpacity(1);
   // Nothing need be filled under what hides the whole area.
-  if (cover == stack_.rend() && opaque_) painter.fillRect(area, theme::night);
-  for (auto sprite = cover == stack_.rend() ? stack_.begin() : cover.base() - 1; sprite != stack_.end(); ++sprite) {
+  if (cover == stack.rend() && opaque_) painter.fillRect(area, theme::night);
+  for (auto sprite = cover == stack.rend() ? stack.begin() : cover.base() - 1; sprite != stack.end(); ++sprite) {
     if (!(*sprite)->shown.intersects(area)) continue;
     const bool clipped = (*sprite)->shown != (*sprite)->box;
     if (clipped) {

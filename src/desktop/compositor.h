@@ -68,8 +68,7 @@ class Compositor {
     qint64 pass = 0;
     qint64 changed = -1;  ///< the last pass in which it came, moved or changed
 
-    /// Where nothing behind it can be seen.
-    QRect hides() const { return opacity == 1 ? solid.translated(box.topLeft()) & shown : QRect(); }
+    QRect hides;  ///< where nothing behind it can be seen
     void keep(QImage image);
     void draw(QPainter& painter) const;
   };
@@ -82,7 +81,8 @@ class Compositor {
   /// Damage that lies wholly behind an unchanged opaque sprite is dropped at the end of the pass.
   void defer(const QRect& area, qint64 depth);
   void damage(const QRect& area);
-  void compose(QPainter& painter, const QRect& area) const;
+  /// Lays into one area what of `stack` lies over it, `stack` being those of the sprites that may.
+  void compose(QPainter& painter, const QRect& area, const std::vector<const Sprite*>& stack) const;
   /// Lays the sprites into `painter` wherever `region` asks, in pixels of the parent.
   void draw(QPainter& painter, const QRegion& region) const;
 

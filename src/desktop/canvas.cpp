@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "desktop/arrangement.h"
 
@@ -76,7 +77,7 @@ void Canvas::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Canvas::redraw() {
   if (!root_ || !(root_->takeChanges() || stale_)) return;
-  stale_ = false;
+  const bool rearranged = root_->takeRearrangement() || std::exchange(stale_, false);
   const bool docked = shape_.isWide() && holdsDockedSheet(*root_, false);
   if (docked != shape_.docked) {
     shape_.docked = docked;
@@ -95,6 +96,13 @@ void Canvas::redraw() {
     glowing_ = false;
   }
   compositor_.finish();
+  // What walks may still come into sight or leave it.
+  const bool same = std::ranges::equal(placements_, arranged_, {}, &Placement::view);
+  if (rearranged || !same) {
+    ++arrangement_;
+    arranged_.resize(placements_.size());
+    std::ranges::transform(placements_, arranged_.begin(), &Placement::view);
+  }
 }
 
 void Canvas::placeAll() {

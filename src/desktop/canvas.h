@@ -38,6 +38,8 @@ class Canvas final : public QQuickItem {
   void invalidate() { stale_ = true; }
   /// Brings the sprites up to date with the controls.
   void redraw();
+  /// Goes up at each redraw after which something has come, gone or changed on screen, but what only moves.
+  int arrangement() const { return arrangement_; }
   /// Moves its own animations on, and tells whether any is running.
   bool animate(qreal seconds);
 
@@ -106,6 +108,9 @@ class Canvas final : public QQuickItem {
   Attention attention_ = Attention::none;
   qreal density_ = 1;
   bool stale_ = true;
+  int arrangement_ = 0;
+  /// What was placed, in order, as it was when the arrangement last went up; only compared.
+  std::vector<const View*> arranged_;
 };
 
 }  // namespace kelvoran

@@ -127,6 +127,7 @@ float View::scrollPosition() const { return overflow_ > 0 ? static_cast<float>(s
 bool View::takeChanges() { return std::exchange(changed_, false); }
 
 void View::changed(Control& control, Change change) {
+  bool moves = false;
   switch (change) {
     case Change::visibility:
       if (parent_) {
@@ -142,7 +143,8 @@ void View::changed(Control& control, Change change) {
       break;
     case Change::value:
       // A marquee's running text only moves.
-      if (control.kind() == Kind::marquee) break;
+      moves = control.kind() == Kind::marquee;
+      if (moves) break;
       if (control.kind() == Kind::list) {
         if (control.value() != scrollPosition()) scrolled_ = control.value() * overflow_;
         break;
@@ -153,7 +155,7 @@ void View::changed(Control& control, Change change) {
       }
       [[fallthrough]];
     case Change::scheme: repaintWithChildren(); break;
-    case Change::layout: layoutChanged(); break;
+    case Change::layout: moves = layoutChanged(); break;
     case Change::toTop: rewind(); break;
     case Change::toEnd:
       scrolled_ = std::numeric_limits<qreal>::max();
@@ -163,22 +165,24 @@ void View::changed(Control& control, Change change) {
   View* root = this;
   while (root->parent_) root = root->parent_;
   root->changed_ = true;
+  if (!moves) root->rearranged_ = true;
 }
 
 void View::destroyed(Control& /*control*/) { control_ = nullptr; }
 
-void View::layoutChanged() {
+bool View::layoutChanged() {
   // Whatever merely walks about keeps its measures and its face.
   const Layout now = hintsOf(*control_);
   if (hints_.place && now.place) hints_.place = now.place;
   if (hints_ == now) {
     if (parent_) parent_->arrangedFor_.reset();
-    return;
+    return true;
   }
   hints_ = now;
   text_.reset();
   forgetMeasures();
   repaintWithChildren();
+  return false;
 }
 
 void View::forgetMeasures() {

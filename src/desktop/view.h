@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "desktop/shape.h"
@@ -55,11 +56,15 @@ class View final : public ControlObserver {
   int revision() const { return revision_; }
   /// Whether anything in the tree has changed since this was last asked of its root.
   bool takeChanges();
+  /// Whether anything in the tree has changed but what only moves (a creature that walks, a marquee's running text)
+  /// since this was last asked of its root.
+  bool takeRearrangement() { return std::exchange(rearranged_, false); }
 
  private:
   void changed(Control& control, Change change) override;
   void destroyed(Control& control) override;
-  void layoutChanged();
+  /// Tells whether only its place has changed.
+  bool layoutChanged();
   Layout hintsOf(const Control& control) const;
   void forgetMeasures();
   void rewind();
@@ -81,6 +86,7 @@ class View final : public ControlObserver {
   bool placed_ = false;  ///< whether a list has been arranged
   int revision_ = 0;
   bool changed_ = true;
+  bool rearranged_ = true;
   /// Only its arrangement and whether the help is docked; the scale is the canvas's.
   Shape shape_;
 };

@@ -319,6 +319,36 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
   nextStack_.push_back(&sprite);
 }
 
+void Compositor::keepAll() {
+  reshow(stack_.size(), stack_.size());
+  endReshow();
+}
+
+void Compositor::reshow(std::size_t first, std::size_t last) {
+  nextStack_.assign(stack_.begin(), stack_.begin() + static_cast<std::ptrdiff_t>(first));
+  kept_.assign(stack_.begin() + static_cast<std::ptrdiff_t>(last), stack_.end());
+  reshown_ = last - first;
+}
+
+bool Compositor::endReshow() {
+  const std::size_t first = stack_.size() - kept_.size() - reshown_;
+  if (nextStack_.size() - first != reshown_) return false;
+  if (!kept_.empty() && !nextStack_.empty() && kept_.front()->depth <= nextStack_.back()->depth) return false;
+  nextStack_.insert(nextStack_.end(), kept_.begin(), kept_.end());
+  stack_.swap(nextStack_);
+  for (const Sprite* sprite : stack_) sprites_.at({sprite->appearance.view, sprite->appearance.layer}).pass = pass_;
+  nextStack_ = stack_;
+  kept_.clear();
+  return true;
+}
+
+void Compositor::abandon() {
+  nextStack_.clear();
+  kept_.clear();
+  // What was shown again is shown anew, and whatever is not goes.
+  ++pass_;
+}
+
 void Compositor::finish() {
   std::erase_if(sprites_, [this](const auto& entry) {
     const Sprite& sprite = entry.second;

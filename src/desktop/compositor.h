@@ -43,6 +43,17 @@ class Compositor {
   void show(const Appearance& appearance, QPoint corner, const QRect& clip, qreal opacity);
   /// Forgets the order of what was shown since the last `finish`, so that it can all be shown again in another.
   void restart() { nextStack_.clear(); }
+  /// How many have been shown since the last `finish`.
+  std::size_t shown() const { return nextStack_.size(); }
+  /// Shows again every sprite of the last `finish`, where it was.
+  void keepAll();
+  /// Shows again only the sprites from `first` to `last` in the order of the last `finish`, as `show` gives them in
+  /// their place, and keeps the others.
+  void reshow(std::size_t first, std::size_t last);
+  /// False where as many were not shown again, or they would not stand between the others.
+  bool endReshow();
+  /// Forgets what was shown again, so that everything can be shown anew.
+  void abandon();
   /// Takes away every sprite that has not been shown again.
   void finish();
   void clear();
@@ -91,6 +102,8 @@ class Compositor {
   std::map<std::pair<const View*, Layer>, Sprite> sprites_;
   std::vector<const Sprite*> stack_;  ///< from back to front
   std::vector<const Sprite*> nextStack_;
+  std::vector<const Sprite*> kept_;  ///< those after the ones shown again
+  std::size_t reshown_ = 0;          ///< as many as are to be shown again
   std::vector<Damage> pending_;
   std::unique_ptr<Surface> surface_;
   qint64 pass_ = 0;

@@ -12,6 +12,7 @@ namespace {
 
 /// More of an input's text than this never shows, and a pasted save is far longer.
 constexpr std::size_t longestPreview = 2'000;
+constexpr std::size_t mostMoved = 1'024;
 
 std::vector<Span> spansOf(const Control& control) {
   if (control.kind() == Kind::input) {
@@ -165,7 +166,14 @@ void View::changed(Control& control, Change change) {
   View* root = this;
   while (root->parent_) root = root->parent_;
   root->changed_ = true;
-  if (!moves) root->rearranged_ = true;
+  // What moves is told apart only for a while: past that, drawing it all anew costs less than going through it.
+  View* moved = !moves ? nullptr : control.kind() == Kind::marquee ? this : parent_;
+  if (moved && root->moved_.size() < mostMoved) {
+    root->moved_.push_back(moved);
+  } else {
+    root->rearranged_ = true;
+    root->moved_.clear();
+  }
 }
 
 void View::destroyed(Control& /*control*/) { control_ = nullptr; }

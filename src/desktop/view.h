@@ -59,6 +59,9 @@ class View final : public ControlObserver {
   /// Whether anything in the tree has changed but what only moves (a creature that walks, a marquee's running text)
   /// since this was last asked of its root.
   bool takeRearrangement() { return std::exchange(rearranged_, false); }
+  /// What has only moved since this was last asked of its root: a marquee whose text runs, or what holds a creature
+  /// that walks, in the order that they moved.
+  std::vector<View*> takeMoved() { return std::exchange(moved_, {}); }
 
  private:
   void changed(Control& control, Change change) override;
@@ -87,6 +90,7 @@ class View final : public ControlObserver {
   int revision_ = 0;
   bool changed_ = true;
   bool rearranged_ = true;
+  std::vector<View*> moved_;
   /// Only its arrangement and whether the help is docked; the scale is the canvas's.
   Shape shape_;
 };

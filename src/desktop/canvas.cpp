@@ -115,7 +115,8 @@ bool Canvas::placeMoved(const std::vector<View*>& moved) {
   if (placements_.empty()) return false;
   compositor_.keepAll();
   std::vector<std::size_t> again;
-  for (const View* view : moved) {
+  for (View* view : moved) {
+    if (!view->keptMeasures()) return false;
     const auto found = std::ranges::find(placements_, view, &Placement::view);
     // What was out of sight may come into it.
     if (found == placements_.end()) return false;

@@ -59,9 +59,16 @@ class View final : public ControlObserver {
   /// Whether anything in the tree has changed but what only moves (a creature that walks, a marquee's running text)
   /// since this was last asked of its root.
   bool takeRearrangement() { return std::exchange(rearranged_, false); }
-  /// What has only moved since this was last asked of its root: a marquee whose text runs, or what holds a creature
-  /// that walks, in the order that they moved.
-  std::vector<View*> takeMoved() { return std::exchange(moved_, {}); }
+  /// What has only moved or changed alone since this was last asked of its root: a marquee whose text runs, a list
+  /// that scrolls, what holds a creature that walks, a control whose text or colour changed, in the order of the
+  /// changes.
+  std::vector<View*> takeMoved() {
+    ++epoch_;
+    return std::exchange(moved_, {});
+  }
+  /// Whether its text and picture, if changed since this was last asked, left it the measures it had: else what holds
+  /// it may be laid out anew.
+  bool keptMeasures();
 
  private:
   void changed(Control& control, Change change) override;
@@ -70,6 +77,13 @@ class View final : public ControlObserver {
   bool layoutChanged();
   Layout hintsOf(const Control& control) const;
   void forgetMeasures();
+  View& root() {
+    View* root = this;
+    while (root->parent_) root = root->parent_;
+    return *root;
+  }
+  /// Forgets its text and measures, keeping those from before for `keptMeasures`.
+  void remeasure();
   void rewind();
   float scrollPosition() const;
   void repaintWithChildren();
@@ -91,6 +105,10 @@ class View final : public ControlObserver {
   bool changed_ = true;
   bool rearranged_ = true;
   std::vector<View*> moved_;
+  int epoch_ = 0;  ///< of the root: how many times it was asked what moved
+  int remeasuredIn_ = -1;
+  std::optional<qreal> naturalBefore_;
+  std::optional<QSizeF> measuredBefore_;
   /// Only its arrangement and whether the help is docked; the scale is the canvas's.
   Shape shape_;
 };

@@ -336,7 +336,6 @@ bool Compositor::endReshow() {
   if (!kept_.empty() && !nextStack_.empty() && kept_.front()->depth <= nextStack_.back()->depth) return false;
   nextStack_.insert(nextStack_.end(), kept_.begin(), kept_.end());
   stack_.swap(nextStack_);
-  for (const Sprite* sprite : stack_) sprites_.at({sprite->appearance.view, sprite->appearance.layer}).pass = pass_;
   nextStack_ = stack_;
   kept_.clear();
   return true;
@@ -350,6 +349,8 @@ void Compositor::abandon() {
 }
 
 void Compositor::finish() {
+  // What was kept from the last pass stays as well as what was shown again.
+  for (Sprite* sprite : nextStack_) sprite->pass = pass_;
   std::erase_if(sprites_, [this](const auto& entry) {
     const Sprite& sprite = entry.second;
     if (sprite.pass != pass_) defer(sprite.shown, sprite.depth);

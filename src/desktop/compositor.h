@@ -100,10 +100,10 @@ class Compositor {
   QQuickItem& parent_;
   bool opaque_;
   std::map<std::pair<const View*, Layer>, Sprite> sprites_;
-  std::vector<const Sprite*> stack_;  ///< from back to front
-  std::vector<const Sprite*> nextStack_;
-  std::vector<const Sprite*> kept_;  ///< those after the ones shown again
-  std::size_t reshown_ = 0;          ///< as many as are to be shown again
+  std::vector<Sprite*> stack_;  ///< from back to front
+  std::vector<Sprite*> nextStack_;
+  std::vector<Sprite*> kept_;  ///< those after the ones shown again
+  std::size_t reshown_ = 0;    ///< as many as are to be shown again
   std::vector<Damage> pending_;
   std::unique_ptr<Surface> surface_;
   qint64 pass_ = 0;

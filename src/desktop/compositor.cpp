@@ -225,9 +225,11 @@ void Compositor::Sprite::keep(QImage image) {
     pixels = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     return;
   }
+  // Whichever saves more.
   auto [from, count] = repeatedRows(image);
-  repeatsColumns = count < shortestRepeat;
-  if (repeatsColumns) std::tie(from, count) = repeatedColumns(image);
+  const auto [fromColumn, columns] = repeatedColumns(image);
+  repeatsColumns = qint64{columns} * image.height() > qint64{count} * image.width();
+  if (repeatsColumns) std::tie(from, count) = std::pair{fromColumn, columns};
   if (count < shortestRepeat) {
     pixels = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     return;

@@ -76,8 +76,9 @@ std::optional<QColor> soleColour(const QImage& image) {
   return QColor(first);
 }
 
-/// Fewer repeated rows or columns than this are kept as they are.
+/// Fewer repeated rows or columns than this are kept as they are, and so are sprites of fewer pixels than this.
 constexpr int shortestRepeat = 16;
+constexpr qint64 smallestSearched = 64 * 64;
 
 /// The longest run of alike lines, given which of them are each like the one before: its first line and its length.
 std::pair<int, int> longestRun(const std::vector<bool>& likeTheLast) {
@@ -102,14 +103,15 @@ std::pair<int, int> repeatedRows(const QImage& image) {
 
 /// A panel that shades from top to bottom repeats its columns instead.
 std::pair<int, int> repeatedColumns(const QImage& image) {
-  std::vector<bool> alike(image.width(), true);
-  if (!alike.empty()) alike[0] = false;
-  for (int row = 0; row < image.height(); ++row) {
+  std::vector<bool> alike(image.width());
+  // Only those that have been alike in every row so far are looked at again, so that a picture is soon done with.
+  std::vector<int> still;
+  for (int column = 1; column < image.width(); ++column) still.push_back(column);
+  for (int row = 0; row < image.height() && !still.empty(); ++row) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-    for (int column = 1; column < image.width(); ++column) {
-      if (line[column] != line[column - 1]) alike[column] = false;
-    }
+    std::erase_if(still, [line](int column) { return line[column] != line[column - 1]; });
   }
+  for (const int column : still) alike[column] = true;
   return longestRun(alike);
 }
 
@@ -220,8 +222,8 @@ class Compositor::Surface final : public QQuickItem {
 void Compositor::Sprite::keep(QImage image) {
   repeats = 0;
   repeated = QPixmap();
-  // Lines are kept once only where each is a line of the screen.
-  if (image.isNull() || image.devicePixelRatio() != 1) {
+  // Lines are kept once only where each is a line of the screen, and where it is worth looking for them.
+  if (image.isNull() || image.devicePixelRatio() != 1 || qint64{image.width()} * image.height() < smallestSearched) {
     pixels = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     return;
   }

@@ -79,6 +79,8 @@ std::optional<QColor> soleColour(const QImage& image) {
 /// Fewer repeated rows or columns than this are kept as they are, and so are sprites of fewer pixels than this.
 constexpr int shortestRepeat = 16;
 constexpr qint64 smallestSearched = 64 * 64;
+/// How many of the repeated columns are kept side by side.
+constexpr int widestStrip = 32;
 
 /// The longest run of alike lines, given which of them are each like the one before: its first line and its length.
 std::pair<int, int> longestRun(const std::vector<bool>& likeTheLast) {
@@ -255,9 +257,17 @@ void Compositor::Sprite::keep(QImage image) {
   }
   repeatFrom = from;
   repeats = count;
-  repeated =
-      QPixmap::fromImage(repeatsColumns ? kept.copy(from, 0, 1, kept.height()) : kept.copy(0, from, kept.width(), 1),
-                         Qt::NoFormatConversion);
+  if (repeatsColumns) {
+    // A column is laid a few pixels at a time, as a row is its whole width at a time.
+    QImage strip(std::min(count, widestStrip), kept.height(), kept.format());
+    for (int row = 0; row < strip.height(); ++row) {
+      auto* line = reinterpret_cast<QRgb*>(strip.scanLine(row));
+      std::fill(line, line + strip.width(), reinterpret_cast<const QRgb*>(kept.constScanLine(row))[from]);
+    }
+    repeated = QPixmap::fromImage(std::move(strip), Qt::NoFormatConversion);
+  } else {
+    repeated = QPixmap::fromImage(kept.copy(0, from, kept.width(), 1), Qt::NoFormatConversion);
+  }
   pixels = QPixmap::fromImage(std::move(kept), Qt::NoFormatConversion);
 }
 

@@ -210,6 +210,15 @@ bool View::layoutChanged() {
     if (parent_) parent_->arrangedFor_.reset();
     return true;
   }
+  // What turns about only looks the other way.
+  Layout turned = now;
+  turned.mirrored = hints_.mirrored;
+  if (turned == hints_) {
+    hints_ = now;
+    repaintWithChildren();
+    if (parent_) parent_->arrangedFor_.reset();
+    return true;
+  }
   hints_ = now;
   text_.reset();
   forgetMeasures();

@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "desktop/arrangement.h"
 
@@ -76,7 +77,21 @@ void Canvas::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Canvas::redraw() {
   if (!root_ || !(root_->takeChanges() || stale_)) return;
-  stale_ = false;
+  const bool rearranged = root_->takeRearrangement() || std::exchange(stale_, false);
+  const std::vector<View*> moved = root_->takeMoved();
+  if (rearranged || !placeMoved(moved)) placeAnew();
+  compositor_.finish();
+  // What walks may still come into sight or leave it.
+  const bool same = std::ranges::equal(placements_, arranged_, {}, &Placement::view);
+  if (rearranged || !same) {
+    ++arrangement_;
+    arranged_.resize(placements_.size());
+    std::ranges::transform(placements_, arranged_.begin(), &Placement::view);
+  }
+}
+
+void Canvas::placeAnew() {
+  compositor_.abandon();
   const bool docked = shape_.isWide() && holdsDockedSheet(*root_, false);
   if (docked != shape_.docked) {
     shape_.docked = docked;
@@ -94,7 +109,61 @@ void Canvas::redraw() {
     placeAll();
     glowing_ = false;
   }
-  compositor_.finish();
+}
+
+bool Canvas::placeMoved(const std::vector<View*>& moved) {
+  if (placements_.empty()) return false;
+  compositor_.keepAll();
+  std::vector<std::size_t> again;
+  for (View* view : moved) {
+    if (!view->keptMeasures()) return false;
+    const auto found = std::ranges::find(placements_, view, &Placement::view);
+    // What was out of sight may come into it.
+    if (found == placements_.end()) return false;
+    again.push_back(static_cast<std::size_t>(found - placements_.begin()));
+  }
+  std::ranges::sort(again);
+  std::size_t end = 0;
+  for (const std::size_t index : again) {
+    if (index < end) continue;
+    end = placements_[index].end;
+    if (!placeAgain(index)) return false;
+  }
+  return true;
+}
+
+bool Canvas::placeAgain(std::size_t index) {
+  const Placement before = placements_[index];
+  // The ring stands around where the focused control stood.
+  if (focus_) {
+    const auto focused = std::find_if(placements_.begin() + static_cast<std::ptrdiff_t>(index),
+                                      placements_.begin() + static_cast<std::ptrdiff_t>(before.end),
+                                      [this](const Placement& placed) { return &placed.view->control() == focus_; });
+    if (focused != placements_.begin() + static_cast<std::ptrdiff_t>(before.end)) return false;
+  }
+  const std::vector<QRectF> clearedBefore(cleared_.begin() + static_cast<std::ptrdiff_t>(before.firstCleared),
+                                          cleared_.begin() + static_cast<std::ptrdiff_t>(before.endCleared));
+  const std::vector<QRectF> clearedAfter(cleared_.begin() + static_cast<std::ptrdiff_t>(before.endCleared),
+                                         cleared_.end());
+  cleared_.resize(before.firstCleared);
+  inFront_.clear();
+  glows_.clear();
+  compositor_.reshow(before.firstSprite, before.endSprite);
+  const std::size_t at = placements_.size();
+  place(*before.view, before.box, before.clip, before.opacity);
+  // What keeps clear elsewhere keeps clear of where this kept clear, and what stands in front was placed after all.
+  const bool alike = inFront_.empty() && glows_.empty() && placements_.size() - at == before.end - index &&
+                     std::ranges::equal(cleared_.begin() + static_cast<std::ptrdiff_t>(before.firstCleared),
+                                        cleared_.end(), clearedBefore.begin(), clearedBefore.end());
+  cleared_.insert(cleared_.end(), clearedAfter.begin(), clearedAfter.end());
+  if (!alike || !compositor_.endReshow()) return false;
+  for (std::size_t i = at; i < placements_.size(); ++i) {
+    Placement placed = placements_[i];
+    placed.end = placed.end - at + index;
+    placements_[i - at + index] = placed;
+  }
+  placements_.resize(at);
+  return true;
 }
 
 void Canvas::placeAll() {
@@ -164,7 +233,14 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
   const QRectF visible = box & clip;
   if (visible.isEmpty()) return;
   const Control& control = view.control();
-  placements_.push_back({.view = &view, .box = box, .visible = visible});
+  const std::size_t placedAt = placements_.size();
+  placements_.push_back({.view = &view,
+                         .box = box,
+                         .visible = visible,
+                         .clip = clip,
+                         .opacity = opacity,
+                         .firstSprite = compositor_.shown(),
+                         .firstCleared = cleared_.size()});
   if (view.hints().look == Look::sheet && box.width() < canvasWidth) {
     showSprite({.view = &view, .layer = Layer::shadow}, box + (QMarginsF() + theme::shadowReach), clip, opacity);
   }
@@ -207,6 +283,10 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
     cleared_.push_back(spot & innerClip);
   }
   if (view.overflow() > 0) placeThumb(view, box, clip, opacity);
+  Placement& placed = placements_[placedAt];
+  placed.end = placements_.size();
+  placed.endSprite = compositor_.shown();
+  placed.endCleared = cleared_.size();
 }
 
 QRectF Canvas::clearOf(const QRectF& box, const QRectF& stack, std::size_t first) const {

@@ -20,6 +20,15 @@ class Canvas final : public QQuickItem {
     View* view;
     QRectF box;
     QRectF visible;
+    /// What it was placed within, so that it can be placed again alone.
+    QRectF clip;
+    qreal opacity = 1;
+    /// Just past what was placed within it: of the placements, of the sprites shown, and of the spots kept clear.
+    std::size_t end = 0;
+    std::size_t firstSprite = 0;
+    std::size_t endSprite = 0;
+    std::size_t firstCleared = 0;
+    std::size_t endCleared = 0;
   };
 
   enum class Ground : std::uint8_t { opaque, clear };
@@ -38,6 +47,8 @@ class Canvas final : public QQuickItem {
   void invalidate() { stale_ = true; }
   /// Brings the sprites up to date with the controls.
   void redraw();
+  /// Goes up at each redraw after which something has come, gone or changed on screen, but what only moves.
+  int arrangement() const { return arrangement_; }
   /// Moves its own animations on, and tells whether any is running.
   bool animate(qreal seconds);
 
@@ -85,6 +96,12 @@ class Canvas final : public QQuickItem {
   void placeGlows(const View& holder, const QRectF& clip);
   /// Places the tree, and then what is drawn in front of everything.
   void placeAll();
+  /// Places it all again, with the glows of the flashes.
+  void placeAnew();
+  /// Places again only what holds what has moved, where it stood; false where that may change anything else, which
+  /// is then for the whole tree to be placed again.
+  bool placeMoved(const std::vector<View*>& moved);
+  bool placeAgain(std::size_t index);
   void placeThumb(View& list, const QRectF& box, const QRectF& clip, qreal opacity);
   void showSprite(Appearance appearance, const QRectF& box, const QRectF& clip, qreal opacity);
 
@@ -106,6 +123,9 @@ class Canvas final : public QQuickItem {
   Attention attention_ = Attention::none;
   qreal density_ = 1;
   bool stale_ = true;
+  int arrangement_ = 0;
+  /// What was placed, in order, as it was when the arrangement last went up; only compared.
+  std::vector<const View*> arranged_;
 };
 
 }  // namespace kelvoran

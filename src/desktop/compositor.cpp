@@ -1,9 +1,13 @@
 #include "desktop/compositor.h"
 
 #include <QPainter>
-#include <QQuickPaintedItem>
+#include <QQuickWindow>
+#include <QSGRenderNode>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -72,6 +76,47 @@ std::optional<QColor> soleColour(const QImage& image) {
   return QColor(first);
 }
 
+/// Fewer repeated rows or columns than this are kept as they are, and so are sprites of fewer pixels than this.
+constexpr int shortestRepeat = 16;
+constexpr qint64 smallestSearched = 64 * 64;
+/// How many of the repeated columns are kept side by side.
+constexpr int widestStrip = 32;
+
+/// The longest run of alike lines, given which of them are each like the one before: its first line and its length.
+std::pair<int, int> longestRun(const std::vector<bool>& likeTheLast) {
+  std::pair<int, int> longest{0, 0};
+  int from = 0;
+  for (int line = 1; line <= static_cast<int>(likeTheLast.size()); ++line) {
+    if (line < static_cast<int>(likeTheLast.size()) && likeTheLast[line]) continue;
+    if (line - from > longest.second) longest = {from, line - from};
+    from = line;
+  }
+  return longest;
+}
+
+std::pair<int, int> repeatedRows(const QImage& image) {
+  const auto bytes = static_cast<std::size_t>(image.width()) * 4;
+  std::vector<bool> alike(image.height());
+  for (int row = 1; row < image.height(); ++row) {
+    alike[row] = std::memcmp(image.constScanLine(row), image.constScanLine(row - 1), bytes) == 0;
+  }
+  return longestRun(alike);
+}
+
+/// A panel that shades from top to bottom repeats its columns instead.
+std::pair<int, int> repeatedColumns(const QImage& image) {
+  std::vector<bool> alike(image.width());
+  // Only those that have been alike in every row so far are looked at again, so that a picture is soon done with.
+  std::vector<int> still;
+  for (int column = 1; column < image.width(); ++column) still.push_back(column);
+  for (int row = 0; row < image.height() && !still.empty(); ++row) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    std::erase_if(still, [line](int column) { return line[column] != line[column - 1]; });
+  }
+  for (const int column : still) alike[column] = true;
+  return longestRun(alike);
+}
+
 QImage render(const Appearance& appearance) {
   QImage image(appearance.part.size() * appearance.density,
                isOpaque(appearance) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
@@ -94,32 +139,165 @@ QImage render(const Appearance& appearance) {
   return image;
 }
 
+/// Marks an area of the window to draw again: the scene graph redraws where its nodes change, so a node that draws
+/// nothing, set to each damaged area, has the window drawn again there and nowhere else.
+class Mark final : public QSGRenderNode {
+ public:
+  void mark(const QRect& area) {
+    area_ = area;
+    markDirty(QSGNode::DirtyMaterial);
+  }
+  void render(const RenderState*) override {}
+  RenderingFlags flags() const override { return BoundedRectRendering; }
+  QRectF rect() const override { return area_; }
+
+ private:
+  QRect area_;
+};
+
 }  // namespace
 
-class Compositor::Tile final : public QQuickPaintedItem {
+/// Draws the sprites straight into the window's buffer, wherever the scene graph draws again, so that no pixel of
+/// what is on screen is kept twice.
+class Compositor::Surface final : public QQuickItem {
  public:
-  Tile(const Compositor& owner, QPoint corner) : owner_(owner), box_(corner, QSize(tileSide, tileSide)) {
+  explicit Surface(const Compositor& owner) : owner_(owner) {
     setParentItem(&owner.parent_);
-    setPosition(corner);
-    setSize(box_.size());
-    setOpaquePainting(owner.opaque_);
-    setFillColor(owner.opaque_ ? theme::night : Qt::transparent);
-    damage(box_);
+    setFlag(ItemHasContents);
   }
 
-  void damage(const QRect& area) { update((area & box_).translated(-box_.topLeft())); }
-
-  void paint(QPainter* painter) override {
-    painter->translate(-box_.topLeft());
-    owner_.compose(*painter, painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect() : box_);
+  void damage(const QRect& area) {
+    damaged_.push_back(area);
+    update();
   }
 
  private:
+  class Drawing final : public QSGRenderNode {
+   public:
+    Drawing(const Compositor& owner, QQuickWindow& window) : owner_(owner), window_(window) {}
+
+    void resize(const QRectF& area) {
+      if (area == area_) return;
+      area_ = area;
+      markDirty(QSGNode::DirtyMaterial);
+    }
+    void render(const RenderState* state) override {
+      auto* painter = static_cast<QPainter*>(
+          window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
+      if (!painter || !state->clipRegion()) return;
+      const QTransform transform = matrix()->toTransform();
+      painter->save();
+      painter->setTransform(transform);
+      owner_.draw(*painter, transform.inverted().map(*state->clipRegion()));
+      painter->restore();
+    }
+    RenderingFlags flags() const override {
+      return owner_.opaque_ ? BoundedRectRendering | OpaqueRendering : BoundedRectRendering;
+    }
+    QRectF rect() const override { return area_; }
+
+   private:
+    const Compositor& owner_;
+    QQuickWindow& window_;
+    QRectF area_;
+  };
+
+  QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override {
+    if (!node) {
+      node = new QSGNode;
+      node->appendChildNode(new Drawing(owner_, *window()));
+    }
+    static_cast<Drawing*>(node->firstChild())->resize(boundingRect());
+    QSGNode* mark = node->firstChild()->nextSibling();
+    for (const QRect& area : damaged_) {
+      if (!mark) node->appendChildNode(mark = new Mark);
+      static_cast<Mark*>(mark)->mark(area);
+      mark = mark->nextSibling();
+    }
+    damaged_.clear();
+    return node;
+  }
+
   const Compositor& owner_;
-  QRect box_;
+  std::vector<QRect> damaged_;
 };
 
-Compositor::Compositor(QQuickItem& parent, bool opaque) : parent_(parent), opaque_(opaque) {}
+void Compositor::Sprite::keep(QImage image) {
+  repeats = 0;
+  repeated = QPixmap();
+  // Lines are kept once only where each is a line of the screen, and where it is worth looking for them.
+  if (image.isNull() || image.devicePixelRatio() != 1 || qint64{image.width()} * image.height() < smallestSearched) {
+    pixels = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    return;
+  }
+  // Whichever saves more.
+  auto [from, count] = repeatedRows(image);
+  const auto [fromColumn, columns] = repeatedColumns(image);
+  repeatsColumns = qint64{columns} * image.height() > qint64{count} * image.width();
+  if (repeatsColumns) std::tie(from, count) = std::pair{fromColumn, columns};
+  if (count < shortestRepeat) {
+    pixels = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    return;
+  }
+  QImage kept;
+  if (repeatsColumns) {
+    kept = QImage(image.width() - count + 1, image.height(), image.format());
+    const auto left = static_cast<std::size_t>(from + 1) * 4;
+    const auto right = static_cast<std::size_t>(kept.width() - from - 1) * 4;
+    for (int row = 0; row < kept.height(); ++row) {
+      const uchar* line = image.constScanLine(row);
+      std::memcpy(kept.scanLine(row), line, left);
+      std::memcpy(kept.scanLine(row) + left, line + static_cast<std::size_t>(from + count) * 4, right);
+    }
+  } else {
+    kept = QImage(image.width(), image.height() - count + 1, image.format());
+    const auto bytes = static_cast<std::size_t>(image.bytesPerLine());
+    for (int row = 0; row < kept.height(); ++row) {
+      std::memcpy(kept.scanLine(row), image.constScanLine(row <= from ? row : row + count - 1), bytes);
+    }
+  }
+  repeatFrom = from;
+  repeats = count;
+  if (repeatsColumns) {
+    // A column is laid a few pixels at a time, as a row is its whole width at a time.
+    QImage strip(std::min(count, widestStrip), kept.height(), kept.format());
+    for (int row = 0; row < strip.height(); ++row) {
+      auto* line = reinterpret_cast<QRgb*>(strip.scanLine(row));
+      std::fill(line, line + strip.width(), reinterpret_cast<const QRgb*>(kept.constScanLine(row))[from]);
+    }
+    repeated = QPixmap::fromImage(std::move(strip), Qt::NoFormatConversion);
+  } else {
+    repeated = QPixmap::fromImage(kept.copy(0, from, kept.width(), 1), Qt::NoFormatConversion);
+  }
+  pixels = QPixmap::fromImage(std::move(kept), Qt::NoFormatConversion);
+}
+
+void Compositor::Sprite::draw(QPainter& painter) const {
+  if (fill) {
+    painter.fillRect(box, *fill);
+    return;
+  }
+  if (repeats == 0) {
+    painter.drawPixmap(box.topLeft(), pixels);
+    return;
+  }
+  // Before the repeated line, the line over and over, and after it; along x where columns repeat, else along y.
+  const auto along = [this](int at, int length, int across) {
+    return repeatsColumns ? QRect(at, 0, length, across) : QRect(0, at, across, length);
+  };
+  const int across = repeatsColumns ? pixels.height() : pixels.width();
+  const int after = (repeatsColumns ? pixels.width() : pixels.height()) - repeatFrom - 1;
+  const QPoint corner = box.topLeft();
+  if (repeatFrom > 0) painter.drawPixmap(corner, pixels, along(0, repeatFrom, across));
+  painter.drawTiledPixmap(along(repeatFrom, repeats, across).translated(corner), repeated);
+  if (after > 0) {
+    painter.drawPixmap(corner + along(repeatFrom + repeats, 0, 0).topLeft(), pixels,
+                       along(repeatFrom + 1, after, across));
+  }
+}
+
+Compositor::Compositor(QQuickItem& parent, bool opaque)
+    : parent_(parent), opaque_(opaque), surface_(std::make_unique<Surface>(*this)) {}
 
 Compositor::~Compositor() = default;
 
@@ -131,13 +309,18 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
   // Depths only ever rise, so that one sprite coming or going does not restack all the others.
   const qint64 depth = std::max(sprite.depth, nextStack_.empty() ? 0 : nextStack_.back()->depth + 1);
   if (repaint || sprite.box != box || sprite.shown != shown || sprite.opacity != opacity || sprite.depth != depth) {
-    defer(sprite.shown, sprite.depth);
-    defer(shown, depth);
+    // What moves a little is drawn again once, over where it was and where it is.
+    if (sprite.shown.intersects(shown)) {
+      defer(sprite.shown | shown, std::min(sprite.depth, depth));
+    } else {
+      defer(sprite.shown, sprite.depth);
+      defer(shown, depth);
+    }
     if (repaint) {
       QImage image = render(appearance);
       sprite.solid = solidPart(image);
       sprite.fill = soleColour(image);
-      sprite.pixels = sprite.fill ? QPixmap() : QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+      sprite.keep(sprite.fill ? QImage() : std::move(image));
     }
     sprite.changed = pass_;
     sprite.appearance = appearance;
@@ -145,20 +328,56 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
     sprite.shown = shown;
     sprite.opacity = opacity;
     sprite.depth = depth;
+    sprite.hides = opacity == 1 ? sprite.solid.translated(box.topLeft()) & shown : QRect();
   }
   sprite.pass = pass_;
   nextStack_.push_back(&sprite);
 }
 
+void Compositor::keepAll() {
+  reshow(stack_.size(), stack_.size());
+  endReshow();
+}
+
+void Compositor::reshow(std::size_t first, std::size_t last) {
+  nextStack_.assign(stack_.begin(), stack_.begin() + static_cast<std::ptrdiff_t>(first));
+  kept_.assign(stack_.begin() + static_cast<std::ptrdiff_t>(last), stack_.end());
+  reshown_ = last - first;
+}
+
+bool Compositor::endReshow() {
+  const std::size_t first = stack_.size() - kept_.size() - reshown_;
+  if (nextStack_.size() - first != reshown_) return false;
+  if (!kept_.empty() && !nextStack_.empty() && kept_.front()->depth <= nextStack_.back()->depth) return false;
+  nextStack_.insert(nextStack_.end(), kept_.begin(), kept_.end());
+  stack_.swap(nextStack_);
+  nextStack_ = stack_;
+  kept_.clear();
+  return true;
+}
+
+void Compositor::abandon() {
+  nextStack_.clear();
+  kept_.clear();
+  // What was shown again is shown anew, and whatever is not goes.
+  ++pass_;
+}
+
 void Compositor::finish() {
+  // What was kept from the last pass stays as well as what was shown again.
+  for (Sprite* sprite : nextStack_) sprite->pass = pass_;
   std::erase_if(sprites_, [this](const auto& entry) {
     const Sprite& sprite = entry.second;
     if (sprite.pass != pass_) defer(sprite.shown, sprite.depth);
     return sprite.pass != pass_;
   });
+  std::vector<const Sprite*> covers;
+  for (const Sprite* sprite : nextStack_) {
+    if (sprite->changed != pass_ && !sprite->hides.isEmpty()) covers.push_back(sprite);
+  }
   for (const Damage& pending : pending_) {
-    const bool hidden = std::ranges::any_of(nextStack_, [&](const Sprite* sprite) {
-      return sprite->depth > pending.depth && sprite->changed != pass_ && sprite->hides().contains(pending.area);
+    const bool hidden = std::ranges::any_of(covers, [&](const Sprite* sprite) {
+      return sprite->depth > pending.depth && sprite->hides.contains(pending.area);
     });
     if (!hidden) damage(pending.area);
   }
@@ -166,14 +385,14 @@ void Compositor::finish() {
   stack_.swap(nextStack_);
   nextStack_.clear();
   ++pass_;
-  if (sprites_.empty()) tiles_.clear();
 }
 
 void Compositor::clear() {
+  // What was shown goes at once, wherever it was.
+  for (const Sprite* sprite : stack_) damage(sprite->shown);
   pending_.clear();
   stack_.clear();
   sprites_.clear();
-  tiles_.clear();
 }
 
 void Compositor::defer(const QRect& area, qint64 depth) {
@@ -181,22 +400,31 @@ void Compositor::defer(const QRect& area, qint64 depth) {
 }
 
 void Compositor::damage(const QRect& area) {
-  if (area.isEmpty()) return;
-  // A sprite may fall between the pixels of a dense screen.
-  const QRect spread = area.adjusted(-1, -1, 1, 1);
-  for (int row = spread.top() / tileSide; row <= spread.bottom() / tileSide; ++row) {
-    for (int column = spread.left() / tileSide; column <= spread.right() / tileSide; ++column) {
-      std::unique_ptr<Tile>& tile = tiles_[{row, column}];
-      if (!tile) tile = std::make_unique<Tile>(*this, QPoint(column, row) * tileSide);
-      tile->damage(spread);
-    }
+  // A sprite may fall between the pixels of a dense screen; but nothing is drawn outside the parent.
+  const QRect spread = area.adjusted(-1, -1, 1, 1) & QRect({}, parent_.size().toSize());
+  if (spread.isEmpty()) return;
+  surface_->setSize(parent_.size());
+  surface_->damage(spread);
+}
+
+void Compositor::draw(QPainter& painter, const QRegion& region) const {
+  const QRect bounds = region.boundingRect();
+  std::vector<const Sprite*> stack;
+  std::ranges::copy_if(stack_, std::back_inserter(stack),
+                       [&](const Sprite* sprite) { return sprite->shown.intersects(bounds); });
+  for (const QRect& area : region) {
+    painter.setClipRect(area);
+    compose(painter, area, stack);
   }
 }
 
-void Compositor::compose(QPainter& painter, const QRect& area) const {
-  const auto cover = std::find_if(stack_.rbegin(), stack_.rend(),
-                                  [&](const Sprite* sprite) { return sprite->hides().contains(area); });
-  for (auto sprite = cover == stack_.rend() ? stack_.begin() : cover.base() - 1; sprite != stack_.end(); ++sprite) {
+void Compositor::compose(QPainter& painter, const QRect& area, const std::vector<const Sprite*>& stack) const {
+  const auto cover =
+      std::find_if(stack.rbegin(), stack.rend(), [&](const Sprite* sprite) { return sprite->hides.contains(area); });
+  painter.setOpacity(1);
+  // Nothing need be filled under what hides the whole area.
+  if (cover == stack.rend() && opaque_) painter.fillRect(area, theme::night);
+  for (auto sprite = cover == stack.rend() ? stack.begin() : cover.base() - 1; sprite != stack.end(); ++sprite) {
     if (!(*sprite)->shown.intersects(area)) continue;
     const bool clipped = (*sprite)->shown != (*sprite)->box;
     if (clipped) {
@@ -204,11 +432,7 @@ void Compositor::compose(QPainter& painter, const QRect& area) const {
       painter.setClipRect((*sprite)->shown, Qt::IntersectClip);
     }
     painter.setOpacity((*sprite)->opacity);
-    if (const std::optional<QColor>& fill = (*sprite)->fill; fill) {
-      painter.fillRect((*sprite)->box, *fill);
-    } else {
-      painter.drawPixmap((*sprite)->box.topLeft(), (*sprite)->pixels);
-    }
+    (*sprite)->draw(painter);
     if (clipped) painter.restore();
   }
 }

@@ -29,8 +29,8 @@ struct Appearance {
   bool operator==(const Appearance&) const = default;
 };
 
-/// Keeps the pixels of what is on screen as sprites, and lays them over each other in a grid of tiles. A face is
-/// painted only when it changes, and a tile only where a sprite has come, gone or moved.
+/// Keeps the pixels of what is on screen as sprites, and lays them over each other straight into the window's buffer. A
+/// face is painted only when it changes, and the window only where a sprite has come, gone or moved.
 class Compositor {
  public:
   /// An opaque one fills the parent, whatever its sprites cover.
@@ -43,15 +43,32 @@ class Compositor {
   void show(const Appearance& appearance, QPoint corner, const QRect& clip, qreal opacity);
   /// Forgets the order of what was shown since the last `finish`, so that it can all be shown again in another.
   void restart() { nextStack_.clear(); }
+  /// How many have been shown since the last `finish`.
+  std::size_t shown() const { return nextStack_.size(); }
+  /// Shows again every sprite of the last `finish`, where it was.
+  void keepAll();
+  /// Shows again only the sprites from `first` to `last` in the order of the last `finish`, as `show` gives them in
+  /// their place, and keeps the others.
+  void reshow(std::size_t first, std::size_t last);
+  /// False where as many were not shown again, or they would not stand between the others.
+  bool endReshow();
+  /// Forgets what was shown again, so that everything can be shown anew.
+  void abandon();
   /// Takes away every sprite that has not been shown again.
   void finish();
   void clear();
 
  private:
-  class Tile;
+  class Surface;
   struct Sprite {
     Appearance appearance;
+    /// With the rows, or else the columns, that repeat kept once: a panel that is one rounded rectangle costs a few
+    /// lines of pixels, not its area.
     QPixmap pixels;
+    QPixmap repeated;
+    bool repeatsColumns = false;
+    int repeatFrom = 0;  ///< the first line that repeats, and how many times it does
+    int repeats = 0;
     /// In place of the pixels, for an opaque face of one colour: the backdrop of a whole screen costs nothing to keep.
     std::optional<QColor> fill;
     QRect solid;  ///< where its pixels are opaque, from the corner of its box
@@ -62,8 +79,9 @@ class Compositor {
     qint64 pass = 0;
     qint64 changed = -1;  ///< the last pass in which it came, moved or changed
 
-    /// Where nothing behind it can be seen.
-    QRect hides() const { return opacity == 1 ? solid.translated(box.topLeft()) & shown : QRect(); }
+    QRect hides;  ///< where nothing behind it can be seen
+    void keep(QImage image);
+    void draw(QPainter& painter) const;
   };
   /// An area to paint again, because something at this depth came, went or changed there.
   struct Damage {
@@ -74,15 +92,20 @@ class Compositor {
   /// Damage that lies wholly behind an unchanged opaque sprite is dropped at the end of the pass.
   void defer(const QRect& area, qint64 depth);
   void damage(const QRect& area);
-  void compose(QPainter& painter, const QRect& area) const;
+  /// Lays into one area what of `stack` lies over it, `stack` being those of the sprites that may.
+  void compose(QPainter& painter, const QRect& area, const std::vector<const Sprite*>& stack) const;
+  /// Lays the sprites into `painter` wherever `region` asks, in pixels of the parent.
+  void draw(QPainter& painter, const QRegion& region) const;
 
   QQuickItem& parent_;
   bool opaque_;
   std::map<std::pair<const View*, Layer>, Sprite> sprites_;
-  std::vector<const Sprite*> stack_;  ///< from back to front
-  std::vector<const Sprite*> nextStack_;
+  std::vector<Sprite*> stack_;  ///< from back to front
+  std::vector<Sprite*> nextStack_;
+  std::vector<Sprite*> kept_;  ///< those after the ones shown again
+  std::size_t reshown_ = 0;    ///< as many as are to be shown again
   std::vector<Damage> pending_;
-  std::map<std::pair<int, int>, std::unique_ptr<Tile>> tiles_;
+  std::unique_ptr<Surface> surface_;
   qint64 pass_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "desktop/frame_loop.h"
 
+#include <QEvent>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "desktop/window.h"
@@ -25,6 +27,7 @@ FrameLoop::FrameLoop(Game& game, Window& window, const Clock& clock)
       clock_(clock),
       lastFrame_(std::chrono::steady_clock::now()),
       due_(lastFrame_),
+      lastDue_(lastFrame_),
       lastTicks_(clock.now().ticks) {
   window.setRoot(game.root());
   game.onReload([this] { window_.setRoot(game_.root()); });
@@ -34,9 +37,11 @@ FrameLoop::FrameLoop(Game& game, Window& window, const Clock& clock)
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.callOnTimeout([this] { runFrame(); });
   timer_.start(0);
+  window.installEventFilter(this);
 }
 
 FrameLoop::~FrameLoop() {
+  window_.removeEventFilter(this);
   game_.onReload({});
   window_.onEscape({});
   window_.onProceed({});
@@ -55,11 +60,26 @@ void FrameLoop::runFrame() {
     elapsed = frameLength;
   }
   game_.frame(elapsed.count());
-  window_.advance(elapsed.count());
+  // The frames between two redraws would draw nothing, so they are run as one.
+  const Seconds wait{window_.advance(elapsed.count())};
+  const auto frames = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(wait / frameLength)));
 
   const Instant done = std::chrono::steady_clock::now();
-  due_ = std::max(due_ + frameLength, done);
+  lastDue_ = due_;
+  due_ = std::max(due_ + frames * frameLength, done);
   timer_.start(std::chrono::round<std::chrono::milliseconds>(due_ - done));
+}
+
+bool FrameLoop::eventFilter(QObject* watched, QEvent* event) {
+  if (event->isPointerEvent() || event->isInputEvent()) {
+    const Instant now = std::chrono::steady_clock::now();
+    const Instant sooner = std::max(lastDue_ + frameLength, now);
+    if (sooner < due_) {
+      due_ = sooner;
+      timer_.start(std::chrono::round<std::chrono::milliseconds>(due_ - now));
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace kelvoran

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
@@ -10,8 +11,9 @@ class Clock;
 class Game;
 class Window;
 
-/// Joins a game to a window and runs sixty frames a second, whether or not the window can be seen.
-class FrameLoop {
+/// Joins a game to a window and runs its frames on a grid of sixty a second, but wakes only on those at which the
+/// window has something to draw, or as soon as the player does something, whether or not the window can be seen.
+class FrameLoop : public QObject {
  public:
   FrameLoop(Game& game, Window& window, const Clock& clock);
   ~FrameLoop();
@@ -22,6 +24,8 @@ class FrameLoop {
   using Instant = std::chrono::steady_clock::time_point;
 
   void runFrame();
+  /// Brings the next frame forward to the next of the grid, as the player may have changed what is drawn.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   Game& game_;
   Window& window_;
@@ -29,6 +33,7 @@ class FrameLoop {
   QTimer timer_;
   Instant lastFrame_;
   Instant due_;
+  Instant lastDue_;
   std::int64_t lastTicks_;
 };
 

@@ -45,6 +45,7 @@ void Keyboard::setRoot(Control* root) {
   opened_.clear();
   dialog_ = nullptr;
   lastWalk_.clear();
+  followed_ = -1;
   scene_.setFocus(nullptr);
 }
 
@@ -113,6 +114,13 @@ void Keyboard::tapped(Control& control) {
 
 void Keyboard::follow() {
   if (!root_ || (!focus_ && !ringShown_)) return;
+  // While only what walks moves and the focused control stands where it stood, there is nothing to follow.
+  const Canvas::Placement* placed = focus_ ? scene_.placementOf(*focus_) : nullptr;
+  const QRectF at = placed ? placed->visible : QRectF();
+  const bool still = followed_ == scene_.arrangement() && followedAt_ == at;
+  followed_ = scene_.arrangement();
+  followedAt_ = at;
+  if (still) return;
   // The scene tree tells cheaply whether the focus has anything to follow; the window is asked only then.
   const std::vector<Control*> inScene = reachableControls(*root_);
   const Control* dialog = frontDialog(inScene);
@@ -145,8 +153,8 @@ void Keyboard::follow() {
     if (outer->keptInSight() && found != order.end()) next = *found;
   }
   if (const auto found = std::ranges::find(order, opener); !next && opener && found != order.end()) next = *found;
-  const auto at = std::ranges::find(before, focus_);
-  for (auto later = at == before.end() ? at : at + 1; later != before.end() && !next; ++later) {
+  const auto was = std::ranges::find(before, focus_);
+  for (auto later = was == before.end() ? was : was + 1; later != before.end() && !next; ++later) {
     const auto found = std::ranges::find(order, *later);
     if (found != order.end()) next = *found;
   }

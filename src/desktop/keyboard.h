@@ -67,6 +67,9 @@ class Keyboard {
   const Control* dialog_ = nullptr;
   /// The walk as it last stood, to find the next control when the focused one goes; only compared.
   std::vector<const Control*> lastWalk_;
+  /// The scene's arrangement when the focus last followed it, and where the focused control stood then.
+  int followed_ = -1;
+  QRectF followedAt_;
   bool ringShown_ = false;
   bool covered_ = false;
 };

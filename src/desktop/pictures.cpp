@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <unordered_map>
 
@@ -47,10 +46,6 @@ QRectF pictureKeeps(const std::string& name) {
 
 QPixmap renderPicture(const std::string& name, QSize pixels, Scheme scheme) {
   if (pixels.isEmpty() || pictureSize(name).isEmpty()) return {};
-  const QString key = QString::fromStdString(cat(name, " ", pixels.width(), " ", static_cast<int>(scheme)));
-  QPixmap pixmap;
-  if (QPixmapCache::find(key, &pixmap)) return pixmap;
-
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   {
@@ -58,9 +53,7 @@ QPixmap renderPicture(const std::string& name, QSize pixels, Scheme scheme) {
     QSvgRenderer(fileOf(name)).render(&painter);
   }
   if (scheme != Scheme::white) tint(image, theme::tintOf(scheme));
-  pixmap = QPixmap::fromImage(std::move(image));
-  QPixmapCache::insert(key, pixmap);
-  return pixmap;
+  return QPixmap::fromImage(std::move(image));
 }
 
 }  // namespace kelvoran

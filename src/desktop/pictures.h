@@ -16,7 +16,8 @@ QSizeF pictureSize(const std::string& name);
 /// for one that may be cut anywhere.
 QRectF pictureKeeps(const std::string& name);
 
-/// A picture at exactly this many pixels, tinted by a scheme.
+/// A picture at exactly this many pixels, tinted by a scheme. It is drawn anew each time, as the sprite that shows it
+/// keeps it.
 QPixmap renderPicture(const std::string& name, QSize pixels, Scheme scheme = Scheme::white);
 
 }  // namespace kelvoran

@@ -12,6 +12,7 @@ namespace {
 
 /// More of an input's text than this never shows, and a pasted save is far longer.
 constexpr std::size_t longestPreview = 2'000;
+constexpr std::size_t mostMoved = 1'024;
 
 std::vector<Span> spansOf(const Control& control) {
   if (control.kind() == Kind::input) {
@@ -127,6 +128,8 @@ float View::scrollPosition() const { return overflow_ > 0 ? static_cast<float>(s
 bool View::takeChanges() { return std::exchange(changed_, false); }
 
 void View::changed(Control& control, Change change) {
+  /// What only moves, or changes no more than itself, is placed again alone.
+  View* moved = nullptr;
   switch (change) {
     case Change::visibility:
       if (parent_) {
@@ -134,51 +137,93 @@ void View::changed(Control& control, Change change) {
         parent_->forgetMeasures();
       }
       break;
-    case Change::children: children_.reset(); [[fallthrough]];
-    case Change::text:
-    case Change::picture:
+    case Change::children:
+      children_.reset();
       text_.reset();
       forgetMeasures();
       break;
+    case Change::text:
+    case Change::picture:
+      remeasure();
+      moved = this;
+      break;
     case Change::value:
-      // A marquee's running text only moves.
-      if (control.kind() == Kind::marquee) break;
-      if (control.kind() == Kind::list) {
-        if (control.value() != scrollPosition()) scrolled_ = control.value() * overflow_;
+      // A marquee's running text only moves, and so do the rows of a list.
+      if (control.kind() == Kind::marquee) {
+        moved = this;
         break;
       }
-      if (control.kind() == Kind::dropdown) {
-        text_.reset();
-        forgetMeasures();
+      if (control.kind() == Kind::list) {
+        if (control.value() != scrollPosition()) scrolled_ = control.value() * overflow_;
+        moved = this;
+        break;
       }
+      if (control.kind() == Kind::dropdown) remeasure();
+      moved = this;
       [[fallthrough]];
-    case Change::scheme: repaintWithChildren(); break;
-    case Change::layout: layoutChanged(); break;
+    case Change::scheme:
+      repaintWithChildren();
+      moved = this;
+      break;
+    case Change::layout: moved = layoutChanged() ? parent_ : nullptr; break;
     case Change::toTop: rewind(); break;
     case Change::toEnd:
       scrolled_ = std::numeric_limits<qreal>::max();
       arrangedFor_.reset();
       break;
   }
-  View* root = this;
-  while (root->parent_) root = root->parent_;
+  View* root = &this->root();
   root->changed_ = true;
+  // What moves is told apart only for a while: past that, drawing it all anew costs less than going through it.
+  if (moved && root->moved_.size() < mostMoved) {
+    root->moved_.push_back(moved);
+  } else {
+    root->rearranged_ = true;
+    root->moved_.clear();
+  }
 }
 
 void View::destroyed(Control& /*control*/) { control_ = nullptr; }
 
-void View::layoutChanged() {
+void View::remeasure() {
+  // The measures from before the first change since the root was last asked what moved.
+  if (remeasuredIn_ != root().epoch_) {
+    remeasuredIn_ = root().epoch_;
+    naturalBefore_ = hints_.width > 0 ? std::optional<qreal>(hints_.width) : naturalWidth_;
+    measuredBefore_ = hints_.height > 0 ? std::optional(QSizeF(0, hints_.height)) : measured_;
+  }
+  text_.reset();
+  forgetMeasures();
+}
+
+bool View::keptMeasures() {
+  if (remeasuredIn_ != root().epoch_ - 1) return true;
+  return naturalBefore_ && measuredBefore_ && naturalWidth() == *naturalBefore_ &&
+         heightFor(measuredBefore_->width()) == measuredBefore_->height();
+}
+
+bool View::layoutChanged() {
   // Whatever merely walks about keeps its measures and its face.
   const Layout now = hintsOf(*control_);
   if (hints_.place && now.place) hints_.place = now.place;
   if (hints_ == now) {
     if (parent_) parent_->arrangedFor_.reset();
-    return;
+    return true;
+  }
+  // What turns about only looks the other way.
+  Layout turned = now;
+  turned.mirrored = hints_.mirrored;
+  if (turned == hints_) {
+    hints_ = now;
+    repaintWithChildren();
+    if (parent_) parent_->arrangedFor_.reset();
+    return true;
   }
   hints_ = now;
   text_.reset();
   forgetMeasures();
   repaintWithChildren();
+  return false;
 }
 
 void View::forgetMeasures() {

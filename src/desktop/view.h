@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "desktop/shape.h"
@@ -55,13 +56,34 @@ class View final : public ControlObserver {
   int revision() const { return revision_; }
   /// Whether anything in the tree has changed since this was last asked of its root.
   bool takeChanges();
+  /// Whether anything in the tree has changed but what only moves (a creature that walks, a marquee's running text)
+  /// since this was last asked of its root.
+  bool takeRearrangement() { return std::exchange(rearranged_, false); }
+  /// What has only moved or changed alone since this was last asked of its root: a marquee whose text runs, a list
+  /// that scrolls, what holds a creature that walks, a control whose text or colour changed, in the order of the
+  /// changes.
+  std::vector<View*> takeMoved() {
+    ++epoch_;
+    return std::exchange(moved_, {});
+  }
+  /// Whether its text and picture, if changed since this was last asked, left it the measures it had: else what holds
+  /// it may be laid out anew.
+  bool keptMeasures();
 
  private:
   void changed(Control& control, Change change) override;
   void destroyed(Control& control) override;
-  void layoutChanged();
+  /// Tells whether only its place has changed.
+  bool layoutChanged();
   Layout hintsOf(const Control& control) const;
   void forgetMeasures();
+  View& root() {
+    View* root = this;
+    while (root->parent_) root = root->parent_;
+    return *root;
+  }
+  /// Forgets its text and measures, keeping those from before for `keptMeasures`.
+  void remeasure();
   void rewind();
   float scrollPosition() const;
   void repaintWithChildren();
@@ -81,6 +103,12 @@ class View final : public ControlObserver {
   bool placed_ = false;  ///< whether a list has been arranged
   int revision_ = 0;
   bool changed_ = true;
+  bool rearranged_ = true;
+  std::vector<View*> moved_;
+  int epoch_ = 0;  ///< of the root: how many times it was asked what moved
+  int remeasuredIn_ = -1;
+  std::optional<qreal> naturalBefore_;
+  std::optional<QSizeF> measuredBefore_;
   /// Only its arrangement and whether the help is docked; the scale is the canvas's.
   Shape shape_;
 };

@@ -1,9 +1,9 @@
 #include "desktop/window.h"
 
+#include <malloc.h>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QPixmapCache>
 #include <QThreadPool>
 
 #include "desktop/pictures.h"
@@ -12,7 +12,7 @@ namespace kelvoran {
 namespace {
 
 constexpr QSize iconSize{128, 128};
-constexpr int pictureCacheKilobytes = 4'096;
+constexpr int spriteHeapBytes = 128 * 1'024;
 /// While the player does nothing, every third frame is enough for what walks and drifts, and every fourth while they
 /// are in another window.
 constexpr qreal idleRedrawSeconds = 0.045;
@@ -25,7 +25,9 @@ void prepareWindows() {
   QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
   // Qt shares even small fills out among threads, and waking them costs more than the painting.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
-  QPixmapCache::setCacheLimit(pictureCacheKilobytes);
+  // Sprites are large images that come and go. Left to itself the heap takes ever larger ones in among the small, and
+  // keeps the holes that they leave; from this size on each is given back as soon as it goes.
+  mallopt(M_MMAP_THRESHOLD, spriteHeapBytes);
 }
 
 Window::Window()
@@ -64,12 +66,14 @@ void Window::setRoot(Control& root) {
   keyboard_.setRoot(&root);
 }
 
-void Window::advance(qreal seconds) {
+qreal Window::advance(qreal seconds) {
   const bool handled = pointer_.animate(seconds);
   const bool flashing = scene_.animate(seconds);
   sinceRedraw_ += seconds;
-  const bool due = sinceRedraw_ >= (isActive() ? idleRedrawSeconds : unattendedRedrawSeconds);
-  if (isExposed() && (handled || flashing || due)) redraw();
+  const qreal every = isActive() ? idleRedrawSeconds : unattendedRedrawSeconds;
+  if (!isExposed()) return every;
+  if (handled || flashing || sinceRedraw_ >= every) redraw();
+  return handled || flashing ? 0 : every - sinceRedraw_;
 }
 
 QRectF Window::boxOf(const Control& control) {

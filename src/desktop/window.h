@@ -30,8 +30,9 @@ class Window final : public QQuickWindow {
   const Control* focused();
   /// Asked when the player closes the window: false keeps it open.
   void onClose(std::function<bool()> mayClose) { onClose_ = std::move(mayClose); }
-  /// Draws what has changed, `seconds` after it was last asked to.
-  void advance(qreal seconds);
+  /// Draws what has changed, `seconds` after it was last asked to, and tells how many seconds it can wait before it is
+  /// next asked: none while something is held or glides, else until its next redraw is due.
+  qreal advance(qreal seconds);
 
   /// Where a control is in the window, in pixels; empty if none of it is on screen.
   QRectF boxOf(const Control& control);

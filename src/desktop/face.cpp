@@ -99,10 +99,21 @@ void paintPicture(QPainter& painter, const Control& image, const QRectF& content
     box.moveTop(std::clamp(box.top(), content.bottom() - box.height(), content.top()));
   }
   const QSize pixels = painter.deviceTransform().mapRect(box).size().toSize();
-  const QPixmap pixmap = renderPicture(image.picture(), pixels, image.scheme());
+  if (pixels.isEmpty()) return;
   painter.save();
   if (image.layout().mirrored) painter.setTransform({-1, 0, 0, 1, 2 * box.center().x(), 0}, true);
-  painter.drawPixmap(box, pixmap, pixmap.rect());
+  // Only the part that lands on the sprite is rendered.
+  const QTransform toDevice = painter.combinedTransform();
+  QRectF seen(0, 0, painter.device()->width(), painter.device()->height());
+  if (painter.hasClipping()) seen &= toDevice.mapRect(painter.clipBoundingRect());
+  const QRectF shown = toDevice.inverted().mapRect(seen) & box;
+  const qreal across = pixels.width() / box.width();
+  const qreal down = pixels.height() / box.height();
+  const QRect part = QRectF((shown.left() - box.left()) * across, (shown.top() - box.top()) * down,
+                            shown.width() * across, shown.height() * down)
+                         .toAlignedRect();
+  const QImage picture = renderPicturePart(image.picture(), pixels, part, image.scheme());
+  if (!picture.isNull()) painter.drawImage(box, picture, picture.rect());
   painter.restore();
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <unordered_map>
 
 #include "desktop/theme.h"
@@ -22,6 +23,15 @@ void tint(QImage& image, const QColor& colour) {
   painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
   painter.drawImage(0, 0, shape);
   painter.fillRect(image.rect(), colour);
+}
+
+bool isOpaque(const QImage& image, const QRect& part) {
+  for (int row = part.top(); row <= part.bottom(); ++row) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    if (!std::all_of(line + part.left(), line + part.right() + 1, [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -45,15 +55,33 @@ QRectF pictureKeeps(const std::string& name) {
 }
 
 QPixmap renderPicture(const std::string& name, QSize pixels, Scheme scheme) {
-  if (pixels.isEmpty() || pictureSize(name).isEmpty()) return {};
+  return QPixmap::fromImage(renderPicturePart(name, pixels, QRect({}, pixels), scheme));
+}
+
+QImage renderPicturePart(const std::string& name, QSize pixels, QRect part, Scheme scheme) {
+  part = part.adjusted(-1, -1, 1, 1) & QRect({}, pixels);
+  // An opaque picture is drawn without its alpha, which shows at its edges; from a part alone it cannot be told whether
+  // the whole is opaque. So only a picture that is mostly hidden, as one that covers the window is (and that is opaque
+  // all over), is rendered in part.
+  if (2 * qint64(part.width()) * part.height() > qint64(pixels.width()) * pixels.height()) part = QRect({}, pixels);
+  if (part.isEmpty() || pictureSize(name).isEmpty()) return {};
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+  if (part == image.rect()) image.fill(Qt::transparent);
   {
     QPainter painter(&image);
+    if (part != image.rect()) {
+      // The rest is never touched, and so never given memory.
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.fillRect(part, Qt::transparent);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      painter.setClipRect(part);
+    }
     QSvgRenderer(fileOf(name)).render(&painter);
   }
   if (scheme != Scheme::white) tint(image, theme::tintOf(scheme));
-  return QPixmap::fromImage(std::move(image));
+  // A pixmap made of an opaque picture drops its alpha, which draws its edges otherwise: so does the part.
+  if (isOpaque(image, part)) image.reinterpretAsFormat(QImage::Format_RGB32);
+  return image;
 }
 
 }  // namespace kelvoran

@@ -34,25 +34,29 @@ bool isOpaque(const QImage& image, const QRect& part) {
   return true;
 }
 
-}  // namespace
+struct Measure {
+  QSizeF size{0, 0};
+  QRectF keeps;
+};
 
-QSizeF pictureSize(const std::string& name) {
-  thread_local std::unordered_map<std::string, QSizeF> known;
-  const auto [entry, isNew] = known.try_emplace(name, 0, 0);
-  if (isNew && QFile::exists(fileOf(name))) entry->second = QSvgRenderer(fileOf(name)).defaultSize();
-  return entry->second;
-}
-
-QRectF pictureKeeps(const std::string& name) {
-  thread_local std::unordered_map<std::string, QRectF> known;
+/// A picture's size and what it keeps, from one reading of its file.
+const Measure& measureOf(const std::string& name) {
+  thread_local std::unordered_map<std::string, Measure> known;
   const auto [entry, isNew] = known.try_emplace(name);
   if (isNew && QFile::exists(fileOf(name))) {
     const QSvgRenderer renderer(fileOf(name));
+    entry->second.size = renderer.defaultSize();
     if (renderer.elementExists(QStringLiteral("keep")))
-      entry->second = renderer.boundsOnElement(QStringLiteral("keep"));
+      entry->second.keeps = renderer.boundsOnElement(QStringLiteral("keep"));
   }
   return entry->second;
 }
+
+}  // namespace
+
+QSizeF pictureSize(const std::string& name) { return measureOf(name).size; }
+
+QRectF pictureKeeps(const std::string& name) { return measureOf(name).keeps; }
 
 QPixmap renderPicture(const std::string& name, QSize pixels, Scheme scheme) {
   return QPixmap::fromImage(renderPicturePart(name, pixels, QRect({}, pixels), scheme));

@@ -16,8 +16,6 @@
 namespace kelvoran {
 namespace {
 
-constexpr int tileSide = 128;
-
 bool isOpaque(const Appearance& appearance) {
   return appearance.layer == Layer::face && appearance.view->hints().look == Look::backdrop;
 }

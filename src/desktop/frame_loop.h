@@ -16,7 +16,7 @@ class Window;
 class FrameLoop : public QObject {
  public:
   FrameLoop(Game& game, Window& window, const Clock& clock);
-  ~FrameLoop();
+  ~FrameLoop() override;
   FrameLoop(const FrameLoop&) = delete;
   FrameLoop& operator=(const FrameLoop&) = delete;
 

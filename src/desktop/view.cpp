@@ -159,7 +159,6 @@ void View::changed(Control& control, Change change) {
         break;
       }
       if (control.kind() == Kind::dropdown) remeasure();
-      moved = this;
       [[fallthrough]];
     case Change::scheme:
       repaintWithChildren();

@@ -77,6 +77,8 @@ std::optional<QColor> soleColour(const QImage& image) {
 /// Fewer repeated rows or columns than this are kept as they are, and so are sprites of fewer pixels than this.
 constexpr int shortestRepeat = 16;
 constexpr qint64 smallestSearched = 64 * 64;
+/// Lines are kept once only where at least this share of them repeat.
+constexpr int leastShareRepeated = 4;
 /// How many of the repeated columns are kept side by side.
 constexpr int widestStrip = 32;
 
@@ -220,6 +222,23 @@ class Compositor::Surface final : public QQuickItem {
   std::vector<QRect> damaged_;
 };
 
+void Compositor::Sprite::paint() {
+  unpainted = false;
+  if (const auto colour = appearance.layer == Layer::face && isOpaque(appearance)
+                              ? plainColourOf(appearance.view->control(), appearance.attention)
+                              : std::nullopt) {
+    fill = colour;
+    solid = QRect({}, appearance.part.size());
+    keep(QImage());
+  } else {
+    QImage image = render(appearance);
+    solid = solidPart(image);
+    fill = soleColour(image);
+    keep(fill ? QImage() : std::move(image));
+  }
+  hides = opacity == 1 ? solid.translated(box.topLeft()) & shown : QRect();
+}
+
 void Compositor::Sprite::keep(QImage image) {
   repeats = 0;
   repeated = QPixmap();
@@ -233,7 +252,9 @@ void Compositor::Sprite::keep(QImage image) {
   const auto [fromColumn, columns] = repeatedColumns(image);
   repeatsColumns = qint64{columns} * image.height() > qint64{count} * image.width();
   if (repeatsColumns) std::tie(from, count) = std::pair{fromColumn, columns};
-  if (count < shortestRepeat) {
+  // Copying a picture to save a few of its lines costs more than it saves.
+  const int lines = repeatsColumns ? image.width() : image.height();
+  if (count < shortestRepeat || count < lines / leastShareRepeated) {
     pixels = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     return;
   }
@@ -315,10 +336,11 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
       defer(shown, depth);
     }
     if (repaint) {
-      QImage image = render(appearance);
-      sprite.solid = solidPart(image);
-      sprite.fill = soleColour(image);
-      sprite.keep(sprite.fill ? QImage() : std::move(image));
+      // It is painted at the end of the pass, if any of it is then in sight; until then it has no pixels.
+      sprite.unpainted = true;
+      sprite.fill.reset();
+      sprite.solid = QRect();
+      sprite.keep(QImage());
     }
     sprite.changed = pass_;
     sprite.appearance = appearance;
@@ -369,6 +391,7 @@ void Compositor::finish() {
     if (sprite.pass != pass_) defer(sprite.shown, sprite.depth);
     return sprite.pass != pass_;
   });
+  paintInSight();
   std::vector<const Sprite*> covers;
   for (const Sprite* sprite : nextStack_) {
     if (sprite->changed != pass_ && !sprite->hides.isEmpty()) covers.push_back(sprite);
@@ -383,6 +406,18 @@ void Compositor::finish() {
   stack_.swap(nextStack_);
   nextStack_.clear();
   ++pass_;
+}
+
+void Compositor::paintInSight() {
+  std::vector<QRect> hidden;
+  for (auto sprite = nextStack_.rbegin(); sprite != nextStack_.rend(); ++sprite) {
+    Sprite& seen = **sprite;
+    // One wholly hidden, or clipped away, is painted once it comes into sight, if it ever does.
+    if (seen.unpainted && !seen.shown.isEmpty() &&
+        std::ranges::none_of(hidden, [&](const QRect& area) { return area.contains(seen.shown); }))
+      seen.paint();
+    if (!seen.hides.isEmpty()) hidden.push_back(seen.hides);
+  }
 }
 
 void Compositor::clear() {
@@ -423,7 +458,8 @@ void Compositor::compose(QPainter& painter, const QRect& area, const std::vector
   // Nothing need be filled under what hides the whole area.
   if (cover == stack.rend() && opaque_) painter.fillRect(area, theme::night);
   for (auto sprite = cover == stack.rend() ? stack.begin() : cover.base() - 1; sprite != stack.end(); ++sprite) {
-    if (!(*sprite)->shown.intersects(area)) continue;
+    // What has no pixels yet is hidden wherever it would be drawn.
+    if ((*sprite)->unpainted || !(*sprite)->shown.intersects(area)) continue;
     const bool clipped = (*sprite)->shown != (*sprite)->box;
     if (clipped) {
       painter.save();

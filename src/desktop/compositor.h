@@ -30,7 +30,8 @@ struct Appearance {
 };
 
 /// Keeps the pixels of what is on screen as sprites, and lays them over each other straight into the window's buffer. A
-/// face is painted only when it changes, and the window only where a sprite has come, gone or moved.
+/// face is painted only when it changes and some of it is in sight, and the window only where a sprite has come, gone
+/// or moved.
 class Compositor {
  public:
   /// An opaque one fills the parent, whatever its sprites cover.
@@ -80,6 +81,10 @@ class Compositor {
     qint64 changed = -1;  ///< the last pass in which it came, moved or changed
 
     QRect hides;  ///< where nothing behind it can be seen
+    /// Not yet painted as it now looks, because nothing of it has been in sight since it changed.
+    bool unpainted = true;
+
+    void paint();
     void keep(QImage image);
     void draw(QPainter& painter) const;
   };
@@ -89,6 +94,8 @@ class Compositor {
     qint64 depth;
   };
 
+  /// Paints, from the front back, each changed sprite that is not wholly hidden behind an opaque one in front of it.
+  void paintInSight();
   /// Damage that lies wholly behind an unchanged opaque sprite is dropped at the end of the pass.
   void defer(const QRect& area, qint64 depth);
   void damage(const QRect& area);

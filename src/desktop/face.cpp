@@ -150,6 +150,23 @@ bool hasFace(const Control& control) {
   }
 }
 
+std::optional<QColor> plainColourOf(const Control& control, Attention attention) {
+  switch (control.kind()) {
+    case Kind::panel:
+    case Kind::row:
+    case Kind::grid:
+    case Kind::list:
+    case Kind::stack: break;
+    default: return std::nullopt;
+  }
+  const auto surface = theme::surfaceOf(control);
+  // A square surface is filled a unit beyond its box, so that every pixel of it is wholly the colour.
+  if (!surface || attention != Attention::none || surface->radius != 0 || surface->lip != 0 ||
+      surface->edge.alpha() != 0 || surface->top != surface->bottom || surface->top.alpha() != 255)
+    return std::nullopt;
+  return surface->top;
+}
+
 void paintFace(QPainter& painter, View& view, QSizeF size, Attention attention) {
   const Control& control = view.control();
   const QRectF box({}, size);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QRectF>
 #include <QSizeF>
 #include <cstdint>
+#include <optional>
 
 class QPainter;
 
@@ -18,6 +20,9 @@ enum class Attention : std::uint8_t { none, hovered, pressed, edited };
 bool hasFace(const Control& control);
 /// Paints a control without its children, in canvas units from its own corner.
 void paintFace(QPainter& painter, View& view, QSizeF size, Attention attention);
+/// The one opaque colour that `paintFace` fills the whole box of a container with, where it paints nothing else: a
+/// screen's backdrop is known without painting it.
+std::optional<QColor> plainColourOf(const Control& control, Attention attention);
 /// `size` takes in the shadow's reach on every side.
 void paintShadow(QPainter& painter, QSizeF size);
 void paintScrollThumb(QPainter& painter, QSizeF size);

@@ -593,6 +593,26 @@ class WindowTest : public QObject {
     QCOMPARE(desk.window.picture(), looksLike({0.2, 0.2}, false));
   }
 
+  /// As the main screen under the start panel: what lies wholly behind an opaque screen is painted once it shows.
+  void whatChangesOutOfSightShowsAsItIsNowOnceUncovered() {
+    const auto lay = [](Desk& desk, const char* text) -> std::pair<Control&, Control&> {
+      Control& label = desk.make(Kind::text).setText(text).look(Look::glass).at(0.1F, 0.1F);
+      Control& cover = desk.make(Kind::panel).look(Look::backdrop).size(720, 1'280).at(0, 0);
+      desk.root.look(Look::backdrop).add({desk.make(Kind::image).setPicture("hero").at(0.5F, 0.5F), label, cover});
+      return {label, cover};
+    };
+    Desk fresh;
+    lay(fresh, "魔力不足").second.hide();
+    Desk desk;
+    auto [label, cover] = lay(desk, "魔力");
+    const QImage covered = desk.window.picture();
+    label.setText("魔力不足");
+    QCOMPARE(desk.window.picture(), covered);
+    cover.hide();
+    QCOMPARE(desk.window.picture(), fresh.window.picture());
+    QVERIFY(desk.window.picture() != covered);
+  }
+
   void rowsShareTheirRoomGrowWithTheirTextAndCloseGaps() {
     Desk desk;
     Control& item = desk.make(Kind::button).setText("史莱姆").stretch();

@@ -102,6 +102,12 @@ void paintPicture(QPainter& painter, const Control& image, const QRectF& content
   if (pixels.isEmpty()) return;
   painter.save();
   if (image.layout().mirrored) painter.setTransform({-1, 0, 0, 1, 2 * box.center().x(), 0}, true);
+  // A backdrop, which is often larger than the window, is drawn where it lands, not first into pixels of its own.
+  if (covers && image.scheme() == Scheme::white) {
+    drawPicture(painter, image.picture(), box);
+    painter.restore();
+    return;
+  }
   // Only the part that lands on the sprite is rendered.
   const QTransform toDevice = painter.combinedTransform();
   QRectF seen(0, 0, painter.device()->width(), painter.device()->height());

@@ -58,6 +58,10 @@ QSizeF pictureSize(const std::string& name) { return measureOf(name).size; }
 
 QRectF pictureKeeps(const std::string& name) { return measureOf(name).keeps; }
 
+void drawPicture(QPainter& painter, const std::string& name, const QRectF& box) {
+  if (!pictureSize(name).isEmpty()) QSvgRenderer(fileOf(name)).render(&painter, box);
+}
+
 QPixmap renderPicture(const std::string& name, QSize pixels, Scheme scheme) {
   return QPixmap::fromImage(renderPicturePart(name, pixels, QRect({}, pixels), scheme));
 }

@@ -48,13 +48,18 @@ for shape in "${shapes[@]}"; do
   done
 done
 
-# Starts a window of this kind and shape, the game on a fresh copy of the record, and keeps its process in pid.
+# Gives the game of this shape a fresh copy of the record, before its launch is timed.
+prepare() {
+  [[ $1 == game ]] || return 0
+  rm -rf "$work/data-$2"
+  cp -r "$work/late" "$work/data-$2"
+  cp "$work/window-$2.ini" "$work/data-$2/window.ini"
+}
+
+# Starts a window of this kind and shape, prepared, and keeps its process in pid.
 launch() {
   local kind=$1 shape=$2 log=$3
   if [[ $kind == game ]]; then
-    rm -rf "$work/data-$shape"
-    cp -r "$work/late" "$work/data-$shape"
-    cp "$work/window-$shape.ini" "$work/data-$shape/window.ini"
     DISPLAY=${display[$kind $shape]} build/release/kelvoran --data "$work/data-$shape" >/dev/null 2>"$log" &
   else
     DISPLAY=${display[$kind $shape]} build/release/kelvoran-bare-window "$shape" >/dev/null 2>"$log" &
@@ -71,6 +76,7 @@ stop() {
 # From the launch to the first frame rendered.
 first_frame() {
   mkfifo "$work/log"
+  prepare "$1" "$2"
   local launched
   launched=$(now)
   export QT_LOGGING_RULES=qt.scenegraph.time.renderloop.debug=true
@@ -109,7 +115,10 @@ for ((round = 1; round <= rounds; ++round)); do
   done
 
   for shape in "${shapes[@]}"; do
-    for kind in game bare; do launch "$kind" "$shape" /dev/null; done
+    for kind in game bare; do
+      prepare "$kind" "$shape"
+      launch "$kind" "$shape" /dev/null
+    done
   done
   sleep 1
   for shape in "${shapes[@]}"; do

@@ -191,8 +191,10 @@ QColor shadeOf(const QColor& colour) {
 QColor tintOf(Scheme scheme) { return scheme == Scheme::white ? QColor(Qt::white) : colourOf(scheme); }
 
 QFont font(int size, bool bold, Face face) {
-  // The heavy face is the heaviest cut of the usual one; the playful face is the serif one.
+  // The usual face is the game's own, cut down from the system's, which draws whatever it lacks; the heavy face is
+  // the heaviest cut of the system's, and the playful face its serif one.
   QFont font(face == Face::playful ? QStringLiteral("Noto Serif CJK SC") : QStringLiteral("Noto Sans CJK SC"));
+  if (face == Face::usual) font.setFamilies({QStringLiteral("Kelvoran Sans"), QStringLiteral("Noto Sans CJK SC")});
   font.setPixelSize(size);
   font.setWeight(face == Face::heavy ? QFont::Black : bold ? QFont::Bold : QFont::Normal);
   // Without hinting and kerning a text is as wide as the sum of its characters, at every scale.

@@ -2,8 +2,10 @@
 
 #include <malloc.h>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QResource>
 #include <QThreadPool>
 
 #include "desktop/pictures.h"
@@ -18,6 +20,16 @@ constexpr int spriteHeapBytes = 128 * 1'024;
 constexpr qreal idleRedrawSeconds = 0.045;
 constexpr qreal unattendedRedrawSeconds = 0.062;
 
+/// The game's own typeface, read where the program holds it, so that only the pages of the glyphs it draws are ever
+/// read in.
+void addTypeface() {
+  for (const auto* cut : {":/fonts/KelvoranSans-Regular.otf", ":/fonts/KelvoranSans-Bold.otf"}) {
+    const QResource face(QString::fromLatin1(cut));
+    QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), static_cast<qsizetype>(face.size())));
+  }
+}
+
 }  // namespace
 
 void prepareWindows() {
@@ -28,6 +40,7 @@ void prepareWindows() {
   // Sprites are large images that come and go. Left to itself the heap takes ever larger ones in among the small, and
   // keeps the holes that they leave; from this size on each is given back as soon as it goes.
   mallopt(M_MMAP_THRESHOLD, spriteHeapBytes);
+  addTypeface();
 }
 
 Window::Window()

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTest>
 #include <deque>
@@ -611,6 +612,33 @@ class WindowTest : public QObject {
     cover.hide();
     QCOMPARE(desk.window.picture(), fresh.window.picture());
     QVERIFY(desk.window.picture() != covered);
+  }
+
+  /// Whatever the game's own face lacks is drawn with the system's, which then costs its far larger file's pages.
+  void everyTextOfTheGameIsInItsOwnFace() {
+    const QRawFont own = QRawFont::fromFont(theme::font(theme::bodySize, false, Face::usual));
+    const QRawFont bold = QRawFont::fromFont(theme::font(theme::bodySize, true, Face::usual));
+    QCOMPARE(own.familyName(), QStringLiteral("Kelvoran Sans"));
+    QCOMPARE(bold.familyName(), QStringLiteral("Kelvoran Sans"));
+    QCOMPARE(bold.weight(), QFont::Bold);
+    // Emoji are drawn from a face of their own.
+    const QRawFont system = QRawFont::fromFont(QFont(QStringLiteral("Noto Sans CJK SC")));
+    std::set<char32_t> lacking;
+    const std::function<void(const Control&)> read = [&](const Control& control) {
+      for (const std::string* text : {&control.text(), &control.hint()}) {
+        for (const char32_t character : QString::fromStdString(*text).toUcs4()) {
+          if (!own.supportsCharacter(character) && system.supportsCharacter(character)) lacking.insert(character);
+        }
+      }
+      for (const Control* child : control.children()) read(*child);
+    };
+    for (const bool late : {false, true}) {
+      Sitting sitting({1'280, 720});
+      sitting.play(late, [&](const Canvas&) { read(sitting.player.game().root()); });
+    }
+    QString named;
+    for (const char32_t character : lacking) named += QString::fromUcs4(&character, 1);
+    QVERIFY2(lacking.empty(), qPrintable(QStringLiteral("run tools/subset-fonts.py for ") + named));
   }
 
   void rowsShareTheirRoomGrowWithTheirTextAndCloseGaps() {

@@ -222,12 +222,18 @@ class Compositor::Surface final : public QQuickItem {
   std::vector<QRect> damaged_;
 };
 
-void Compositor::Sprite::paint() {
+void Compositor::Sprite::paint(const QRect& window) {
   unpainted = false;
-  if (const auto colour = appearance.layer == Layer::face && isOpaque(appearance)
-                              ? plainColourOf(appearance.view->control(), appearance.attention)
-                              : std::nullopt) {
+  const bool opaqueFace = appearance.layer == Layer::face && isOpaque(appearance);
+  // An opaque picture fills its whole box with the backdrop's colour before it draws itself over it.
+  live = opaqueFace && appearance.view->control().kind() == Kind::image && shown == window;
+  if (const auto colour =
+          opaqueFace ? plainColourOf(appearance.view->control(), appearance.attention) : std::nullopt) {
     fill = colour;
+    solid = QRect({}, appearance.part.size());
+    keep(QImage());
+  } else if (live) {
+    fill.reset();
     solid = QRect({}, appearance.part.size());
     keep(QImage());
   } else {
@@ -292,6 +298,16 @@ void Compositor::Sprite::keep(QImage image) {
 }
 
 void Compositor::Sprite::draw(QPainter& painter) const {
+  if (live) {
+    if (!appearance.view->hasControl()) return;
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(box.topLeft() - appearance.part.topLeft());
+    painter.scale(appearance.scale, appearance.scale);
+    paintFace(painter, *appearance.view, appearance.size, appearance.attention);
+    painter.restore();
+    return;
+  }
   if (fill) {
     painter.fillRect(box, *fill);
     return;
@@ -415,7 +431,7 @@ void Compositor::paintInSight() {
     // One wholly hidden, or clipped away, is painted once it comes into sight, if it ever does.
     if (seen.unpainted && !seen.shown.isEmpty() &&
         std::ranges::none_of(hidden, [&](const QRect& area) { return area.contains(seen.shown); }))
-      seen.paint();
+      seen.paint(QRect({}, parent_.size().toSize()));
     if (!seen.hides.isEmpty()) hidden.push_back(seen.hides);
   }
 }

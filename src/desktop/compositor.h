@@ -83,8 +83,11 @@ class Compositor {
     QRect hides;  ///< where nothing behind it can be seen
     /// Not yet painted as it now looks, because nothing of it has been in sight since it changed.
     bool unpainted = true;
+    /// Painted straight into the window wherever it is drawn, keeping no pixels: a picture behind the whole window,
+    /// as a title is, would cost as much as the window again.
+    bool live = false;
 
-    void paint();
+    void paint(const QRect& window);
     void keep(QImage image);
     void draw(QPainter& painter) const;
   };

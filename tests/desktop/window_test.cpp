@@ -594,6 +594,20 @@ class WindowTest : public QObject {
     QCOMPARE(desk.window.picture(), looksLike({0.2, 0.2}, false));
   }
 
+  /// A picture behind the whole window keeps no pixels of its own: what changes over it draws it again where it was.
+  void aPictureBehindTheWholeWindowIsDrawnAgainExactlyUnderWhatChanges() {
+    Desk desk;
+    Control& title = desk.make(Kind::image).setPicture("title").look(Look::backdrop);
+    Control& label = desk.make(Kind::text).setText("魔力").look(Look::glass).at(0.3F, 0.6F);
+    desk.root.look(Look::backdrop).add({title, label});
+    const QImage before = desk.window.picture();
+    label.setText("魔力不足");
+    QVERIFY(desk.window.picture() != before);
+    label.hide();
+    label.show().setText("魔力");
+    QCOMPARE(desk.window.picture(), before);
+  }
+
   /// As the main screen under the start panel: what lies wholly behind an opaque screen is painted once it shows.
   void whatChangesOutOfSightShowsAsItIsNowOnceUncovered() {
     const auto lay = [](Desk& desk, const char* text) -> std::pair<Control&, Control&> {

@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "desktop/arrangement.h"
@@ -123,23 +124,28 @@ bool Canvas::placeMoved(const std::vector<View*>& moved) {
     again.push_back(static_cast<std::size_t>(found - placements_.begin()));
   }
   std::ranges::sort(again);
-  std::size_t end = 0;
-  for (const std::size_t index : again) {
-    if (index < end) continue;
-    end = placements_[index].end;
-    if (!placeAgain(index)) return false;
+  // Indices as they were; what came or went in one placed again moves those after it.
+  std::ptrdiff_t moves = 0;
+  std::size_t passed = 0;
+  for (const std::size_t first : again) {
+    if (first < passed) continue;
+    const auto index = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(first) + moves);
+    passed = first + placements_[index].end - index;
+    const std::optional<std::ptrdiff_t> more = placeAgain(index);
+    if (!more) return false;
+    moves += *more;
   }
   return true;
 }
 
-bool Canvas::placeAgain(std::size_t index) {
+std::optional<std::ptrdiff_t> Canvas::placeAgain(std::size_t index) {
   const Placement before = placements_[index];
   // The ring stands around where the focused control stood.
   if (focus_) {
     const auto focused = std::find_if(placements_.begin() + static_cast<std::ptrdiff_t>(index),
                                       placements_.begin() + static_cast<std::ptrdiff_t>(before.end),
                                       [this](const Placement& placed) { return &placed.view->control() == focus_; });
-    if (focused != placements_.begin() + static_cast<std::ptrdiff_t>(before.end)) return false;
+    if (focused != placements_.begin() + static_cast<std::ptrdiff_t>(before.end)) return std::nullopt;
   }
   const std::vector<QRectF> clearedBefore(cleared_.begin() + static_cast<std::ptrdiff_t>(before.firstCleared),
                                           cleared_.begin() + static_cast<std::ptrdiff_t>(before.endCleared));
@@ -152,18 +158,37 @@ bool Canvas::placeAgain(std::size_t index) {
   const std::size_t at = placements_.size();
   place(*before.view, before.box, before.clip, before.opacity);
   // What keeps clear elsewhere keeps clear of where this kept clear, and what stands in front was placed after all.
-  const bool alike = inFront_.empty() && glows_.empty() && placements_.size() - at == before.end - index &&
+  const bool alike = inFront_.empty() && glows_.empty() &&
                      std::ranges::equal(cleared_.begin() + static_cast<std::ptrdiff_t>(before.firstCleared),
                                         cleared_.end(), clearedBefore.begin(), clearedBefore.end());
   cleared_.insert(cleared_.end(), clearedAfter.begin(), clearedAfter.end());
-  if (!alike || !compositor_.endReshow()) return false;
-  for (std::size_t i = at; i < placements_.size(); ++i) {
-    Placement placed = placements_[i];
-    placed.end = placed.end - at + index;
-    placements_[i - at + index] = placed;
+  if (!alike || !compositor_.endReshow() || placements_.size() == at) return std::nullopt;
+  // What came or went within it moves what was placed after it, and the ends of what holds it.
+  const auto more =
+      static_cast<std::ptrdiff_t>(placements_.size() - at) - static_cast<std::ptrdiff_t>(before.end - index);
+  const auto moreSprites =
+      static_cast<std::ptrdiff_t>(placements_[at].endSprite) - static_cast<std::ptrdiff_t>(before.endSprite);
+  const auto shift = [](std::size_t& count, std::ptrdiff_t by) {
+    count = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(count) + by);
+  };
+  for (std::size_t i = 0; i < at; ++i) {
+    Placement& placed = placements_[i];
+    if (i >= index && i < before.end) continue;
+    if (i >= before.end) {
+      shift(placed.firstSprite, moreSprites);
+    } else if (placed.end <= index) {
+      continue;
+    }
+    shift(placed.end, more);
+    shift(placed.endSprite, moreSprites);
   }
+  for (std::size_t i = at; i < placements_.size(); ++i) placements_[i].end = placements_[i].end - at + index;
+  std::vector<Placement> again(placements_.begin() + static_cast<std::ptrdiff_t>(at), placements_.end());
   placements_.resize(at);
-  return true;
+  placements_.erase(placements_.begin() + static_cast<std::ptrdiff_t>(index),
+                    placements_.begin() + static_cast<std::ptrdiff_t>(before.end));
+  placements_.insert(placements_.begin() + static_cast<std::ptrdiff_t>(index), again.begin(), again.end());
+  return more;
 }
 
 void Canvas::placeAll() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -101,7 +102,8 @@ class Canvas final : public QQuickItem {
   /// Places again only what holds what has moved, where it stood; false where that may change anything else, which
   /// is then for the whole tree to be placed again.
   bool placeMoved(const std::vector<View*>& moved);
-  bool placeAgain(std::size_t index);
+  /// How many more placements there are than before, or none where all must be placed anew.
+  std::optional<std::ptrdiff_t> placeAgain(std::size_t index);
   void placeThumb(View& list, const QRectF& box, const QRectF& clip, qreal opacity);
   void showSprite(Appearance appearance, const QRectF& box, const QRectF& clip, qreal opacity);
 

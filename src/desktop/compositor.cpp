@@ -77,6 +77,8 @@ std::optional<QColor> soleColour(const QImage& image) {
 /// Fewer repeated rows or columns than this are kept as they are, and so are sprites of fewer pixels than this.
 constexpr int shortestRepeat = 16;
 constexpr qint64 smallestSearched = 64 * 64;
+/// A whole pass leaves room between the depths of the sprites, for what comes into a part that is shown again alone.
+constexpr qint64 depthStep = 16;
 /// Lines are kept once only where at least this share of them repeat.
 constexpr int leastShareRepeated = 4;
 /// How many of the repeated columns are kept side by side.
@@ -227,8 +229,7 @@ void Compositor::Sprite::paint(const QRect& window) {
   const bool opaqueFace = appearance.layer == Layer::face && isOpaque(appearance);
   // An opaque picture fills its whole box with the backdrop's colour before it draws itself over it.
   live = opaqueFace && appearance.view->control().kind() == Kind::image && shown == window;
-  if (const auto colour =
-          opaqueFace ? plainColourOf(appearance.view->control(), appearance.attention) : std::nullopt) {
+  if (const auto colour = opaqueFace ? plainColourOf(appearance.view->control(), appearance.attention) : std::nullopt) {
     fill = colour;
     solid = QRect({}, appearance.part.size());
     keep(QImage());
@@ -342,7 +343,8 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
   const QRect shown = box & clip;
   const bool repaint = sprite.appearance != appearance;
   // Depths only ever rise, so that one sprite coming or going does not restack all the others.
-  const qint64 depth = std::max(sprite.depth, nextStack_.empty() ? 0 : nextStack_.back()->depth + 1);
+  const qint64 step = reshowing_ ? 1 : depthStep;
+  const qint64 depth = std::max(sprite.depth, nextStack_.empty() ? 0 : nextStack_.back()->depth + step);
   if (repaint || sprite.box != box || sprite.shown != shown || sprite.opacity != opacity || sprite.depth != depth) {
     // What moves a little is drawn again once, over where it was and where it is.
     if (sprite.shown.intersects(shown)) {
@@ -378,12 +380,11 @@ void Compositor::keepAll() {
 void Compositor::reshow(std::size_t first, std::size_t last) {
   nextStack_.assign(stack_.begin(), stack_.begin() + static_cast<std::ptrdiff_t>(first));
   kept_.assign(stack_.begin() + static_cast<std::ptrdiff_t>(last), stack_.end());
-  reshown_ = last - first;
+  reshowing_ = true;
 }
 
 bool Compositor::endReshow() {
-  const std::size_t first = stack_.size() - kept_.size() - reshown_;
-  if (nextStack_.size() - first != reshown_) return false;
+  reshowing_ = false;
   if (!kept_.empty() && !nextStack_.empty() && kept_.front()->depth <= nextStack_.back()->depth) return false;
   nextStack_.insert(nextStack_.end(), kept_.begin(), kept_.end());
   stack_.swap(nextStack_);
@@ -395,6 +396,7 @@ bool Compositor::endReshow() {
 void Compositor::abandon() {
   nextStack_.clear();
   kept_.clear();
+  reshowing_ = false;
   // What was shown again is shown anew, and whatever is not goes.
   ++pass_;
 }

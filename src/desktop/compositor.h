@@ -49,9 +49,9 @@ class Compositor {
   /// Shows again every sprite of the last `finish`, where it was.
   void keepAll();
   /// Shows again only the sprites from `first` to `last` in the order of the last `finish`, as `show` gives them in
-  /// their place, and keeps the others.
+  /// their place (more or fewer of them, as what they show came or went), and keeps the others.
   void reshow(std::size_t first, std::size_t last);
-  /// False where as many were not shown again, or they would not stand between the others.
+  /// False where those shown again would not stand between the others.
   bool endReshow();
   /// Forgets what was shown again, so that everything can be shown anew.
   void abandon();
@@ -113,7 +113,7 @@ class Compositor {
   std::vector<Sprite*> stack_;  ///< from back to front
   std::vector<Sprite*> nextStack_;
   std::vector<Sprite*> kept_;  ///< those after the ones shown again
-  std::size_t reshown_ = 0;    ///< as many as are to be shown again
+  bool reshowing_ = false;
   std::vector<Damage> pending_;
   std::unique_ptr<Surface> surface_;
   qint64 pass_ = 0;

@@ -132,9 +132,11 @@ void View::changed(Control& control, Change change) {
   View* moved = nullptr;
   switch (change) {
     case Change::visibility:
+      // What comes or goes within what keeps its measures moves nothing around that.
       if (parent_) {
         parent_->children_.reset();
-        parent_->forgetMeasures();
+        parent_->remeasure();
+        moved = parent_;
       }
       break;
     case Change::children:

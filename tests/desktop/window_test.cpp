@@ -594,6 +594,48 @@ class WindowTest : public QObject {
     QCOMPARE(desk.window.picture(), looksLike({0.2, 0.2}, false));
   }
 
+  /// A creature that comes or goes is placed with its meadow alone; what stands after it must still be found where
+  /// it now stands in the order of the window, when it next changes by itself.
+  void whatComesOrGoesLooksAsIfTheWholeWindowWereDrawnAnew() {
+    struct Meadow {
+      explicit Meadow(Desk& desk)
+          : bat(desk.make(Kind::image).setPicture("hero").at(0.2F, 0.3F)),
+            slime(desk.make(Kind::image).setPicture("hero").at(0.7F, 0.5F)),
+            label(desk.make(Kind::text).setText("魔力").look(Look::glass).size(240, 60).at(0.1F, 0.9F)) {
+        desk.root.look(Look::backdrop)
+            .add({desk.make(Kind::stack, {bat, slime}).look(Look::card).size(600, 600).at(0.5F, 0.2F), label});
+      }
+      Control& bat;
+      Control& slime;
+      Control& label;
+    };
+    using Step = std::function<void(Meadow&)>;
+    const auto say = [](const char* text) -> Step { return [text](Meadow& meadow) { meadow.label.setText(text); }; };
+    const std::vector<Step> steps{
+        [](Meadow& meadow) { meadow.bat.hide(); },
+        say("魔力不足"),
+        [](Meadow& meadow) { meadow.bat.show(); },
+        say("魔力"),
+        [](Meadow& meadow) { meadow.slime.hide(); },
+        say("魔力不足"),
+        // Two at once, the later one moved by what came before it; then what holds them all.
+        [](Meadow& meadow) {
+          meadow.slime.show();
+          meadow.label.setText("魔力");
+        },
+        [](Meadow& meadow) { meadow.label.hide(); },
+    };
+    Desk desk;
+    Meadow meadow(desk);
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+      steps[step](meadow);
+      Desk fresh;
+      Meadow anew(fresh);
+      for (std::size_t done = 0; done <= step; ++done) steps[done](anew);
+      QCOMPARE(desk.window.picture(), fresh.window.picture());
+    }
+  }
+
   /// A picture behind the whole window keeps no pixels of its own: what changes over it draws it again where it was.
   void aPictureBehindTheWholeWindowIsDrawnAgainExactlyUnderWhatChanges() {
     Desk desk;

@@ -108,17 +108,7 @@ void paintPicture(QPainter& painter, const Control& image, const QRectF& content
     painter.restore();
     return;
   }
-  // Only the part that lands on the sprite is rendered.
-  const QTransform toDevice = painter.combinedTransform();
-  QRectF seen(0, 0, painter.device()->width(), painter.device()->height());
-  if (painter.hasClipping()) seen &= toDevice.mapRect(painter.clipBoundingRect());
-  const QRectF shown = toDevice.inverted().mapRect(seen) & box;
-  const qreal across = pixels.width() / box.width();
-  const qreal down = pixels.height() / box.height();
-  const QRect part = QRectF((shown.left() - box.left()) * across, (shown.top() - box.top()) * down,
-                            shown.width() * across, shown.height() * down)
-                         .toAlignedRect();
-  const QImage picture = renderPicturePart(image.picture(), pixels, part, image.scheme());
+  const QImage picture = renderPicture(image.picture(), pixels, image.scheme());
   if (!picture.isNull()) painter.drawImage(box, picture, picture.rect());
   painter.restore();
 }

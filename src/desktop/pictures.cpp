@@ -25,11 +25,10 @@ void tint(QImage& image, const QColor& colour) {
   painter.fillRect(image.rect(), colour);
 }
 
-bool isOpaque(const QImage& image, const QRect& part) {
-  for (int row = part.top(); row <= part.bottom(); ++row) {
+bool isOpaque(const QImage& image) {
+  for (int row = 0; row < image.height(); ++row) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-    if (!std::all_of(line + part.left(), line + part.right() + 1, [](QRgb pixel) { return qAlpha(pixel) == 255; }))
-      return false;
+    if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return false;
   }
   return true;
 }
@@ -62,33 +61,17 @@ void drawPicture(QPainter& painter, const std::string& name, const QRectF& box) 
   if (!pictureSize(name).isEmpty()) QSvgRenderer(fileOf(name)).render(&painter, box);
 }
 
-QPixmap renderPicture(const std::string& name, QSize pixels, Scheme scheme) {
-  return QPixmap::fromImage(renderPicturePart(name, pixels, QRect({}, pixels), scheme));
-}
-
-QImage renderPicturePart(const std::string& name, QSize pixels, QRect part, Scheme scheme) {
-  part = part.adjusted(-1, -1, 1, 1) & QRect({}, pixels);
-  // An opaque picture is drawn without its alpha, which shows at its edges; from a part alone it cannot be told whether
-  // the whole is opaque. So only a picture that is mostly hidden, as one that covers the window is (and that is opaque
-  // all over), is rendered in part.
-  if (2 * qint64(part.width()) * part.height() > qint64(pixels.width()) * pixels.height()) part = QRect({}, pixels);
-  if (part.isEmpty() || pictureSize(name).isEmpty()) return {};
+QImage renderPicture(const std::string& name, QSize pixels, Scheme scheme) {
+  if (pixels.isEmpty() || pictureSize(name).isEmpty()) return {};
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-  if (part == image.rect()) image.fill(Qt::transparent);
+  image.fill(Qt::transparent);
   {
     QPainter painter(&image);
-    if (part != image.rect()) {
-      // The rest is never touched, and so never given memory.
-      painter.setCompositionMode(QPainter::CompositionMode_Source);
-      painter.fillRect(part, Qt::transparent);
-      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-      painter.setClipRect(part);
-    }
     QSvgRenderer(fileOf(name)).render(&painter);
   }
   if (scheme != Scheme::white) tint(image, theme::tintOf(scheme));
-  // A pixmap made of an opaque picture drops its alpha, which draws its edges otherwise: so does the part.
-  if (isOpaque(image, part)) image.reinterpretAsFormat(QImage::Format_RGB32);
+  // A pixmap made of an opaque picture drops its alpha, which draws its edges otherwise: so does the image.
+  if (isOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
   return image;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QRectF>
 #include <QSizeF>
 #include <string>
@@ -25,11 +24,6 @@ void drawPicture(QPainter& painter, const std::string& name, const QRectF& box);
 
 /// A picture at exactly this many pixels, tinted by a scheme. It is drawn anew each time, as the sprite that shows it
 /// keeps it.
-QPixmap renderPicture(const std::string& name, QSize pixels, Scheme scheme = Scheme::white);
-
-/// Only the part of it given in those pixels, in an image of the whole whose pixels elsewhere are never touched (and
-/// so never given memory), as a picture that covers the window is often drawn several times as large as the window.
-/// The part shows exactly as it does in the whole.
-QImage renderPicturePart(const std::string& name, QSize pixels, QRect part, Scheme scheme = Scheme::white);
+QImage renderPicture(const std::string& name, QSize pixels, Scheme scheme = Scheme::white);
 
 }  // namespace kelvoran

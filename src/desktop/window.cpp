@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QResource>
 #include <QThreadPool>
 
@@ -61,7 +62,7 @@ Window::Window()
   setTitle(QGuiApplication::applicationDisplayName());
   setColor(theme::night);
   setMinimumSize(smallestWindow);
-  setIcon(renderPicture("icon", iconSize));
+  setIcon(QPixmap::fromImage(renderPicture("icon", iconSize)));
 }
 
 Window::~Window() {

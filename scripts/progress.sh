@@ -43,7 +43,8 @@ progress_show() {
   if [[ ${progress_unit[1]} == % ]]; then
     zh="$done %" en="$done %"
   elif [[ -n $total ]]; then
-    zh="$done/$total${progress_unit[0]:+ ${progress_unit[0]}}" en="$done of $total${progress_unit[1]:+ ${progress_unit[1]}}"
+    zh="$done/$total${progress_unit[0]:+ ${progress_unit[0]}}"
+    en="$done of $total${progress_unit[1]:+ ${progress_unit[1]}}"
   else
     zh=开始 en=starting
   fi

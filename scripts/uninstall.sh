@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# scripts/uninstall.sh  removes what `cmake --install build/release` installed (build/release/install_manifest.txt), then
-# the folders that the installs made (build/release/install_folders.txt) where nothing else has come into them, which
-# leaves the prefix as it was. Under /usr/local it is run as root, or through sudo; after an install with DESTDIR, with
-# the same DESTDIR.
+# scripts/uninstall.sh  removes what `cmake --install build/release` installed (listed in build/release/
+# install_manifest.txt), then the folders that the installs made (build/release/install_folders.txt) where nothing else
+# has come into them, which leaves the prefix as it was. Under /usr/local it is run as root, or through sudo; after an
+# install with DESTDIR, with the same DESTDIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 manifest=build/release/install_manifest.txt record=build/release/install_folders.txt

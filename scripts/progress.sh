@@ -3,8 +3,8 @@
 # a quiet stretch never reads as a hang, and one at the end.
 #
 #   progress_begin 格式检查 formatting 253 个文件 files  # the stage and its unit, in Chinese and in English; a total
-#                                                    # of "" is not known yet, which the line then leaves out, and
-#                                                    # a unit of % counts to 100 as a share
+#                                                    # of "" is not known yet, which the line then leaves out, a
+#                                                    # unit of % counts to 100 as a share, and one of "" is none
 #   progress_total 253                      # a total learnt later
 #   progress_done 4                         # from any process of the stage, as items finish
 #   progress_print "$findings"              # a finding, on lines of its own, clear of the progress line
@@ -43,7 +43,8 @@ progress_show() {
   if [[ ${progress_unit[1]} == % ]]; then
     zh="$done %" en="$done %"
   elif [[ -n $total ]]; then
-    zh="$done/$total ${progress_unit[0]}" en="$done of $total ${progress_unit[1]}"
+    zh="$done/$total${progress_unit[0]:+ ${progress_unit[0]}}"
+    en="$done of $total${progress_unit[1]:+ ${progress_unit[1]}}"
   else
     zh=开始 en=starting
   fi
@@ -79,9 +80,9 @@ progress_print() {
   } 9<"$progress_folder/lock"
 }
 
-# progress_follow REGEX [STEPS]: passes its input through and takes the count from each line that matches REGEX. On a
-# terminal, where the progress line tells as much, the lines that only tell of a step (those that match STEPS, or REGEX
-# where it is not given) are left out; a log keeps them.
+# progress_follow REGEX [STEPS]: passes its input through and takes the count from each line that matches REGEX. The
+# lines that only tell of a step (those that match STEPS, or REGEX where it is not given) are left out, as the progress
+# line tells as much; a log has it every ten seconds.
 progress_follow() {
   local line steps=${2-$1}
   while IFS= read -r line; do
@@ -89,7 +90,7 @@ progress_follow() {
       truncate -s "${BASH_REMATCH[1]}" "$progress_folder/done"
       progress_total "${BASH_REMATCH[2]}"
     fi
-    [[ -n $progress_clear && $line =~ $steps ]] && continue
+    [[ $line =~ $steps ]] && continue
     {
       flock 9
       printf '%s%s\n' "$progress_clear" "$line"

@@ -27,9 +27,22 @@ install_missing() {
     refusal=$'没有安装 sudo。\nsudo is not installed.'
   elif ((EUID != 0)) && ! sudo -n -v 2>/dev/null; then
     # The reason comes with sudo's own question for a password, where it asks one; it asks on the terminal, which the
-    # capture leaves alone, and the capture keeps sudo's own words where it refuses.
+    # capture leaves alone, and the capture keeps sudo's own words where it refuses. It is asked in English, the one
+    # language of its words that is known here.
     ask=$'安装它们需要 root 权限，请输入 %p 的密码：\nInstalling them needs root; the password for %p: '
-    said=$(sudo -v -p "$ask" 2>&1) || refusal=${said:-$'sudo -v 失败了，没有说原因。\nsudo -v failed without a word.'}
+    said=$(LC_ALL=C.UTF-8 sudo -v -p "$ask" 2>&1) ||
+      refusal=${said:-$'sudo -v 失败了，没有说原因。\nsudo -v failed without a word.'}
+  fi
+  # A mistyped password is no fault of the set-up: the same command, with the right one, goes on.
+  if [[ $refusal == *"incorrect password attempt"* ]]; then
+    {
+      echo "sudo 没有接受输入的密码："
+      echo "sudo refused the password that was typed:"
+      sed 's/^/  /' <<<"$refusal"
+      echo "请再运行一次 $rerun，输入正确的密码。"
+      echo "Run $rerun again, and type the right password."
+    } >&2
+    exit 1
   fi
   if [[ -n $refusal ]]; then
     {

@@ -197,8 +197,8 @@ Slots arrangeRow(View& view, const std::vector<View*>& children, qreal width, st
     }
     squeeze(widths, wraps, std::min(wrapping, sum(widths) - room));
     const qreal owed = takeSpare(widths, floors, sum(widths) - room);
-    std::vector<bool> yields;
-    for (std::size_t i = 0; i < children.size(); ++i) yields.push_back(words[i] || wraps[i]);
+    std::vector<bool> yields(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i) yields[i] = words[i] || wraps[i];
     if (owed > 0) squeeze(widths, yields, owed);
   } else {
     fillStretching(widths, needs, children, room);
@@ -432,11 +432,11 @@ Slots arrangeContent(View& view, qreal width, std::optional<qreal> height) {
       const QSizeF whole(width + padding.left() + padding.right(),
                          height.value_or(0) + padding.top() + padding.bottom());
       for (View* child : view.children()) {
-        if (!marksCorner(*child)) continue;
+        const std::optional<Place> place = child->hints().place;
+        if (!place) continue;
         const QSizeF size(std::min(child->naturalWidth(), whole.width()), child->heightFor(child->naturalWidth()));
-        const Place place = *child->hints().place;
-        const QPointF corner((whole.width() - size.width()) * place.x - padding.left(),
-                             (whole.height() - size.height()) * place.y - padding.top());
+        const QPointF corner((whole.width() - size.width()) * place->x - padding.left(),
+                             (whole.height() - size.height()) * place->y - padding.top());
         slots.push_back({child, {corner, size}});
       }
       return slots;

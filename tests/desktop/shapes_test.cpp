@@ -70,10 +70,9 @@ int linesOf(const Canvas::Placement& placed) {
 
 /// A label of one word or figure, which reads wrong in two halves.
 bool isWord(const Control& control) {
-  if (control.kind() != Kind::button &&
-      !(control.kind() == Kind::text && control.parent() && control.parent()->kind() == Kind::row)) {
-    return false;
-  }
+  const bool inRow = control.parent() && control.parent()->kind() == Kind::row;
+  const bool label = control.kind() == Kind::button || (control.kind() == Kind::text && inRow);
+  if (!label) return false;
   const QString text = QString::fromStdString(control.text());
   return !text.isEmpty() && text.size() <= 6 && !text.contains(u' ') && !text.contains(u'\n') && !text.contains(u'<');
 }
@@ -214,8 +213,8 @@ class ShapesTest : public QObject {
       // column of its own keeps the panel at its least height, which the box fills.
       const bool ownColumn = size.width() >= 1'280 && size.width() > size.height();
       const qreal least = round.scene().toPixels(QRectF(0, 0, 0, 280)).height();
-      if (drawn.height() > needs + padding + 4 &&
-          !(ownColumn && round.window.boxOf(helping.helpPanel).height() <= least + 1)) {
+      const bool atLeast = ownColumn && round.window.boxOf(helping.helpPanel).height() <= least + 1;
+      if (drawn.height() > needs + padding + 4 && !atLeast) {
         faults.insert(
             cat(round.where(), ": ", std::lround(needs), " px of text in a ", std::lround(drawn.height()), " px box"));
       }

@@ -26,8 +26,9 @@ constexpr qreal leastDockWidth = 400;
 constexpr qreal widestDock = 560;
 /// Between the rows' column and the list's, so that a dialog over the list stands clear of the rows' gear.
 constexpr qreal columnGap = theme::spacing;
-/// The open help panel is as high as its text needs, at least this, and under the list of two columns at most this
-/// share of the height, so that the list keeps its rows; past that its text scrolls.
+/// The open help panel is as high as its text needs, in a column of its own at least this, and under the list of two
+/// columns at most this share of the height, so that the list keeps its rows; past that its text scrolls. Under the
+/// list it is only as high as its text, as in a tall window, so that a short topic leaves no tall empty box.
 constexpr qreal leastDockHeight = 280;
 constexpr qreal mostDockShare = 0.5;
 
@@ -49,9 +50,22 @@ qreal widestChild(View& view) {
   return widest;
 }
 
+/// A child of a button that has a place of its own is a mark in its corner (the dot of something new), which takes
+/// no room from the button's text and leaves its height as it is.
+bool marksCorner(const View& child) { return child.hints().place.has_value(); }
+
+/// What of a button stands beside its text, at its right; all the children of anything else.
+std::vector<View*> besideText(View& view) {
+  std::vector<View*> beside = view.children();
+  if (view.control().kind() == Kind::button)
+    std::erase_if(beside, [](const View* child) { return marksCorner(*child); });
+  return beside;
+}
+
 qreal childrenSideBySide(View& view) {
-  qreal width = gaps(view, view.children().size());
-  for (View* child : view.children()) width += child->naturalWidth();
+  const std::vector<View*> children = besideText(view);
+  qreal width = gaps(view, children.size());
+  for (View* child : children) width += child->naturalWidth();
   return width;
 }
 
@@ -96,20 +110,99 @@ void fillLine(Slots& slots, std::size_t first, qreal top, qreal height) {
 
 // Each arrangement lays the children out from the origin: within `height` if there is one, else as high as they need.
 
-Slots arrangeRow(View& view, qreal width, std::optional<qreal> height, Align align) {
-  const std::vector<View*>& children = view.children();
-  Lengths widths;
-  std::vector<bool> yields;
-  qreal reserved = 0;
-  for (View* child : children) {
-    const bool stretches = child->hints().stretch > 0;
-    widths.push_back(stretches ? child->hints().width : child->naturalWidth());
-    yields.push_back(child->hints().width == 0);
-    if (stretches) reserved += std::min(child->naturalWidth(), width / static_cast<qreal>(children.size() + 1));
+/// A label of one word or figure (位面斥力, ×1000), which reads wrong in two halves: a row that is short of room takes
+/// it from what may wrap, then from its neighbours' spare width, and breaks such a label only when nothing else gives.
+constexpr qsizetype longestWord = 6;
+constexpr qreal leastWrappedCharacters = 3;
+
+bool isWord(View& view) {
+  const Kind kind = view.control().kind();
+  if ((kind != Kind::button && kind != Kind::text) || !besideText(view).empty()) return false;
+  const QString text = QString::fromStdString(view.control().text());
+  return !text.isEmpty() && text.size() <= longestWord && !text.contains(u' ') && !text.contains(u'\n') &&
+         !text.contains(u'<');
+}
+
+/// Takes up to `excess` from what the lengths have beyond their floors, in proportion, and returns what is still owed.
+qreal takeSpare(Lengths& lengths, const Lengths& floors, qreal excess) {
+  qreal spare = 0;
+  for (std::size_t i = 0; i < lengths.size(); ++i) spare += std::max(0.0, lengths[i] - floors[i]);
+  if (spare <= 0) return excess;
+  const qreal share = std::min(1.0, excess / spare);
+  for (std::size_t i = 0; i < lengths.size(); ++i) lengths[i] -= std::max(0.0, lengths[i] - floors[i]) * share;
+  return excess - spare * share;
+}
+
+/// Gives the stretching lengths the room left over by their shares, each at least what it needs unbroken.
+void fillStretching(Lengths& lengths, const Lengths& needs, const std::vector<View*>& children, qreal room) {
+  std::vector<bool> pinned(children.size(), false);
+  for (bool settled = false; !settled;) {
+    settled = true;
+    qreal left = room;
+    int shares = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      const int stretch = children[i]->hints().stretch;
+      if (stretch == 0 || pinned[i]) {
+        left -= lengths[i];
+      } else {
+        shares += stretch;
+      }
+    }
+    if (shares == 0) return;
+    const qreal each = std::max(0.0, left) / shares;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      const int stretch = children[i]->hints().stretch;
+      if (stretch == 0 || pinned[i]) continue;
+      if (needs[i] > each * stretch) {
+        pinned[i] = true;
+        lengths[i] = needs[i];
+        settled = false;
+      }
+    }
+    if (settled) {
+      for (std::size_t i = 0; i < children.size(); ++i) {
+        if (children[i]->hints().stretch > 0 && !pinned[i]) lengths[i] = each * children[i]->hints().stretch;
+      }
+    }
   }
+}
+
+Slots arrangeRow(View& view, const std::vector<View*>& children, qreal width, std::optional<qreal> height,
+                 Align align) {
+  // Each child starts at what it needs: its own width, or its text unwrapped. Where that is more than the room, what
+  // may wrap gives first, then the spare width of the children of a fixed width, then the words.
+  Lengths widths;
+  Lengths floors;
+  std::vector<bool> wraps;
+  std::vector<bool> words;
+  for (View* child : children) {
+    const int fixed = child->hints().width;
+    widths.push_back(child->naturalWidth());
+    words.push_back(fixed == 0 && isWord(*child));
+    wraps.push_back(fixed == 0 && !words.back());
+  }
+  const Lengths needs = widths;
   const qreal room = width - gaps(view, children.size());
-  if (sum(widths) + reserved > room) squeeze(widths, yields, sum(widths) + reserved - room);
-  shareOut(widths, children, std::max(0.0, room - sum(widths)));
+  if (sum(widths) > room) {
+    // A child of a fixed width may give what its own content leaves spare of it, unless it stretches.
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      const bool spares = children[i]->hints().width > 0 && children[i]->hints().stretch == 0;
+      floors.push_back(spares ? std::min(widths[i], std::ceil(measureWidth(*children[i]))) : widths[i]);
+    }
+    // What wraps keeps a few characters to a line.
+    qreal wrapping = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      const qreal least = theme::typeOf(children[i]->control(), view.isWide()).size * leastWrappedCharacters;
+      if (wraps[i]) wrapping += std::max(0.0, widths[i] - least);
+    }
+    squeeze(widths, wraps, std::min(wrapping, sum(widths) - room));
+    const qreal owed = takeSpare(widths, floors, sum(widths) - room);
+    std::vector<bool> yields(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i) yields[i] = words[i] || wraps[i];
+    if (owed > 0) squeeze(widths, yields, owed);
+  } else {
+    fillStretching(widths, needs, children, room);
+  }
 
   Slots slots;
   qreal left = offsetOf(align, std::max(0.0, room - sum(widths)));
@@ -272,10 +365,10 @@ bool hasColumns(View& view) {
 }
 
 /// How high the open help panel of this column stands: as its content needs, within its bounds.
-qreal dockHeight(const std::vector<View*>& members, qreal width, qreal most) {
+qreal dockHeight(const std::vector<View*>& members, qreal width, qreal least, qreal most) {
   qreal height = 0;
   for (View* member : members) height += member->heightFor(width);
-  return height > 0 ? std::clamp(height, std::min(leastDockHeight, most), most) : 0;
+  return height > 0 ? std::clamp(height, std::min(least, most), most) : 0;
 }
 
 /// Lays the parts of the whole screen out in the columns of a wide window. In each column they stand from the top, or
@@ -293,9 +386,10 @@ Slots arrangeInColumns(View& view, qreal width, qreal height) {
   const QSizeF whole(width, height);
   const bool underTheList = view.shape().arrangement == Arrangement::twoColumns;
   const qreal dockWidth = wideColumn(Column::third, view.shape(), whole).width();
-  const qreal dock = view.shape().docked ? dockHeight(membersOf(Column::third), dockWidth,
-                                                      underTheList ? std::round(height * mostDockShare) : height)
-                                         : 0;
+  const qreal dock = view.shape().docked
+                         ? dockHeight(membersOf(Column::third), dockWidth, underTheList ? 0 : leastDockHeight,
+                                      underTheList ? std::round(height * mostDockShare) : height)
+                         : 0;
   Slots slots;
   for (View* child : view.children()) slots.push_back({child, {}});
   for (const Column column : {Column::first, Column::second, Column::third, Column::whole}) {
@@ -317,7 +411,7 @@ Slots arrangeInColumns(View& view, qreal width, qreal height) {
 
 /// What a button's children take from its text, which keeps at least a third.
 qreal trailingWidth(View& button, qreal width) {
-  if (button.children().empty()) return 0;
+  if (besideText(button).empty()) return 0;
   if (button.control().text().empty()) return width;
   return std::min(childrenSideBySide(button), std::max(width * 2 / 3 - button.text().width(), width / 2));
 }
@@ -327,12 +421,24 @@ Slots arrangeContent(View& view, qreal width, std::optional<qreal> height) {
   switch (view.control().kind()) {
     case Kind::panel: return arrangeColumn(view, view.children(), width, height);
     case Kind::list: return arrangeColumn(view, view.children(), width, std::nullopt);
-    case Kind::row: return arrangeRow(view, width, height, view.hints().align);
+    case Kind::row: return arrangeRow(view, view.children(), width, height, view.hints().align);
     case Kind::grid: return arrangeGrid(view, width);
     case Kind::button: {
       const qreal trailing = trailingWidth(view, width);
-      Slots slots = arrangeRow(view, trailing, height, Align::right);
+      Slots slots = arrangeRow(view, besideText(view), trailing, height, Align::right);
       for (View::Slot& slot : slots) slot.box.translate(width - trailing, 0);
+      // A mark stands in the corner of the whole button, over its padding, at its own size.
+      const QMarginsF padding = theme::paddingOf(view.control());
+      const QSizeF whole(width + padding.left() + padding.right(),
+                         height.value_or(0) + padding.top() + padding.bottom());
+      for (View* child : view.children()) {
+        const std::optional<Place> place = child->hints().place;
+        if (!place) continue;
+        const QSizeF size(std::min(child->naturalWidth(), whole.width()), child->heightFor(child->naturalWidth()));
+        const QPointF corner((whole.width() - size.width()) * place->x - padding.left(),
+                             (whole.height() - size.height()) * place->y - padding.top());
+        slots.push_back({child, {corner, size}});
+      }
       return slots;
     }
     default: return arrangeStack(view.children(), width, height);
@@ -357,7 +463,7 @@ qreal contentWidth(View& view) {
     case Kind::row: return childrenSideBySide(view);
     case Kind::grid: return widestChild(view) * static_cast<qreal>(columnsOf(view)) + gaps(view, columnsOf(view));
     case Kind::button:
-      return view.text().width() + (view.children().empty() ? 0 : spacingOf(view) + childrenSideBySide(view));
+      return view.text().width() + (besideText(view).empty() ? 0 : spacingOf(view) + childrenSideBySide(view));
     case Kind::toggle: return markRoom + view.text().width();
     case Kind::dropdown: return markRoom + widestOption(view);
     case Kind::slider:

@@ -80,9 +80,11 @@ void paintBar(QPainter& painter, const Control& bar, const QRectF& box) {
   painter.restore();
 }
 
-void paintPicture(QPainter& painter, const Control& image, const QRectF& content) {
+}  // namespace
+
+QRectF pictureBox(const Control& image, const QRectF& content) {
   const QSizeF natural = pictureSize(image.picture());
-  if (natural.isEmpty()) return;
+  if (natural.isEmpty()) return {};
   // A picture that stands for a whole background covers it, from its upper right corner, where the moon stands over
   // the castle, so that those stay whole whatever the shape of the column; any other shows whole, centred.
   const bool covers = image.layout().look == Look::backdrop;
@@ -98,6 +100,15 @@ void paintPicture(QPainter& painter, const Control& image, const QRectF& content
     box.moveLeft(std::clamp(box.left(), content.right() - box.width(), content.left()));
     box.moveTop(std::clamp(box.top(), content.bottom() - box.height(), content.top()));
   }
+  return box;
+}
+
+namespace {
+
+void paintPicture(QPainter& painter, const Control& image, const QRectF& content) {
+  const QRectF box = pictureBox(image, content);
+  if (box.isEmpty()) return;
+  const bool covers = image.layout().look == Look::backdrop;
   const QSize pixels = painter.deviceTransform().mapRect(box).size().toSize();
   if (pixels.isEmpty()) return;
   painter.save();

@@ -23,6 +23,9 @@ void paintFace(QPainter& painter, View& view, QSizeF size, Attention attention);
 /// The one opaque colour that `paintFace` fills the whole box of a container with, where it paints nothing else: a
 /// screen's backdrop is known without painting it.
 std::optional<QColor> plainColourOf(const Control& control, Attention attention);
+/// Where an image control of this content box draws its picture, in the same units: a backdrop covers the box and may
+/// reach past it.
+QRectF pictureBox(const Control& image, const QRectF& content);
 /// `size` takes in the shadow's reach on every side.
 void paintShadow(QPainter& painter, QSizeF size);
 void paintScrollThumb(QPainter& painter, QSizeF size);

@@ -20,7 +20,10 @@ View* targetAround(View* view) {
   for (; view; view = view->parent()) {
     if (isTarget(view->control())) return view;
     const Look look = view->hints().look;
-    if (view->control().isModal() || look == Look::sheet || look == Look::bubble || look == Look::backdrop) break;
+    if (view->control().isModal() || look == Look::sheet || look == Look::bubble || look == Look::backdrop ||
+        look == Look::scrim) {
+      break;
+    }
   }
   return nullptr;
 }

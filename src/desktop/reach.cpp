@@ -118,12 +118,13 @@ const Control* layerOf(const Control& cover, const Control& control) {
   const Control* layer = &cover;
   for (const Control* outer = &cover; outer && !control.isWithin(*outer); outer = outer->parent()) {
     const Look look = outer->layout().look;
-    if (outer->isModal() || look == Look::sheet || look == Look::backdrop || look == Look::card) {
+    if (outer->isModal() || look == Look::sheet || look == Look::backdrop || look == Look::scrim ||
+        look == Look::card) {
       layer = outer;
     }
   }
-  // The backdrop below a dialog that is shorter than its room hides the tab for it, and is named as the dialog.
-  if (layer->layout().look == Look::backdrop && layer->parent()) {
+  // What dims the room below a dialog that is shorter than its room stands for it, and is named as the dialog.
+  if (layer->layout().look == Look::scrim && !layer->isModal() && layer->parent()) {
     for (const Control* beside : layer->parent()->children()) {
       if (isDialog(*beside) && beside->visible()) return beside;
     }

@@ -6,7 +6,7 @@ std::span<const LessonRow> lessons() {
   static const std::vector<LessonRow> table{
       {.id = Lesson::awakening,
        .title = "魔王苏醒",
-       .pages = {"您终于醒啦，魔王大人！\n\n 还记得我吧，您的使魔。",
+       .pages = {"您终于醒啦，魔王大人！\n\n还记得我吧，您的使魔。",
                  "刚觉醒记忆有些混乱也正常，我简单帮您回忆一下吧。\n\n"
                  "5年前人类大军对我们魔族发起了全面攻击，最终魔王城失守，虽然您奋勇厮杀，但最后由于魔力耗尽，"
                  "陷入了沉睡，我和几个使魔偷偷把您安置在这儿",

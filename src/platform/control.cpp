@@ -69,9 +69,7 @@ Control& Control::setVisible(bool visible) {
   notify(Change::visibility);
   for (Control* follower : followers_) follower->setVisible(visible);
   for (Control* yielder : yielders_) yielder->setVisible(!visible);
-  if (visible) {
-    for (const Action& action : onShow_) action();
-  }
+  for (const Action& action : visible ? onShow_ : onHide_) action();
   return *this;
 }
 
@@ -87,6 +85,11 @@ Control& Control::hiddenWhile(Control& other) {
 
 Control& Control::onShow(Action action) {
   onShow_.push_back(std::move(action));
+  return *this;
+}
+
+Control& Control::onHide(Action action) {
+  onHide_.push_back(std::move(action));
   return *this;
 }
 

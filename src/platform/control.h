@@ -92,6 +92,8 @@ class Control {
   Control& hiddenWhile(Control& other);
   /// Runs each time it turns visible. Several may be added.
   Control& onShow(Action action);
+  /// Runs each time it turns invisible. Several may be added.
+  Control& onHide(Action action);
   /// Counts its appearances, so that a timer or an animation can tell when to start again.
   int timesShown() const { return timesShown_; }
   /// Of two controls, the one shown later has the larger number: it orders appearances across the whole tree.
@@ -216,6 +218,7 @@ class Control {
   std::vector<Control*> followers_;
   std::vector<Control*> yielders_;
   std::vector<Action> onShow_;
+  std::vector<Action> onHide_;
   Action action_;
   std::function<void(bool)> onPointer_;
 };

@@ -46,9 +46,9 @@ Science::Science(const Links& links) : Controller(links), invasions(links), duel
   }
   buttons[Tech::IField].alsoNamed("IField");
   ThreeChangesButton.alsoNamed("ThreeChangesTxt");
-  for (Control& control :
-       Children{ChakraButton, AutoBuildButton, buttonTacticsEX2, ThreeChangesButton, buttonTacticsEND,
-                buttonTacticsEND2, ButtonSituation, ButtonChallenge, HumanAttackButton, DimensionAttack}) {
+  for (Control& control : Children{ChakraButton, AutoBuildButton, buttonTacticsEX2, ThreeChangesButton,
+                                   buttonTacticsEND, buttonTacticsEND2, ButtonSituation, ButtonChallenge,
+                                   HumanAttackButton, DimensionAttack, AllResearched}) {
     control.hide();
   }
 }
@@ -88,10 +88,13 @@ void Science::showPenalty() {
 }
 
 void Science::ScienceCheck() {
+  bool left = false;
   for (const Tech tech : all<Tech>()) {
     Control& button = buttons[tech].setVisible(gameDate.state(tech) == 0);
     if (button.visible()) button.setScheme(priceScheme(canResearch(gameDate, tech)));
+    left = left || (button.visible() && !isMilestone(tech));
   }
+  AllResearched.setVisible(!left);
   showSideButtons();
 }
 

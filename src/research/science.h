@@ -36,6 +36,9 @@ class Science : public Controller {
   Panel ScienceMenu{"ScienceMenu"};
   Panel TacticsMenu{"TacticsMenu"};
   EnumArray<Tech, Button, techCount> buttons;
+  /// In the list of research once nothing is left to research there, which would otherwise look as if it had failed to
+  /// show.
+  Text AllResearched{"AllResearched"};
   /// The warning before the dimension is crossed.
   Panel T25P{"T25P"};
 

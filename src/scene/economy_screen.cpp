@@ -21,7 +21,8 @@ void layOutNotices(Stage& ui) {
   Main& main = ui.useMain;
   Production& production = main.production;
   production.DragonBallPanel.add(production.DragonBallMSG.align(Align::centre));
-  main.OverlordSelect.add(production.DB7.setText("🟠").fontSize(16));
+  // In the corner of its tab, so that the tab keeps its label on one line whether the dot shows or not.
+  main.OverlordSelect.add(production.DB7.setText("🟠").fontSize(16).at(1, 0));
   // Clear of the warning and the hero that stand in the same meadow, and of each other.
   ui.popUps.add({
       main.gathering.ODMSG.look(Look::notice).align(Align::centre).at(0.5F, 0.3F).keepsClear(),

@@ -66,7 +66,11 @@ Control& overviewDialog(Stage& ui) {
 
 void layOutResearch(Stage& ui) {
   Science& research = ui.useScience;
-  Control& rows = ui.list();
+  // Above the buttons that are left, once every row of research has gone, so that the list does not look as if it had
+  // failed to show.
+  Control& rows = ui.list({research.AllResearched.setText("所有科技都已研究完成，在科技一览中可以查看每一项")
+                               .look(Look::card)
+                               .align(Align::centre)});
   for (const Tech tech : all<Tech>()) {
     if (!isMilestone(tech)) rows.add(techRow(ui, tech));
   }

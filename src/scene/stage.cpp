@@ -71,11 +71,12 @@ Control& Stage::dialog(Control& panel, const DialogStyle& style, Children conten
 
   if (style.size == DialogSize::small) panel.at(0.5F, 0.62F).width(smallDialogWidth).padding(24).spacing(16);
   // A dialog is as high as its content needs, up to the foot of its room, past which its lists scroll; only one that
-  // stands for the whole screen fills it. Below one over the tabs that leaves them within reach, the backdrop hides the
-  // tab that it stands for; a modal one dims it.
+  // stands for the whole screen fills it. Each stands at the top of its room, and what it covers of the room below it
+  // shows dimmed and takes no tap: the player sees where it was opened, and no wall of one colour. A modal one dims the
+  // whole window.
   const bool floats = style.size == DialogSize::small;
   const bool overTabs = style.size == DialogSize::lower || style.size == DialogSize::full;
-  Control* below = overTabs && !style.modal ? &this->panel().look(Look::backdrop).stretch() : nullptr;
+  Control* below = overTabs && !style.modal ? &this->panel().look(Look::scrim).stretch() : nullptr;
   Control& frame = style.size == DialogSize::full ? this->panel({panel}).spacing(0) : panel;
   if (below && style.size == DialogSize::full) frame.add(*below);
   Control& layer = (style.size == DialogSize::lower ? this->panel({upperHalf(), panel}).spacing(0) : stack({frame}))
@@ -99,7 +100,27 @@ Control& Stage::dialog(Control& panel, const DialogStyle& style, Children conten
     layer.column(column);
   }
   dialogs.add(layer.onShow([&layer] { layer.raise(); }));
+  if (!floats) dock(panel, layer);
   return panel;
+}
+
+void Stage::dock(Control& panel, Control& layer) {
+  // One opened from another takes its place, and gives it back as it closes, so that no two stand over each other;
+  // Escape then closes the one in front and the other is back. What went out of sight meanwhile stays so.
+  Docked& entry = docked_.emplace_back(Docked{.panel = &panel, .layer = &layer, .beneath = {}});
+  panel.onShow([this, &entry] {
+    for (Docked& other : docked_) {
+      if (&other == &entry || !other.panel->visible() || !other.layer->visible()) continue;
+      other.layer->hide();
+      entry.beneath.push_back(other.layer);
+    }
+  });
+  panel.onHide([this, &entry] {
+    for (Control* other : std::exchange(entry.beneath, {})) {
+      const auto owner = std::ranges::find(docked_, other, &Docked::layer);
+      if (owner->panel->visible()) other->show();
+    }
+  });
 }
 
 Control& Stage::upperHalf(Children children) {

@@ -109,6 +109,13 @@ class Stage : public Links {
     Control* menu;
   };
 
+  /// A dialog that stands over the tabs, and those that it stands in place of while it is open.
+  struct Docked {
+    Control* panel;
+    Control* layer;
+    std::vector<Control*> beneath;
+  };
+
   struct Timer {
     Control* control;
     float duration;
@@ -117,6 +124,7 @@ class Stage : public Links {
   };
 
   void openTab(const Control& menu);
+  void dock(Control& panel, Control& layer);
 
   std::deque<Control> owned_;
   std::vector<Tab> tabs_;
@@ -125,6 +133,7 @@ class Stage : public Links {
   std::vector<const Control*> closeButtons_;
   std::vector<const Control*> proceeds_;
   std::vector<Control*> floatingBoxes_;
+  std::deque<Docked> docked_;
 };
 
 }  // namespace kelvoran

@@ -1,0 +1,360 @@
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTest>
+#include <algorithm>
+#include <set>
+
+#include "desktop/arrangement.h"
+#include "desktop/face.h"
+#include "desktop/theme.h"
+#include "desktop/window.h"
+
+// The meta-object compiler cannot read the Chinese names of the game's items.
+#ifndef Q_MOC_RUN
+#include "core/economy/production.h"
+#include "core/main_controller.h"
+#include "drive/player.h"
+#include "drive/records.h"
+#include "help/help.h"
+#include "interface/lessons.h"
+#endif
+
+// How the window finishes what a player sees often, at each shape that the game is checked at: the tabs, the labels,
+// the help under the list and the dialogs over it.
+namespace kelvoran {
+namespace {
+
+const std::vector<QSize> shapes{{720, 1'280}, {768, 1'024},   {1'000, 1'000}, {1'024, 768},
+                                {1'280, 720}, {1'920, 1'080}, {2'560, 1'080}};
+
+const std::vector<const char*> tabs{"MainSelect",     "ScienceSelect",  "TacticsSelect",      "PoliticsSelect",
+                                    "EngineerSelect", "ReligionSelect", "ElectricSelect",     "MiracleSelect",
+                                    "MemorySelect",   "OverlordSelect", "PandaemoniumSelect", "EpicSelect"};
+
+/// A sample round in the real window, with the help open or closed.
+struct Round {
+  Round(QSize size, bool late, bool help) : size(size) {
+    player.record() = late ? lateRecord() : earlyRecord();
+    player.record().TeachNum = 99;
+    player.tap("buttonNewGame");
+    player.refresh();
+    player.wait(1);
+    if (help) player.tap("饲养史莱姆help");
+    window.resize(size);
+    window.setRoot(player.game().root());
+    window.picture();
+  }
+
+  std::string where() const { return cat(size.width(), "x", size.height()); }
+  const Canvas& scene() { return window.scene(); }
+
+  QSize size;
+  Player player;
+  Window window;
+};
+
+std::string nameOf(const Control& control) {
+  const Control* named = &control;
+  while (named->name().empty() && named->parent()) named = named->parent();
+  return named->name();
+}
+
+/// The lines that a control's own text is drawn on, at the size that it is drawn.
+int linesOf(const Canvas::Placement& placed) {
+  View& view = *placed.view;
+  const QSizeF box = textBox(view, placed.box.size()).size();
+  const theme::Type type = theme::typeOf(view.control(), view.isWide());
+  const qreal shrink = std::max(0.01, view.text().drawnSize(box) / type.size);
+  return static_cast<int>(std::lround(view.text().heightFor(box.width() / shrink) / (type.size * theme::lineHeight)));
+}
+
+/// A label of one word or figure, which reads wrong in two halves.
+bool isWord(const Control& control) {
+  const bool inRow = control.parent() && control.parent()->kind() == Kind::row;
+  const bool label = control.kind() == Kind::button || (control.kind() == Kind::text && inRow);
+  if (!label) return false;
+  const QString text = QString::fromStdString(control.text());
+  return !text.isEmpty() && text.size() <= 6 && !text.contains(u' ') && !text.contains(u'\n') && !text.contains(u'<');
+}
+
+/// Where a part of a picture, marked in it by id, is drawn in the window, in pixels.
+QRectF drawnPart(Window& window, const Control& image, const char* part) {
+  const Canvas& scene = window.scene();
+  const Canvas::Placement* placed = scene.placementOf(image);
+  if (!placed) return {};
+  const QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(image.picture())));
+  const QString id = QString::fromLatin1(part);
+  const QRectF inPicture = renderer.transformForElement(id).mapRect(renderer.boundsOnElement(id));
+  const QRectF box = pictureBox(image, placed->box);
+  const qreal scale = box.width() / renderer.defaultSize().width();
+  return scene.toPixels(QRectF(box.topLeft() + inPicture.topLeft() * scale, inPicture.size() * scale));
+}
+
+void verifyNone(const std::set<std::string>& faults) {
+  for (const std::string& fault : faults) qInfo().noquote() << QString::fromStdString(fault);
+  QVERIFY2(faults.empty(), cat(faults.size(), " faults, listed above").c_str());
+}
+
+}  // namespace
+
+class ShapesTest : public QObject {
+  Q_OBJECT
+
+ public:
+  static void initMain() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+
+ private:
+  static void shapesAlone() {
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : shapes) QTest::addRow("%dx%d", size.width(), size.height()) << size;
+  }
+
+  /// The seven shapes, each early and late, with the help open and closed.
+  static void rounds() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("late");
+    QTest::addColumn<bool>("help");
+    for (const QSize size : shapes) {
+      for (const bool late : {false, true}) {
+        for (const bool help : {false, true}) {
+          QTest::addRow("%dx%d, %s, help %s", size.width(), size.height(), late ? "late" : "early",
+                        help ? "open" : "closed")
+              << size << late << help;
+        }
+      }
+    }
+  }
+
+ private Q_SLOTS:
+  void initTestCase() { prepareWindows(); }
+  void init() { QTest::failOnWarning(QRegularExpression("^(?!QStandardPaths)")); }
+
+  void aTabsDotTakesNoRoomFromItsLabel_data() { rounds(); }
+  void aTabsDotTakesNoRoomFromItsLabel() {
+    QFETCH(QSize, size);
+    QFETCH(bool, late);
+    QFETCH(bool, help);
+    Round round(size, late, help);
+    Main& main = round.player.links().useMain;
+    Control& overlord = main.OverlordSelect.show();
+    Control& dot = main.production.DB7;
+    const auto heights = [&] {
+      std::vector<qreal> found;
+      for (const char* tab : tabs) found.push_back(round.window.boxOf(round.player.find(tab)).height());
+      return found;
+    };
+    dot.hide();
+    const std::vector<qreal> without = heights();
+    dot.show();
+    const std::vector<qreal> with = heights();
+    QCOMPARE(with, without);
+    const Canvas::Placement* label = round.scene().placementOf(overlord);
+    QVERIFY(label);
+    QCOMPARE(linesOf(*label), 1);
+    // In its corner, within the tab.
+    const QRectF tab = round.window.boxOf(overlord);
+    const QRectF drawn = round.window.boxOf(dot);
+    QVERIFY2(tab.contains(drawn.center()) && drawn.top() - tab.top() < 2 && tab.right() - drawn.right() < 2,
+             round.where().c_str());
+  }
+
+  void noLabelBreaksInsideAWord_data() { rounds(); }
+  void noLabelBreaksInsideAWord() {
+    QFETCH(QSize, size);
+    QFETCH(bool, late);
+    QFETCH(bool, help);
+    Round round(size, late, help);
+    std::set<std::string> faults;
+    const auto look = [&](std::string_view where) {
+      for (const Canvas::Placement& placed : round.scene().placements()) {
+        const Control& control = placed.view->control();
+        if (!isWord(control) || placed.visible.isEmpty() || round.scene().isBehindModal(placed)) continue;
+        if (const int lines = linesOf(placed); lines > 1) {
+          faults.insert(cat(where, ": ", nameOf(control), " \"", control.text(), "\" on ", lines, " lines"));
+        }
+      }
+    };
+    for (const char* tab : tabs) {
+      if (!round.player.canTap(tab)) continue;
+      round.player.tap(tab);
+      look(tab);
+    }
+    if (late) {
+      round.player.tap("TacticsSelect");
+      round.player.tap("ButtonSituation");
+      look("局势分析");
+    }
+    verifyNone(faults);
+  }
+
+  void theHelpBoxUnderTheListIsAsHighAsItsText_data() { rounds(); }
+  void theHelpBoxUnderTheListIsAsHighAsItsText() {
+    QFETCH(QSize, size);
+    QFETCH(bool, late);
+    QFETCH(bool, help);
+    Round round(size, late, help);
+    Help& helping = round.player.links().useHelp;
+    const Control& box = *helping.helpPanelTxt.parent();
+    if (!help) {
+      QVERIFY(round.window.boxOf(helping.helpPanel).isEmpty());
+      return;
+    }
+    std::set<std::string> faults;
+    // A line, the two of a topic, and a long one that scrolls where the panel stops growing.
+    for (const std::string& text :
+         std::vector<std::string>{"你好", helping.helpPanelTxt.text(), std::string(600, 'x')}) {
+      helping.GetHelp(text);
+      const QRectF drawn = round.window.boxOf(box);
+      const Canvas::Placement* placed = round.scene().placementOf(helping.helpPanelTxt);
+      QVERIFY(placed);
+      const qreal needs = round.scene().toPixels(placed->box).height();
+      const qreal padding = round.scene().toPixels(QRectF(0, 0, 0, 2 * 16)).height();
+      // The box holds the text and its padding, and no more than a few pixels besides, unless the text scrolls. A
+      // column of its own keeps the panel at its least height, which the box fills.
+      const bool ownColumn = size.width() >= 1'280 && size.width() > size.height();
+      const qreal least = round.scene().toPixels(QRectF(0, 0, 0, 280)).height();
+      const bool atLeast = ownColumn && round.window.boxOf(helping.helpPanel).height() <= least + 1;
+      if (drawn.height() > needs + padding + 4 && !atLeast) {
+        faults.insert(
+            cat(round.where(), ": ", std::lround(needs), " px of text in a ", std::lround(drawn.height()), " px box"));
+      }
+    }
+    verifyNone(faults);
+  }
+
+  void theMeadowKeepsItsCastleWhole_data() { rounds(); }
+  void theMeadowKeepsItsCastleWhole() {
+    QFETCH(QSize, size);
+    QFETCH(bool, late);
+    QFETCH(bool, help);
+    Round round(size, late, help);
+    const Control* meadow = nullptr;
+    for (const Control* child : round.player.links().useMain.STop.children()) {
+      if (child->picture() == "meadow") meadow = child;
+    }
+    QVERIFY(meadow);
+    const QRectF castle = drawnPart(round.window, *meadow, "castle");
+    const QRectF shown = round.scene().toPixels(round.scene().placementOf(*meadow)->visible);
+    QVERIFY(!castle.isEmpty());
+    // Of its width, what the meadow leaves in sight.
+    const qreal inSight = (castle & shown).width() / castle.width();
+    QVERIFY2(inSight > 0.99, cat(round.where(), ": ", std::lround(inSight * 100), "% of the castle in sight").c_str());
+  }
+
+  /// The title's button stands clear of the slime and the goblin, and its ground shows no seam; no lesson's line
+  /// starts further right than the others.
+  void theTitleAndTheLessonsHaveNoRoughEdges_data() { shapesAlone(); }
+  void theTitleAndTheLessonsHaveNoRoughEdges() {
+    QFETCH(QSize, size);
+    Player player;
+    Window window;
+    window.resize(size);
+    window.setRoot(player.game().root());
+    window.picture();
+    const Control& title = player.links().useMain.StartTitle;
+    const QRectF button = window.boxOf(player.find("buttonNewGame"));
+    const QRectF slime = drawnPart(window, title, "slime");
+    const QRectF goblin = drawnPart(window, title, "goblin");
+    const qreal air = std::min(button.left() - slime.right(), goblin.left() - button.right());
+    const std::string where = cat(size.width(), "x", size.height());
+    QVERIFY2(air >= 16 || slime.bottom() < button.top() || slime.top() > button.bottom(),
+             cat(where, ": ", std::lround(air), " px between the button and the creatures").c_str());
+
+    // A seam is a column one pixel wide that differs from both its neighbours all the way down the ground below the
+    // button.
+    const QImage picture = window.picture().convertToFormat(QImage::Format_RGB32);
+    const int top = static_cast<int>(button.bottom()) + 8;
+    QVERIFY(picture.height() - top >= 8);
+    for (int x = 1; x + 1 < picture.width(); ++x) {
+      int rows = 0;
+      for (int y = top; y < picture.height(); ++y) {
+        const QRgb pixel = picture.pixel(x, y);
+        if (pixel != picture.pixel(x - 1, y) && pixel != picture.pixel(x + 1, y)) ++rows;
+      }
+      QVERIFY2(rows < (picture.height() - top) / 2, cat(where, ": a seam at ", x, " px").c_str());
+    }
+
+    for (const LessonRow& lesson : lessons()) {
+      for (const std::string_view page : lesson.pages) {
+        for (const QString& line : QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())).split(u'\n')) {
+          QVERIFY2(!line.startsWith(u' '), qPrintable(line));
+        }
+      }
+    }
+  }
+
+  void aDockedDialogStandsOverWhatItCoversDimmedAndOneAtATime_data() { rounds(); }
+  void aDockedDialogStandsOverWhatItCoversDimmedAndOneAtATime() {
+    QFETCH(QSize, size);
+    QFETCH(bool, late);
+    QFETCH(bool, help);
+    Round round(size, late, help);
+    struct Case {
+      const char* tab;
+      std::vector<const char*> taps;
+      const char* dialog;
+      const char* openedFrom = nullptr;
+    };
+    std::vector<Case> cases{
+        {"MainSelect", {"OpenSetupMenu"}, "SetupMenu"},
+        {"MainSelect", {"OpenSetupMenu", "DoShowNews"}, "NewsWindow", "SetupMenu"},
+    };
+    if (late) {
+      cases.push_back({"TacticsSelect", {"ButtonSituation"}, "SituationPanel"});
+      cases.push_back({"PoliticsSelect", {"buttonParliament"}, "ParliamentMenu"});
+    }
+    constexpr QColor dimming{0x0e, 0x0a, 0x1d, 0x9c};
+    const auto dimmed = [&](QRgb under, QRgb seen) {
+      const qreal alpha = dimming.alphaF();
+      const auto near = [&](int below, int over, int shown) {
+        return std::abs(over * alpha + below * (1 - alpha) - shown) <= 4;
+      };
+      return near(qRed(under), dimming.red(), qRed(seen)) && near(qGreen(under), dimming.green(), qGreen(seen)) &&
+             near(qBlue(under), dimming.blue(), qBlue(seen));
+    };
+    std::set<std::string> faults;
+    for (const Case& step : cases) {
+      round.player.tap(step.tab);
+      const QImage before = round.window.picture().convertToFormat(QImage::Format_RGB32);
+      for (const char* tap : step.taps) round.player.tap(tap);
+      const Control& dialog = round.player.find(step.dialog);
+      const QRectF box = round.window.boxOf(dialog);
+      // Below it and its shadow, to the foot of its room or the docked help in front of that, the tab that it was
+      // opened over shows dimmed, and no wall of one colour.
+      QRectF room = round.window.boxOf(*dialog.parent());
+      const QRectF docked = round.window.boxOf(round.player.links().useHelp.helpPanel);
+      if (docked.intersects(room)) room.setBottom(docked.top());
+      const qreal shadow = round.scene().toPixels(QRectF(0, 0, 0, theme::shadowReach)).height();
+      const QImage after = round.window.picture().convertToFormat(QImage::Format_RGB32);
+      int pixels = 0;
+      int seen = 0;
+      for (int y = static_cast<int>(box.bottom() + shadow) + 2; y < static_cast<int>(room.bottom()) - 1; ++y) {
+        for (int x = static_cast<int>(box.left()) + 1; x < static_cast<int>(box.right()) - 1; ++x) {
+          ++pixels;
+          if (dimmed(before.pixel(x, y), after.pixel(x, y))) ++seen;
+        }
+      }
+      if (seen < pixels * 95 / 100) {
+        faults.insert(cat(round.where(), ": ", step.dialog, " over ", pixels - seen, " of ", pixels,
+                          " pixels that are not the tab dimmed"));
+      }
+      // One opened from another stands in its place, and Escape gives that back.
+      if (step.openedFrom && !round.window.boxOf(round.player.find(step.openedFrom)).isEmpty()) {
+        faults.insert(cat(round.where(), ": ", step.dialog, " and ", step.openedFrom, " at once"));
+      }
+      round.player.game().escape();
+      if (step.openedFrom && round.window.boxOf(round.player.find(step.openedFrom)).isEmpty()) {
+        faults.insert(cat(round.where(), ": Escape from ", step.dialog, " leaves no ", step.openedFrom));
+      }
+      if (step.openedFrom) round.player.game().escape();
+      if (!round.window.boxOf(dialog).isEmpty()) faults.insert(cat(round.where(), ": ", step.dialog, " stays"));
+    }
+    verifyNone(faults);
+  }
+};
+
+}  // namespace kelvoran
+
+QTEST_MAIN(kelvoran::ShapesTest)
+
+#include "shapes_test.moc"

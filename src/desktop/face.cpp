@@ -210,7 +210,11 @@ void paintScrollThumb(QPainter& painter, QSizeF size) {
 void paintFocusRing(QPainter& painter, const View& view, QSizeF size) {
   const std::optional<theme::Surface> surface = theme::surfaceOf(view.control());
   const qreal radius = (surface ? surface->radius : 0) + theme::focusRingReach;
-  outline(painter, {{}, size}, radius, theme::accent, theme::focusRingWidth);
+  const QRectF ring({}, size);
+  outline(painter, ring, radius, theme::focusRing, theme::focusRingWidth);
+  const qreal inset = theme::focusRingWidth;
+  outline(painter, ring - (QMarginsF() + inset), radius - inset, theme::focusRingLining,
+          theme::focusRingReach - theme::focusRingWidth);
 }
 
 QRectF marqueeTextBox(View& view, QSizeF size) {

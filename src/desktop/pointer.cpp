@@ -53,6 +53,7 @@ Hit Pointer::hitUnder(QPointF pixel) {
 }
 
 void Pointer::mousePressEvent(QMouseEvent* event) {
+  if (onPress_) onPress_();
   if (gesture_ != Gesture::none) return;
   const Hit hit = hitUnder(event->position());
   if (event->button() == Qt::RightButton) {

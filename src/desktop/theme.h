@@ -32,9 +32,13 @@ inline constexpr qreal shadowReach = 32;  ///< around a sheet that floats
 inline constexpr qreal scrollThumbWidth = 4;
 /// How far in from each end a running text fades.
 inline constexpr qreal marqueeFade = 40;
-/// The ring around what has the keyboard's focus, drawn this far outside it.
+/// The ring around what has the keyboard's focus, drawn this far outside it: a deep shade of the accent outside, which
+/// stands out on a light surface and the light faces, and a light lining within, which stands out on a dark surface and
+/// on a face of the accent's own colour.
 inline constexpr qreal focusRingReach = 6;
 inline constexpr qreal focusRingWidth = 4;
+inline constexpr QColor focusRing{0x3f, 0x22, 0x93};
+inline constexpr QColor focusRingLining{0xff, 0xff, 0xff};
 
 struct Surface {
   QColor top;

@@ -209,11 +209,12 @@ void paintScrollThumb(QPainter& painter, QSizeF size) {
 
 void paintFocusRing(QPainter& painter, const View& view, QSizeF size) {
   const std::optional<theme::Surface> surface = theme::surfaceOf(view.control());
+  const theme::Ring colours = theme::ringOf(view.control());
   const qreal radius = (surface ? surface->radius : 0) + theme::focusRingReach;
   const QRectF ring({}, size);
-  outline(painter, ring, radius, theme::focusRing, theme::focusRingWidth);
+  outline(painter, ring, radius, colours.outer, theme::focusRingWidth);
   const qreal inset = theme::focusRingWidth;
-  outline(painter, ring - (QMarginsF() + inset), radius - inset, theme::focusRingLining,
+  outline(painter, ring - (QMarginsF() + inset), radius - inset, colours.inner,
           theme::focusRingReach - theme::focusRingWidth);
 }
 

@@ -21,11 +21,13 @@
 namespace kelvoran {
 namespace {
 
+/// Either colour of the focus ring.
 bool isRing(const QColor& colour) {
-  const QColor& ring = theme::focusRing;
-  return std::abs(colour.red() - ring.red()) + std::abs(colour.green() - ring.green()) +
-             std::abs(colour.blue() - ring.blue()) <
-         60;
+  return std::ranges::any_of(std::array{theme::focusRingDeep, theme::focusRingLight}, [&colour](const QColor& ring) {
+    return std::abs(colour.red() - ring.red()) + std::abs(colour.green() - ring.green()) +
+               std::abs(colour.blue() - ring.blue()) <
+           60;
+  });
 }
 
 /// How far apart two colours stand to the eye, from 1 (alike) to 21 (black on white).
@@ -156,8 +158,8 @@ class KeyboardTest : public QObject {
     QVERIFY(ringed(second));
   }
 
-  /// Whatever the face of the button and the surface it stands on, some of the ring stands out from the face and some
-  /// from the surface: the accent on a light surface, its light lining on a dark one and on the accent's own colour.
+  /// Whatever the face of the button and the surface it stands on, the ring's inner line stands out from the face and
+  /// its outer line from the surface, so that it is seen apart from both.
   void theRingStandsOutOnEveryFaceAndSurface() {
     std::deque<Control> buttons;
     const auto face = [&buttons](Control& surface, auto dress) {
@@ -193,12 +195,9 @@ class KeyboardTest : public QObject {
       const QImage picture = window.picture();
       const int y = qRound(box.center().y());
       const auto at = [&](int across) { return picture.pixelColor(qRound(box.left()) + across, y); };
-      double fromFace = 0;
-      double fromSurface = 0;
-      for (int out = 1; out <= qRound(theme::focusRingReach); ++out) {
-        fromFace = std::max(fromFace, contrast(at(-out), at(4)));
-        fromSurface = std::max(fromSurface, contrast(at(-out), at(-14)));
-      }
+      // The inner line is the 2 pixels next to the button, the outer one the 4 beyond.
+      const double fromFace = contrast(at(-1), at(4));
+      const double fromSurface = contrast(at(-5), at(-14));
       QVERIFY2(
           fromFace >= 3 && fromSurface >= 3,
           qPrintable(

@@ -123,6 +123,12 @@ Control* Keyboard::startOf(const std::vector<Control*>& order) {
   return open == order.end() ? order.front() : *open;
 }
 
+bool Keyboard::inSight(const Control& control) const {
+  const Canvas::Placement* placed = scene_.placementOf(control);
+  return placed && placed->visible.height() >= placed->box.height() - 1 &&
+         placed->visible.width() >= placed->box.width() - 1;
+}
+
 void Keyboard::focus(Control* control) {
   focus_ = control;
   // It scrolls into view as its list's own scrolling would bring it.
@@ -214,6 +220,9 @@ void Keyboard::follow() {
   const Control* dialog = frontDialog(inScene);
   const bool changed = dialog != std::exchange(dialog_, dialog);
   const bool gone = focus_ && (std::ranges::find(inScene, focus_) == inScene.end() || !isWithinReach(scene_, *focus_));
+  // What moves the focused control out of sight, as a row that opens above it, brings it back with its ring, so
+  // that the ring is always in sight while it shows; the pointer's scrolling hides the ring first.
+  if (!changed && !gone && ringShown_ && focus_ && !inSight(*focus_)) focus(focus_);
   if (!changed && !gone) return;
   const std::vector<Control*> order = walk();
   if (order.empty()) return;
@@ -282,6 +291,11 @@ void Keyboard::step(int by) {
 void Keyboard::activate() {
   if (proceed_ && proceed_()) return;
   if (!isInWalk(focus_)) return;
+  // A key never presses what is out of sight, as after the wheel has scrolled it away: it is brought back first.
+  if (!inSight(*focus_)) {
+    focus(focus_);
+    return;
+  }
   Control& control = *focus_;
   switch (control.kind()) {
     case Kind::input:

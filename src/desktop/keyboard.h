@@ -51,6 +51,8 @@ class Keyboard {
   static Control* startOf(const std::vector<Control*>& order);
   /// Where the focused control, now gone, stood: what is drawn there now in its panel, or else nearest to it.
   Control* neighbour(const QRectF& was);
+  /// Drawn whole in the window.
+  bool inSight(const Control& control) const;
   void focus(Control* control);
   void showRing();
   void step(int by);

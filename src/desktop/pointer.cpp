@@ -129,6 +129,7 @@ void Pointer::hover(QPointF pixel) {
 }
 
 void Pointer::wheelEvent(QWheelEvent* event) {
+  if (onPress_) onPress_();
   View* list = hitUnder(event->position()).list;
   if (!list || gesture_ != Gesture::none) return;
   if (event->phase() == Qt::NoScrollPhase) {

@@ -18,7 +18,7 @@ class Pointer final : public QQuickItem {
 
   /// Told of each tap, before the control hears of it.
   void onTap(std::function<void(Control&)> listener) { onTap_ = std::move(listener); }
-  /// Told of each press of a button, wherever it lands.
+  /// Told of each press of a button and each turn of the wheel, wherever it lands.
   void onPress(std::function<void()> listener) { onPress_ = std::move(listener); }
   /// Drops everything it holds of the controls, which may be gone already.
   void forget();

@@ -1,3 +1,4 @@
+#include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -265,6 +266,46 @@ class KeyboardTest : public QObject {
     QVERIFY(keys.tabTo("Q1"));
     keys.say("key a b c");
     QCOMPARE(keys.say("show Q1"), R"({"text":"abc","visible":true,"scheme":0})");
+  }
+
+  /// What pushes the focused control out of sight, as rows that open above it, brings it back with its ring; after the
+  /// wheel has scrolled it away, which hides the ring, Enter brings it back rather than press it unseen.
+  void theFocusedControlIsNeverPressedOutOfSight() {
+    int taps = 0;
+    std::deque<Control> rows;
+    List list;
+    Stack root;
+    root.add(list);
+    for (int row = 0; row < 15; ++row) list.add(rows.emplace_back(Kind::button).onAction([] {}).size(300, 100).hide());
+    Control& grow = rows.emplace_back(Kind::button).size(300, 100).onAction([&] {
+      ++taps;
+      for (int row = 0; row < 15; ++row) rows[static_cast<std::size_t>(row)].show();
+    });
+    list.add(grow);
+    for (int row = 0; row < 20; ++row) list.add(rows.emplace_back(Kind::button).onAction([] {}).size(300, 100));
+    Window window;
+    window.resize(720, 1'280);
+    window.setRoot(root);
+    window.show();
+    window.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto inSight = [&window](const Control& control) { return window.boxOf(control).height() > 99; };
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QCOMPARE(window.focused(), &grow);
+    QTest::keyClick(&window, Qt::Key_Space);
+    QCOMPARE(taps, 1);
+    QVERIFY(inSight(grow));
+
+    QWheelEvent wheel(window.boxOf(grow).center(), window.mapToGlobal(window.boxOf(grow).center()), {}, {0, -2'400},
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(&window, &wheel);
+    for (int frame = 0; frame < 120; ++frame) window.advance(1.0 / 60);
+    QVERIFY(!inSight(grow));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCOMPARE(taps, 1);
+    QVERIFY(inSight(grow));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCOMPARE(taps, 2);
   }
 
   /// The resources touch the window's left edge in the wide arrangement; their ring is drawn inside it there. While a

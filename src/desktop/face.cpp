@@ -220,8 +220,13 @@ void paintScrollThumb(QPainter& painter, QSizeF size) {
 
 void paintFocusRing(QPainter& painter, const View& view, QSizeF size) {
   const std::optional<theme::Surface> surface = theme::surfaceOf(view.control());
+  const theme::Ring colours = theme::ringOf(view.control());
   const qreal radius = (surface ? surface->radius : 0) + theme::focusRingReach;
-  outline(painter, {{}, size}, radius, theme::accent, theme::focusRingWidth);
+  const QRectF ring({}, size);
+  outline(painter, ring, radius, colours.outer, theme::focusRingWidth);
+  const qreal inset = theme::focusRingWidth;
+  outline(painter, ring - (QMarginsF() + inset), radius - inset, colours.inner,
+          theme::focusRingReach - theme::focusRingWidth);
 }
 
 QRectF marqueeTextBox(View& view, QSizeF size) {

@@ -1,7 +1,9 @@
 #include "desktop/keyboard.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 
 #include "desktop/hit.h"
 
@@ -11,23 +13,59 @@ namespace {
 /// A slider moves by this share of its range at each press of an arrow.
 constexpr float sliderSteps = 20;
 
-/// The innermost list or grid that holds the control.
+/// A tab of a tab bar, which Tab passes over as one stop, at its open tab.
+const Control* barOf(const Control& control) { return control.layout().look == Look::tab ? control.parent() : nullptr; }
+
+/// The innermost list that holds the control, else its grid: Up and Down keep within it.
 const Control* containerOf(const Control& control) {
+  const Control* grid = nullptr;
   for (const Control* outer = control.parent(); outer; outer = outer->parent()) {
-    if (outer->kind() == Kind::list || outer->kind() == Kind::grid) return outer;
+    if (outer->kind() == Kind::list) return outer;
+    if (!grid && outer->kind() == Kind::grid) grid = outer;
   }
-  return nullptr;
+  return grid;
 }
 
-/// The row of a list, or the cell of a grid, that the control stands in.
-const Control* lineOf(const Control& control, const Control& container) {
-  const Control* cell = &control;
-  const Control* row = nullptr;
-  while (cell->parent() != &container) {
-    cell = cell->parent();
-    if (!row && cell->kind() == Kind::row) row = cell;
+/// The innermost of that kind that holds the control.
+const Control* enclosing(const Control& control, Kind kind) {
+  const Control* outer = control.parent();
+  while (outer && outer->kind() != kind) outer = outer->parent();
+  return outer;
+}
+
+using Line = std::vector<Reach>;
+
+/// The controls of a list or grid within reach, line by line: a control starts a line where it stands no further right
+/// than the one before, or below it. A row scrolled out of sight is only known across, for its list would bring it
+/// to the same edge as its neighbours, so only rows in sight are told apart by height as well.
+std::vector<Line> linesOf(const Canvas& scene, const std::vector<Reach>& reach, const Control& container) {
+  std::vector<Line> lines;
+  const Canvas::Placement* before = nullptr;
+  for (const Reach& reached : reach) {
+    if (!reached.control->isWithin(container)) continue;
+    const Canvas::Placement* placed = scene.placementOf(*reached.control);
+    const bool below = placed && before && placed->visible.center().y() > before->visible.bottom();
+    if (lines.empty() || below || reached.box.left() <= lines.back().back().box.left()) lines.emplace_back();
+    lines.back().push_back(reached);
+    before = placed;
   }
-  return container.kind() == Kind::grid || !row ? cell : row;
+  return lines;
+}
+
+/// The control of a line that stands under the same x, or else nearest to it.
+Control* under(const Line& line, qreal x) {
+  const auto distance = [x](const Reach& placed) {
+    const qreal outside = std::max({placed.box.left() - x, x - placed.box.right(), 0.0});
+    return std::pair(outside, std::abs(placed.box.center().x() - x));
+  };
+  return std::ranges::min(line, {}, distance).control;
+}
+
+/// How far a point lies from a box: none within it.
+qreal distanceTo(const QRectF& box, QPointF point) {
+  const qreal across = std::max({box.left() - point.x(), point.x() - box.right(), 0.0});
+  const qreal down = std::max({box.top() - point.y(), point.y() - box.bottom(), 0.0});
+  return std::hypot(across, down);
 }
 
 /// Whether the dialog is shown in the tree, even behind a modal one; it is only compared, for it may be gone.
@@ -44,8 +82,8 @@ void Keyboard::setRoot(Control* root) {
   focus_ = nullptr;
   opened_.clear();
   dialog_ = nullptr;
-  lastWalk_.clear();
   followed_ = -1;
+  opening_ = true;
   scene_.setFocus(nullptr);
 }
 
@@ -53,7 +91,6 @@ std::vector<Control*> Keyboard::walk() {
   std::vector<Control*> order;
   if (!root_) return order;
   for (const Reach& reach : reachable(scene_, *root_)) order.push_back(reach.control);
-  lastWalk_.assign(order.begin(), order.end());
   return order;
 }
 
@@ -61,6 +98,35 @@ bool Keyboard::isInWalk(const Control* control) {
   if (!control) return false;
   const std::vector<Control*> order = walk();
   return std::ranges::find(order, control) != order.end();
+}
+
+std::vector<Control*> Keyboard::stops(const std::vector<Control*>& order) {
+  std::vector<Control*> stops;
+  std::vector<const Control*> bars;
+  for (Control* control : order) {
+    const Control* bar = barOf(*control);
+    if (!bar) {
+      stops.push_back(control);
+    } else if (std::ranges::find(bars, bar) == bars.end()) {
+      bars.push_back(bar);
+      const auto open =
+          std::ranges::find_if(order, [bar](const Control* tab) { return barOf(*tab) == bar && tab->isOn(); });
+      stops.push_back(open == order.end() ? control : *open);
+    }
+  }
+  return stops;
+}
+
+Control* Keyboard::startOf(const std::vector<Control*>& order) {
+  if (frontDialog(order)) return order.front();
+  const auto open = std::ranges::find_if(order, [](const Control* tab) { return barOf(*tab) && tab->isOn(); });
+  return open == order.end() ? order.front() : *open;
+}
+
+bool Keyboard::inSight(const Control& control) const {
+  const Canvas::Placement* placed = scene_.placementOf(control);
+  return placed && placed->visible.height() >= placed->box.height() - 1 &&
+         placed->visible.width() >= placed->box.width() - 1;
 }
 
 void Keyboard::focus(Control* control) {
@@ -71,6 +137,11 @@ void Keyboard::focus(Control* control) {
 }
 
 void Keyboard::showRing() { scene_.setFocus(ringShown_ && !covered_ ? focus_ : nullptr); }
+
+void Keyboard::hideRing() {
+  ringShown_ = false;
+  showRing();
+}
 
 void Keyboard::setCovered(bool covered) {
   covered_ = covered;
@@ -101,6 +172,17 @@ bool Keyboard::press(const QKeyEvent& event) {
   return true;
 }
 
+bool Keyboard::typeInto(const QKeyEvent& event) {
+  const QString text = event.text();
+  if (!root_ || !focus_ || focus_->kind() != Kind::input || text.isEmpty() || !text.front().isPrint()) return false;
+  const Canvas::Placement* placed = isInWalk(focus_) ? scene_.placementOf(*focus_) : nullptr;
+  if (!placed) return false;
+  editor_.begin(*placed->view);
+  ringShown_ = true;
+  showRing();
+  return editor_.input() == placed->view;
+}
+
 void Keyboard::show(Control* control) {
   ringShown_ = true;
   focus(control);
@@ -108,26 +190,40 @@ void Keyboard::show(Control* control) {
 
 void Keyboard::tapped(Control& control) {
   focus_ = &control;
-  ringShown_ = false;
-  scene_.setFocus(nullptr);
+  hideRing();
 }
 
 void Keyboard::follow() {
-  if (!root_ || (!focus_ && !ringShown_)) return;
+  if (!root_ || (!focus_ && !ringShown_ && !opening_)) return;
   // While only what walks moves and the focused control stands where it stood, there is nothing to follow.
   const Canvas::Placement* placed = focus_ ? scene_.placementOf(*focus_) : nullptr;
   const QRectF at = placed ? placed->visible : QRectF();
   const bool still = followed_ == scene_.arrangement() && followedAt_ == at;
   followed_ = scene_.arrangement();
-  followedAt_ = at;
+  const QRectF was = std::exchange(followedAt_, at);
   if (still) return;
   // The scene tree tells cheaply whether the focus has anything to follow; the window is asked only then.
   const std::vector<Control*> inScene = reachableControls(*root_);
+  if (std::exchange(opening_, false) && !focus_) {
+    // A screen that covers the window, as the start panel, opens with the focus on its first control, so that Enter
+    // plays at once; the ring waits for a key.
+    const bool covered = !inScene.empty() && std::ranges::any_of(inScene, [](const Control* control) {
+      for (const Control* outer = control; outer; outer = outer->parent()) {
+        if (outer->isModal()) return true;
+      }
+      return false;
+    });
+    const std::vector<Control*> order = covered ? walk() : std::vector<Control*>();
+    if (!order.empty()) focus(order.front());
+    return;
+  }
   const Control* dialog = frontDialog(inScene);
   const bool changed = dialog != std::exchange(dialog_, dialog);
   const bool gone = focus_ && (std::ranges::find(inScene, focus_) == inScene.end() || !isWithinReach(scene_, *focus_));
+  // What moves the focused control out of sight, as a row that opens above it, brings it back with its ring, so
+  // that the ring is always in sight while it shows; the pointer's scrolling hides the ring first.
+  if (!changed && !gone && ringShown_ && focus_ && !inSight(*focus_)) focus(focus_);
   if (!changed && !gone) return;
-  const std::vector<const Control*> before = lastWalk_;
   const std::vector<Control*> order = walk();
   if (order.empty()) return;
   // The dialogs that have closed leave, and the focus goes back to what opened the lowest of them.
@@ -145,31 +241,49 @@ void Keyboard::follow() {
   }
   if (!gone) return;
   // A card that points at a control hands the focus to it as it goes: that is what its lesson was about. Else the
-  // focus goes back to what opened the dialog that closed, or on to the first control after it in the walk as it
-  // stood that is still within reach.
+  // focus goes back to what opened the dialog that closed, or to what now stands in its place in its panel.
   Control* next = nullptr;
   for (const Control* outer = focus_; outer && !next; outer = outer->parent()) {
     const auto found = std::ranges::find(order, outer->keptInSight());
     if (outer->keptInSight() && found != order.end()) next = *found;
   }
   if (const auto found = std::ranges::find(order, opener); !next && opener && found != order.end()) next = *found;
-  const auto was = std::ranges::find(before, focus_);
-  for (auto later = was == before.end() ? was : was + 1; later != before.end() && !next; ++later) {
-    const auto found = std::ranges::find(order, *later);
-    if (found != order.end()) next = *found;
+  if (!next) next = neighbour(was);
+  focus(next ? next : startOf(order));
+}
+
+Control* Keyboard::neighbour(const QRectF& was) {
+  const std::vector<Reach> reach = reachable(scene_, *root_);
+  // The innermost panel around it that still shows something within reach; the whole screen is no panel.
+  const Control* panel = focus_->parent();
+  const auto holds = [&reach](const Control* outer) {
+    return std::ranges::any_of(reach, [outer](const Reach& held) { return held.control->isWithin(*outer); });
+  };
+  while (panel && panel != root_ && !(panel->shown() && holds(panel))) panel = panel->parent();
+  if (!panel || panel == root_) return nullptr;
+  Control* nearest = nullptr;
+  qreal least = 0;
+  for (const Reach& held : reach) {
+    const qreal distance = distanceTo(held.box, was.center());
+    if (held.control->isWithin(*panel) && (!nearest || distance < least)) {
+      nearest = held.control;
+      least = distance;
+    }
   }
-  if (!next) next = order.front();
-  focus(next);
+  return nearest;
 }
 
 void Keyboard::step(int by) {
-  const std::vector<Control*> order = walk();
+  const std::vector<Control*> order = stops(walk());
   if (order.empty()) {
     focus(nullptr);
     return;
   }
+  // A tab that the arrows went to stands for its bar.
+  const Control* bar = focus_ ? barOf(*focus_) : nullptr;
   const auto size = static_cast<std::ptrdiff_t>(order.size());
-  const auto at = std::ranges::find(order, focus_);
+  const auto at = bar ? std::ranges::find_if(order, [bar](const Control* stop) { return barOf(*stop) == bar; })
+                      : std::ranges::find(order, focus_);
   const std::ptrdiff_t index = at == order.end() ? (by > 0 ? 0 : size - 1) : ((at - order.begin()) + by + size) % size;
   focus(order[static_cast<std::size_t>(index)]);
 }
@@ -177,6 +291,11 @@ void Keyboard::step(int by) {
 void Keyboard::activate() {
   if (proceed_ && proceed_()) return;
   if (!isInWalk(focus_)) return;
+  // A key never presses what is out of sight, as after the wheel has scrolled it away: it is brought back first.
+  if (!inSight(*focus_)) {
+    focus(focus_);
+    return;
+  }
   Control& control = *focus_;
   switch (control.kind()) {
     case Kind::input:
@@ -201,11 +320,10 @@ void Keyboard::adjust(int by) {
   const auto at = std::ranges::find(order, focus_);
   if (at == order.end()) return;
   Control& control = *focus_;
-  const Control* container = containerOf(control);
-  if (container && container->kind() == Kind::grid) {
+  const auto beside = by < 0 ? (at == order.begin() ? order.end() : at - 1) : at + 1;
+  if (const Control* grid = enclosing(control, Kind::grid)) {
     // Across a grid, to the cell beside, within the grid.
-    const auto beside = by < 0 ? (at == order.begin() ? order.end() : at - 1) : at + 1;
-    if (beside != order.end() && (*beside)->isWithin(*container)) focus(*beside);
+    if (beside != order.end() && (*beside)->isWithin(*grid)) focus(*beside);
   } else if (control.kind() == Kind::slider) {
     const Control::Range range = control.range();
     const float value = control.value() + static_cast<float>(by) * (range.high - range.low) / sliderSteps;
@@ -213,39 +331,36 @@ void Keyboard::adjust(int by) {
   } else if (control.kind() == Kind::dropdown && !control.options().empty()) {
     const auto last = static_cast<float>(control.options().size() - 1);
     control.enter(std::clamp(control.value() + static_cast<float>(by), 0.0F, last));
+  } else if (const Control* container = containerOf(control)) {
+    // Along its line, to the control beside.
+    for (const Line& line : linesOf(scene_, reachable(scene_, *root_), *container)) {
+      const auto placed = std::ranges::find(line, focus_, &Reach::control);
+      if (placed == line.end()) continue;
+      const auto next = placed - line.begin() + by;
+      if (next >= 0 && next < std::ssize(line)) focus(line[static_cast<std::size_t>(next)].control);
+      return;
+    }
+  } else if (const Control* row = enclosing(control, Kind::row)) {
+    if (beside != order.end() && (*beside)->isWithin(*row)) focus(*beside);
   }
 }
 
 void Keyboard::moveWithin(int by) {
-  const std::vector<Control*> order = walk();
-  const Control* container = focus_ && std::ranges::find(order, focus_) != order.end() ? containerOf(*focus_) : nullptr;
+  const std::vector<Reach> reach = reachable(scene_, *root_);
+  const auto focused = std::ranges::find(reach, focus_, &Reach::control);
+  const Control* container = focused != reach.end() ? containerOf(*focus_) : nullptr;
   if (!container) {
     step(by);
     return;
   }
-  // The container's controls within reach, line by line.
-  std::vector<std::vector<Control*>> lines;
-  const Control* lastLine = nullptr;
-  std::size_t line = 0;
-  std::size_t place = 0;
-  for (Control* control : order) {
-    if (!control->isWithin(*container)) continue;
-    const Control* itsLine = lineOf(*control, *container);
-    if (lines.empty() || itsLine != std::exchange(lastLine, itsLine)) lines.emplace_back();
-    if (control == focus_) {
-      line = lines.size() - 1;
-      place = lines.back().size();
-    }
-    lines.back().push_back(control);
+  // To the line above or below, keeping the column.
+  const std::vector<Line> lines = linesOf(scene_, reach, *container);
+  const auto line = std::ranges::find_if(
+      lines, [this](const Line& each) { return std::ranges::find(each, focus_, &Reach::control) != each.end(); });
+  const std::ptrdiff_t target = line - lines.begin() + by;
+  if (line != lines.end() && target >= 0 && target < std::ssize(lines)) {
+    focus(under(lines[static_cast<std::size_t>(target)], focused->box.center().x()));
   }
-  const Canvas::Placement* placed = scene_.placementOf(*container);
-  const int columns = container->kind() != Kind::grid ? 1
-                      : placed                        ? placed->view->hints().columns
-                                                      : container->layout().columns;
-  const auto target = static_cast<std::ptrdiff_t>(line) + static_cast<std::ptrdiff_t>(by) * std::max(columns, 1);
-  if (target < 0 || target >= static_cast<std::ptrdiff_t>(lines.size())) return;
-  const std::vector<Control*>& to = lines[static_cast<std::size_t>(target)];
-  focus(to[std::min(place, to.size() - 1)]);
 }
 
 View* Keyboard::listToScroll() {
@@ -279,8 +394,25 @@ void Keyboard::scroll(int key) {
                          : key == Qt::Key_PageDown ? page
                          : key == Qt::Key_Home     ? -list->scrolled()
                                                    : list->overflow() - list->scrolled();
+  const Control& held = list->control();
+  const std::vector<Reach> before = reachable(scene_, *root_);
+  const auto focused = std::ranges::find(before, focus_, &Reach::control);
+  const bool keepsColumn = focused != before.end() && focus_->isWithin(held);
+  const qreal column = keepsColumn ? focused->box.center().x() : 0;
   list->scrollBy(distance);
   scene_.invalidate();
+  // The focus comes along to the first or the last line in sight, as in a list box, keeping its column.
+  std::vector<Reach> inSight;
+  for (const Reach& reached : reachable(scene_, *root_)) {
+    const Canvas::Placement* shown = reached.control->isWithin(held) ? scene_.placementOf(*reached.control) : nullptr;
+    if (!shown || shown->visible.height() < shown->box.height() - 1) continue;
+    const View* target = hitAt(scene_, shown->visible.center()).target;
+    if (target && &target->control() == reached.control) inSight.push_back(reached);
+  }
+  const std::vector<Line> lines = linesOf(scene_, inSight, held);
+  if (lines.empty()) return;
+  const Line& line = key == Qt::Key_PageUp || key == Qt::Key_Home ? lines.front() : lines.back();
+  focus(keepsColumn ? under(line, column) : line.front().control);
 }
 
 }  // namespace kelvoran

@@ -26,27 +26,42 @@ class Keyboard {
   void show(Control* control);
   /// Takes the key if it is one of the keyboard's, and tells whether it did.
   bool press(const QKeyEvent& event);
+  /// A letter typed while an input has the focus begins its typing, as in a field of any program; tells whether it did,
+  /// so that the key goes on to the input.
+  bool typeInto(const QKeyEvent& event);
+  /// A press of the pointer anywhere hides the ring; the focus stays.
+  void hideRing();
   /// A tap hides the ring and moves the focus to what it tapped, so that Tab goes on from there.
   void tapped(Control& control);
-  /// After the scene has changed: a dialog that opens takes the focus, and where the focused control has gone, focus
-  /// moves back to what opened its dialog, or else to the next control in order.
+  /// After the scene has changed: a screen that covers the window opens with the focus on its first control, a dialog
+  /// that opens takes the focus, and where the focused control has gone, focus moves back to what opened its dialog,
+  /// or else to what stands in its place, or nearest to it, in its panel.
   void follow();
   const Control* focused() const { return focus_; }
   /// While a menu of options is open over the scene, its own ring shows where the keys are, and this one waits.
   void setCovered(bool covered);
 
  private:
-  /// What Tab walks now, in its order, which it also keeps as the last walk.
+  /// What Tab walks now, in its order.
   std::vector<Control*> walk();
   bool isInWalk(const Control* control);
+  /// Where Tab stops in the walk: a tab bar is one stop, at its open tab.
+  static std::vector<Control*> stops(const std::vector<Control*>& order);
+  /// Where the focus starts on a screen: the front dialog's first control, else the open tab.
+  static Control* startOf(const std::vector<Control*>& order);
+  /// Where the focused control, now gone, stood: what is drawn there now in its panel, or else nearest to it.
+  Control* neighbour(const QRectF& was);
+  /// Drawn whole in the window.
+  bool inSight(const Control& control) const;
   void focus(Control* control);
   void showRing();
   void step(int by);
   void activate();
-  /// Moves a slider or a dropdown, or goes to the cell beside in a grid.
+  /// Moves a slider or a dropdown, or goes to the cell beside in a grid or to the control beside in a row.
   void adjust(int by);
-  /// Moves to the row above or below in the focused control's list, or the cell above or below in its grid.
+  /// Moves to the line above or below in the focused control's list or grid, to what stands under it.
   void moveWithin(int by);
+  /// Scrolls the list, and takes the focus to its first or last line in sight.
   void scroll(int key);
   /// The focused control's list, else the list that holds most of what is within reach.
   View* listToScroll();
@@ -65,12 +80,12 @@ class Keyboard {
   /// The open dialogs, each over the one before, as a confirm box over the settings.
   std::vector<Opened> opened_;
   const Control* dialog_ = nullptr;
-  /// The walk as it last stood, to find the next control when the focused one goes; only compared.
-  std::vector<const Control*> lastWalk_;
   /// The scene's arrangement when the focus last followed it, and where the focused control stood then.
   int followed_ = -1;
   QRectF followedAt_;
   bool ringShown_ = false;
+  /// Until the focus has first followed a new tree.
+  bool opening_ = false;
   bool covered_ = false;
 };
 

@@ -53,6 +53,7 @@ Hit Pointer::hitUnder(QPointF pixel) {
 }
 
 void Pointer::mousePressEvent(QMouseEvent* event) {
+  if (onPress_) onPress_();
   if (gesture_ != Gesture::none) return;
   const Hit hit = hitUnder(event->position());
   if (event->button() == Qt::RightButton) {
@@ -128,6 +129,7 @@ void Pointer::hover(QPointF pixel) {
 }
 
 void Pointer::wheelEvent(QWheelEvent* event) {
+  if (onPress_) onPress_();
   View* list = hitUnder(event->position()).list;
   if (!list || gesture_ != Gesture::none) return;
   if (event->phase() == Qt::NoScrollPhase) {

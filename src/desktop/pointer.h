@@ -18,6 +18,8 @@ class Pointer final : public QQuickItem {
 
   /// Told of each tap, before the control hears of it.
   void onTap(std::function<void(Control&)> listener) { onTap_ = std::move(listener); }
+  /// Told of each press of a button and each turn of the wheel, wherever it lands.
+  void onPress(std::function<void()> listener) { onPress_ = std::move(listener); }
   /// Drops everything it holds of the controls, which may be gone already.
   void forget();
   /// Moves flicks and long presses on, and tells whether the player is in the middle of something.
@@ -56,6 +58,7 @@ class Pointer final : public QQuickItem {
   QPointF last_;
   qreal heldFor_ = 0;
   std::function<void(Control&)> onTap_;
+  std::function<void()> onPress_;
 };
 
 }  // namespace kelvoran

@@ -86,8 +86,10 @@ void Screenshots::press(Control& root, const std::string& keys, const std::funct
   for (const QString& name : QString::fromStdString(keys).split(u' ', Qt::SkipEmptyParts)) {
     const QKeyCombination key = keyNamed(name);
     if (key.key() == Qt::Key_unknown) throw std::runtime_error("no such key: " + name.toStdString());
+    // A key of one letter or figure types it, as Space types a blank.
+    const QString text = key.key() == Qt::Key_Space ? QStringLiteral(" ") : name.size() == 1 ? name : QString();
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QKeyEvent event(type, key.key(), key.keyboardModifiers(), key.key() == Qt::Key_Space ? " " : QString());
+      QKeyEvent event(type, key.key(), key.keyboardModifiers(), text);
       QCoreApplication::sendEvent(&window, &event);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace kelvoran::theme {
 namespace {
@@ -119,7 +120,41 @@ Type usualType(const Control& control) {
   }
 }
 
+/// How bright a colour looks, from 0 (black) to 1 (white).
+double luminance(const QColor& colour) {
+  const auto linear = [](double channel) {
+    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+/// How far apart two colours stand to the eye, from 1 (alike) to 21 (black on white).
+double contrast(const QColor& one, const QColor& other) {
+  const double first = luminance(one);
+  const double second = luminance(other);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QColor over(const QColor& colour, const QColor& behind) {
+  const qreal alpha = colour.alphaF();
+  return QColor::fromRgbF(static_cast<float>(colour.redF() * alpha + behind.redF() * (1 - alpha)),
+                          static_cast<float>(colour.greenF() * alpha + behind.greenF() * (1 - alpha)),
+                          static_cast<float>(colour.blueF() * alpha + behind.blueF() * (1 - alpha)));
+}
+
+QColor standingOutOn(const QColor& colour) {
+  return contrast(focusRingDeep, colour) >= contrast(focusRingLight, colour) ? focusRingDeep : focusRingLight;
+}
+
 }  // namespace
+
+Ring ringOf(const Control& control) {
+  // A dark surface as a dialog's or the backdrop's, a light one as a card's.
+  const QColor behind = liesOnDark(control) ? rgb(0x2e2259) : rgb(0xf1ecfb);
+  const std::optional<Surface> surface = surfaceOf(control);
+  const QColor face = surface ? over(surface->top, behind) : behind;
+  return {.inner = standingOutOn(face), .outer = standingOutOn(behind)};
+}
 
 std::optional<Surface> surfaceOf(const Control& control) {
   const Look look = control.layout().look;

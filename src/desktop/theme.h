@@ -32,9 +32,13 @@ inline constexpr qreal shadowReach = 32;  ///< around a sheet that floats
 inline constexpr qreal scrollThumbWidth = 4;
 /// How far in from each end a running text fades.
 inline constexpr qreal marqueeFade = 40;
-/// The ring around what has the keyboard's focus, drawn this far outside it.
+/// The ring around what has the keyboard's focus, drawn this far outside it, in two lines: the inner one against the
+/// control's face and the outer one against the surface that it lies on, each in whichever of a deep shade of the
+/// accent and white stands out more there, so that it shows on every face and every surface.
 inline constexpr qreal focusRingReach = 6;
-inline constexpr qreal focusRingWidth = 4;
+inline constexpr qreal focusRingWidth = 4;  ///< of the outer line; the inner one takes the rest
+inline constexpr QColor focusRingDeep{0x3f, 0x22, 0x93};
+inline constexpr QColor focusRingLight{0xff, 0xff, 0xff};
 
 struct Surface {
   QColor top;
@@ -54,10 +58,17 @@ struct Type {
   bool operator==(const Type&) const = default;
 };
 
+struct Ring {
+  QColor inner;
+  QColor outer;
+};
+
 /// None for a control that lets what lies beneath it show.
 std::optional<Surface> surfaceOf(const Control& control);
 /// Whether a control's own text lies on a dark surface.
 bool isOnDark(const Control& control);
+/// The colours of the focus ring around the control.
+Ring ringOf(const Control& control);
 QMarginsF paddingOf(const Control& control);
 /// In an arrangement of columns no text is smaller than this: the window is scaled so that it is 16 px or more.
 inline constexpr int wideLeastSize = 24;

@@ -52,6 +52,7 @@ Window::Window()
       keyboard_(scene_, editor_),
       menuKeys_(menu_.canvas(), editor_) {
   pointer_.onTap([this](Control& control) { keyboard_.tapped(control); });
+  pointer_.onPress([this] { keyboard_.hideRing(); });
   // The options open as on a tap, with the focus on the chosen one.
   keyboard_.onOptions([this](Control& dropdown) {
     pointer_.offerOptions(dropdown);
@@ -142,14 +143,18 @@ void Window::keyPressEvent(QKeyEvent* event) {
     setWindowStates(windowStates() ^ Qt::WindowFullScreen);
   } else if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) {
     // While an input is being edited, the keys are its own, but for Tab, which leaves it and walks on; while a menu
-    // is open, they walk its entries.
+    // is open, they walk its entries. A letter typed on an input that has the focus begins its typing.
     const bool walksOn = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
     if (editor_.input() && (!walksOn || menu_.isOpen())) {
       QQuickWindow::keyPressEvent(event);
       return;
     }
-    editor_.end();
     fitCanvas();
+    if (!menu_.isOpen() && !editor_.input() && keyboard_.typeInto(*event)) {
+      QQuickWindow::keyPressEvent(event);
+      return;
+    }
+    editor_.end();
     Keyboard& keys = menu_.isOpen() ? menuKeys_ : keyboard_;
     if (menu_.isOpen() && !menuKeys_.walks(menu_.root())) menuKeys_.setRoot(menu_.root());
     if (!keys.press(*event)) QQuickWindow::keyPressEvent(event);

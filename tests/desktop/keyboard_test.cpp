@@ -1,8 +1,12 @@
+#include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <cmath>
+#include <deque>
+#include <set>
 
 // The meta-object compiler cannot read the Chinese names of the game's items.
 #ifndef Q_MOC_RUN
@@ -18,11 +22,26 @@
 namespace kelvoran {
 namespace {
 
-bool isAccent(const QColor& colour) {
-  const QColor& ring = theme::accent;
-  return std::abs(colour.red() - ring.red()) + std::abs(colour.green() - ring.green()) +
-             std::abs(colour.blue() - ring.blue()) <
-         60;
+/// Either colour of the focus ring.
+bool isRing(const QColor& colour) {
+  return std::ranges::any_of(std::array{theme::focusRingDeep, theme::focusRingLight}, [&colour](const QColor& ring) {
+    return std::abs(colour.red() - ring.red()) + std::abs(colour.green() - ring.green()) +
+               std::abs(colour.blue() - ring.blue()) <
+           60;
+  });
+}
+
+/// How far apart two colours stand to the eye, from 1 (alike) to 21 (black on white).
+double contrast(const QColor& one, const QColor& other) {
+  const auto luminance = [](const QColor& colour) {
+    const auto linear = [](double channel) {
+      return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+  };
+  const double first = luminance(one);
+  const double second = luminance(other);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 /// The game in the window that the driver draws, played through the driver's commands.
@@ -45,6 +64,27 @@ struct Keys {
       say("key Tab");
     }
     return false;
+  }
+  /// Tabs on to the tab bar and walks it by the arrows to the tab, as a player looks for it.
+  bool tabToTab(std::string_view name) {
+    static const std::set<std::string> bar{"MainSelect",     "ScienceSelect",  "TacticsSelect",      "PoliticsSelect",
+                                           "EngineerSelect", "ReligionSelect", "ElectricSelect",     "MiracleSelect",
+                                           "MemorySelect",   "OverlordSelect", "PandaemoniumSelect", "EpicSelect"};
+    for (std::size_t tabs = 0; tabs <= screen().size() && !bar.contains(focus()); ++tabs) say("key Tab");
+    for (const char* arrow : {"key Right", "key Left"}) {
+      for (std::size_t steps = 0; steps <= bar.size(); ++steps) {
+        if (focus() == name) return true;
+        say(arrow);
+      }
+    }
+    return false;
+  }
+  nlohmann::json where(std::string_view name) { return nlohmann::json::parse(say(cat("where ", name))); }
+  /// Whether the focused control is drawn whole within the window, as high as a row of the list is.
+  bool focusInSight(int rowHeight, int windowHeight) {
+    const nlohmann::json box = where(focus());
+    return box.contains("y") && box["y"].get<int>() >= 0 && box["y"].get<int>() + box["h"].get<int>() <= windowHeight &&
+           box["h"].get<int>() >= rowHeight - 1;
   }
   /// Turns the tutorial's pages by Enter, whatever has the focus, and tells how many it turned.
   int readTheTutorial() {
@@ -90,7 +130,7 @@ class KeyboardTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const auto ringed = [&window](const Control& control) {
       const QRectF box = window.boxOf(control);
-      return isAccent(window.picture().pixelColor(QPointF(box.left() - 4, box.center().y()).toPoint()));
+      return isRing(window.picture().pixelColor(QPointF(box.left() - 4, box.center().y()).toPoint()));
     };
     QTest::keyClick(&window, Qt::Key_Tab);
     QCOMPARE(window.focused(), &first);
@@ -109,11 +149,66 @@ class KeyboardTest : public QObject {
     QVERIFY(ringed(first));
     QTest::keyClick(&window, Qt::Key_Return);
     QCOMPARE(taps[0], 2);
+
+    // A click on the empty background hides it too, and leaves the focus where it was.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(700, 1'260));
+    QVERIFY(!ringed(first));
+    QCOMPARE(taps, (std::array{2, 1}));
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QCOMPARE(window.focused(), &second);
+    QVERIFY(ringed(second));
   }
 
-  /// Tab and Shift+Tab leave a field that is being typed in and walk on, Enter in a one-line field ends the typing and
-  /// keeps the text, and so does Escape, which closes nothing more.
-  void theKeysLeaveATextFieldAsTheyWalkIntoIt() {
+  /// Whatever the face of the button and the surface it stands on, the ring's inner line stands out from the face and
+  /// its outer line from the surface, so that it is seen apart from both.
+  void theRingStandsOutOnEveryFaceAndSurface() {
+    std::deque<Control> buttons;
+    const auto face = [&buttons](Control& surface, auto dress) {
+      surface.add(dress(buttons.emplace_back(Kind::button).onAction([] {}).size(200, 80)));
+    };
+    Stack root;
+    Panel page;
+    root.add(page.spacing(40));
+    for (const Look look : {Look::card, Look::sheet}) {
+      Control& surface = buttons.emplace_back(Kind::grid).look(look).columns(3).spacing(40).padding(40);
+      page.add(surface);
+      for (const Scheme scheme :
+           {Scheme::white, Scheme::red, Scheme::green, Scheme::yellow, Scheme::grey, Scheme::faded, Scheme::blue}) {
+        face(surface, [scheme](Control& button) -> Control& { return button.setScheme(scheme); });
+      }
+      for (const Look button : {Look::primary, Look::quiet, Look::help, Look::tab}) {
+        face(surface, [button](Control& each) -> Control& { return each.look(button); });
+      }
+      // The open tab in a bar of its own, since Tab stops at only one tab of a bar.
+      Control& bar = buttons.emplace_back(Kind::row);
+      surface.add(bar);
+      face(bar, [](Control& tab) -> Control& { return tab.look(Look::tab).setOn(true); });
+    }
+    Window window;
+    window.resize(720, 1'280);
+    window.setRoot(root);
+    window.show();
+    window.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (int tab = 0; tab < 24; ++tab) {
+      QTest::keyClick(&window, Qt::Key_Tab);
+      const QRectF box = window.boxOf(*window.focused());
+      const QImage picture = window.picture();
+      const int y = qRound(box.center().y());
+      const auto at = [&](int across) { return picture.pixelColor(qRound(box.left()) + across, y); };
+      // The inner line is the 2 pixels next to the button, the outer one the 4 beyond.
+      const double fromFace = contrast(at(-1), at(4));
+      const double fromSurface = contrast(at(-5), at(-14));
+      QVERIFY2(
+          fromFace >= 3 && fromSurface >= 3,
+          qPrintable(
+              QString("button %1: %2 from its face, %3 from the surface").arg(tab).arg(fromFace).arg(fromSurface)));
+    }
+  }
+
+  /// A field that has the focus takes what is typed, as in any program; Tab and Shift+Tab leave it and walk on, and
+  /// Enter in a one-line field or Escape ends the typing and keeps the text, after which Escape closes as ever.
+  void aFocusedTextFieldTakesWhatIsTyped() {
     int escapes = 0;
     Input answer;
     Button before;
@@ -135,7 +230,6 @@ class KeyboardTest : public QObject {
     QTest::keyClick(&window, Qt::Key_Tab);
     QTest::keyClick(&window, Qt::Key_Tab);
     QCOMPARE(window.focused(), &answer);
-    QTest::keyClick(&window, Qt::Key_Return);
     type("ab");
     QCOMPARE(answer.text(), "ab");
 
@@ -145,22 +239,73 @@ class KeyboardTest : public QObject {
     QCOMPARE(answer.text(), "ab");
     QTest::keyClick(&window, Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(window.focused(), &answer);
-    QTest::keyClick(&window, Qt::Key_Return);
     type("c");
     QTest::keyClick(&window, Qt::Key_Backtab);
     QCOMPARE(window.focused(), &before);
 
     for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Escape}) {
       QTest::keyClick(&window, Qt::Key_Tab);
-      QTest::keyClick(&window, Qt::Key_Return);
       type("d");
       QTest::keyClick(&window, leave);
-      type("e");
+      QCOMPARE(escapes, 0);
       QCOMPARE(window.focused(), &answer);
+      QTest::keyClick(&window, Qt::Key_Escape);
+      QCOMPARE(escapes, 1);
+      escapes = 0;
       QTest::keyClick(&window, Qt::Key_Backtab);
     }
     QCOMPARE(answer.text(), "abcdd");
-    QCOMPARE(escapes, 0);
+  }
+
+  /// The answer that deleting the save asks for is typed as soon as Tab has reached its field.
+  void theAnswerToDeletingTheSaveIsTypedOnceTabReachesIt() {
+    Keys keys("1280x720");
+    keys.say("sample late");
+    keys.say("tap OpenSetupMenu");
+    keys.say("tap OpenDelete1");
+    QVERIFY(keys.tabTo("Q1"));
+    keys.say("key a b c");
+    QCOMPARE(keys.say("show Q1"), R"({"text":"abc","visible":true,"scheme":0})");
+  }
+
+  /// What pushes the focused control out of sight, as rows that open above it, brings it back with its ring; after the
+  /// wheel has scrolled it away, which hides the ring, Enter brings it back rather than press it unseen.
+  void theFocusedControlIsNeverPressedOutOfSight() {
+    int taps = 0;
+    std::deque<Control> rows;
+    List list;
+    Stack root;
+    root.add(list);
+    for (int row = 0; row < 15; ++row) list.add(rows.emplace_back(Kind::button).onAction([] {}).size(300, 100).hide());
+    Control& grow = rows.emplace_back(Kind::button).size(300, 100).onAction([&] {
+      ++taps;
+      for (int row = 0; row < 15; ++row) rows[static_cast<std::size_t>(row)].show();
+    });
+    list.add(grow);
+    for (int row = 0; row < 20; ++row) list.add(rows.emplace_back(Kind::button).onAction([] {}).size(300, 100));
+    Window window;
+    window.resize(720, 1'280);
+    window.setRoot(root);
+    window.show();
+    window.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto inSight = [&window](const Control& control) { return window.boxOf(control).height() > 99; };
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QCOMPARE(window.focused(), &grow);
+    QTest::keyClick(&window, Qt::Key_Space);
+    QCOMPARE(taps, 1);
+    QVERIFY(inSight(grow));
+
+    QWheelEvent wheel(window.boxOf(grow).center(), window.mapToGlobal(window.boxOf(grow).center()), {}, {0, -2'400},
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(&window, &wheel);
+    for (int frame = 0; frame < 120; ++frame) window.advance(1.0 / 60);
+    QVERIFY(!inSight(grow));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCOMPARE(taps, 1);
+    QVERIFY(inSight(grow));
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCOMPARE(taps, 2);
   }
 
   /// The resources touch the window's left edge in the wide arrangement; their ring is drawn inside it there. While a
@@ -171,7 +316,7 @@ class KeyboardTest : public QObject {
     const QString shot = folder.filePath("ring.png");
     const auto ringAt = [&keys, &shot](const nlohmann::json& box, int across) {
       keys.say("shot " + shot.toStdString());
-      return isAccent(
+      return isRing(
           QImage(shot).pixelColor(box["x"].get<int>() + across, box["y"].get<int>() + box["h"].get<int>() / 2));
     };
     keys.say("sample late");
@@ -198,8 +343,6 @@ class KeyboardTest : public QObject {
   void anEarlyGameIsPlayedByKeysAlone() {
     QFETCH(QByteArray, size);
     Keys keys(size.constData());
-    QCOMPARE(keys.focus(), "");
-    QVERIFY(keys.tabTo("buttonNewGame"));
     QCOMPARE(keys.say("key Return"), "true");
     keys.say("wait 3");
     QVERIFY(keys.readTheTutorial() > 1);
@@ -211,7 +354,7 @@ class KeyboardTest : public QObject {
     // What an hour of gathering and building would bring.
     for (const char* line : {"set MajoLevel 1", "set mana 10000", "set science 10000", "wait 1"}) keys.say(line);
     keys.readTheTutorial();
-    QVERIFY(keys.tabTo("ScienceSelect"));
+    QVERIFY(keys.tabToTab("ScienceSelect"));
     keys.say("key Return");
     keys.say("wait 1");
     QVERIFY(keys.tabTo("食物采集"));
@@ -297,6 +440,152 @@ class KeyboardTest : public QObject {
     QCOMPARE(keys.focus(), "OpenADAllowMenu");
     keys.say("key Up Left");
     QCOMPARE(keys.focus(), "OpenTeachList");
+  }
+
+  /// A key that scrolls takes the focus along to what it brings into sight, so that Enter never presses a hidden
+  /// control: in the production tab and in the overview of the research.
+  void aKeyThatScrollsTakesTheFocusIntoSight() {
+    Keys keys("1280x720");
+    keys.say("sample late");
+    keys.say("wait 1");
+    for (const bool overview : {false, true}) {
+      if (overview) {
+        QVERIFY(keys.tabToTab("ScienceSelect"));
+        keys.say("key Return");
+        QVERIFY(keys.tabTo("ShowScienceList"));
+        keys.say("key Return");
+        keys.say("wait 1");
+      }
+      const std::string first = overview ? "ShowScience1" : "玛丹特help";
+      QVERIFY(keys.tabTo(first));
+      const int rowHeight = keys.where(first)["h"].get<int>();
+      for (const char* key : {"End", "PageUp", "Home", "PageDown", "PageDown", "End"}) {
+        keys.say(cat("key ", key));
+        QVERIFY2(keys.focusInSight(rowHeight, 720), key);
+      }
+      QVERIFY(keys.focus() != first);
+    }
+  }
+
+  /// Up and Down go to the line above or below, to the control under the same x; Left and Right go along the line.
+  void upAndDownKeepTheColumnAndLeftAndRightTheLine() {
+    Keys keys("1280x720");
+    keys.say("sample late");
+    keys.say("wait 1");
+    QVERIFY(keys.tabTo("积蓄力量"));
+    keys.say("key Down");
+    QCOMPARE(keys.focus(), "bottonMadant");
+    keys.say("key Right Down");
+    QCOMPARE(keys.focus(), "资本主义之力help");
+    keys.say("key Left Up Up");
+    QCOMPARE(keys.focus(), "积蓄力量");
+
+    // A project's row: its three steps, 全部 and its "?".
+    QVERIFY(keys.tabToTab("EngineerSelect"));
+    keys.say("key Return");
+    QVERIFY(keys.tabTo("Engineer1Auto"));
+    keys.say("key Down");
+    QCOMPARE(keys.focus(), "Engineer2Auto");
+    keys.say("key Left Up");
+    QCOMPARE(keys.focus(), "SwitchEngineer(14)");
+    keys.say("key Right Right");
+    QCOMPARE(keys.focus(), "脚手架help");
+  }
+
+  /// In a grid of two columns, as the overview of the research is in a wide window, Up and Down keep the column.
+  void upAndDownKeepTheColumnOfAGrid() {
+    Keys keys("1280x720");
+    keys.say("sample late");
+    keys.say("wait 1");
+    QVERIFY(keys.tabToTab("ScienceSelect"));
+    keys.say("key Return");
+    QVERIFY(keys.tabTo("ShowScienceList"));
+    keys.say("key Return");
+    keys.say("wait 1");
+    QVERIFY(keys.tabTo("ShowScience1"));
+    QVERIFY(keys.where("ShowScience2")["x"].get<int>() > keys.where("ShowScience1")["x"].get<int>());
+    keys.say("key Down");
+    QCOMPARE(keys.focus(), "ShowScience3");
+    keys.say("key Right Down");
+    QCOMPARE(keys.focus(), "ShowScience6");
+    keys.say("key Up Up");
+    QCOMPARE(keys.focus(), "ShowScience2");
+  }
+
+  /// Where the focused control goes and another takes its place, the focus goes to that one, or else to its nearest
+  /// neighbour in the same panel: taming a creature offers the next, and choosing a life in a new life changes the
+  /// dialog.
+  void theFocusGoesToWhatTakesTheControlsPlace() {
+    Keys keys("1280x720");
+    keys.say("tap buttonNewGame");
+    keys.say("wait 3");
+    keys.readTheTutorial();
+    keys.say("set power 100");
+    keys.say("wait 1");
+    keys.readTheTutorial();
+    if (keys.player.sees("helpPanel")) keys.say("key Escape");
+    QVERIFY(keys.tabTo("bottonSlmOn"));
+    keys.say("key space");
+    keys.say("wait 1");
+    QCOMPARE(keys.focus(), "bottonBatOn");
+    QVERIFY(keys.where("bottonBatOn").contains("x"));
+
+    Keys late("1280x720");
+    late.say("sample late");
+    late.say("wait 1");
+    QVERIFY(late.tabTo("OpenSetupMenu"));
+    late.say("key Return");
+    QVERIFY(late.tabTo("OpenMainWindow"));
+    late.say("key Return");
+    QVERIFY(late.tabTo("SelectType(史莱姆)"));
+    late.say("key Return");
+    late.say("wait 1");
+    QVERIFY(!late.player.canTap("SelectType(史莱姆)"));
+    QCOMPARE(late.focus(), "NextButton");
+  }
+
+  /// The start panel opens with the focus on its first button, so that Enter plays at once; the ring waits for a key.
+  void enterOnTheStartPanelStartsTheGame() {
+    Keys keys("1280x720");
+    QCOMPARE(keys.focus(), "buttonNewGame");
+    const QTemporaryDir folder;
+    const QString shot = folder.filePath("start.png");
+    keys.say("shot " + shot.toStdString());
+    const nlohmann::json box = keys.where("buttonNewGame");
+    const auto ringed = [&] {
+      return isRing(QImage(shot).pixelColor(box["x"].get<int>() - 3, box["y"].get<int>() + box["h"].get<int>() / 2));
+    };
+    QVERIFY(!ringed());
+    keys.say("key Return");
+    QVERIFY(!keys.player.sees("StartPanel"));
+  }
+
+  /// The tab bar is one stop of Tab, at the open tab, and the arrows walk its tabs; after Continue the focus is there,
+  /// so that the first Tab goes into the open tab.
+  void theTabBarIsOneStopAndContinueLeadsToIt() {
+    Keys keys("1280x720");
+    keys.say("sample late");
+    keys.say("close");
+    keys.say("relaunch 60");
+    QCOMPARE(keys.focus(), "buttonContinue");
+    keys.say("key Return");
+    QVERIFY(!keys.player.sees("StartPanel"));
+    QCOMPARE(keys.focus(), "MainSelect");
+    keys.say("key Tab");
+    QCOMPARE(keys.focus(), "积蓄力量");
+    keys.say("key Shift+Tab Shift+Tab");
+    QCOMPARE(keys.focus(), "ClickDate");
+    keys.say("key Tab Right");
+    QCOMPARE(keys.focus(), "ScienceSelect");
+    keys.say("key Tab");
+    QCOMPARE(keys.focus(), "积蓄力量");
+    // Enter on a tab that the arrows went to opens it, and the bar's stop is then there.
+    keys.say("key Shift+Tab Right Right Return");
+    QCOMPARE(keys.focus(), "TacticsSelect");
+    keys.say("key Tab Shift+Tab");
+    QCOMPARE(keys.focus(), "TacticsSelect");
+    keys.say("key Shift+Tab Tab");
+    QCOMPARE(keys.focus(), "TacticsSelect");
   }
 
   /// Escape closes what was opened last, and never the tutorial or the start panel.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "core/main_controller.h"
@@ -53,6 +54,8 @@ Seconds timeOf(const auto& step) {
 class SlowDisk : public testing::Test {
  protected:
   SlowDisk() {
+    // As the launch makes it, before the first save.
+    std::filesystem::create_directory(folder.path() / "Save");
     player.links().session.savesInBackground = true;
     player.record().TeachNum = 99;
     player.tap("buttonNewGame");

@@ -57,20 +57,14 @@ int refuse(std::string_view reason, std::string_view inEnglish) {
   return 1;
 }
 
-/// Opens the window as it was when the game last ended, or in the shape of the screen. Something in the place of the
-/// file that keeps it, other than a file, is told of in the log and in the help panel, and left alone.
+/// Opens the window as it was when the game last ended, or in the shape of the screen. Whatever in the place of the
+/// file that keeps it could not be read is told of in the log and in the help panel, and never written over.
 void openWindow(Window& window, const Path& placeFile, Game& game, Device& device) {
   QList<QRect> screens;
   for (const QScreen* screen : QGuiApplication::screens()) screens.push_back(screen->availableGeometry());
   const KeptPlace kept = readWindowPlace(placeFile, screens);
-  if (!kept.inTheWay.empty()) {
-    const std::string notice = cat(
-        "窗口的大小和位置记在 window.ini 里，可它的位置上是", kept.inTheWay,
-        "。游戏没有读它，也不会覆盖它，窗口按默认大小打开；把它移走，下次就能记住窗口的位置。\n", placeFile.string());
-    device.log(cat(notice,
-                   "\nSomething other than a file stands in the place of window.ini, which keeps the window's size and "
-                   "place: the game neither reads nor writes over it, and opens the window at its first size. Move it "
-                   "away, and the window's place is kept from then on."));
+  if (const auto [notice, inEnglish] = noticeOf(kept, placeFile); !notice.empty()) {
+    device.log(cat(notice, "\n", inEnglish));
     // The start panel would hide it, so it is told once the game has begun, before what the loading has to tell.
     Main& main = game.links().useMain;
     main.onBegin = [begin = std::move(main.onBegin), &help = game.links().useHelp, shown = literal(notice)] {

@@ -76,9 +76,9 @@ void openWindow(Window& window, const Path& placeFile, Game& game, Device& devic
       WindowPlace{.normal = firstWindowPlace(QGuiApplication::primaryScreen()->availableGeometry())}));
 }
 
-void keepWindowPlace(const Window& window, const Path& placeFile, Device& device) {
+void keepWindowPlace(const WindowPlace& place, const Path& placeFile, Device& device) {
   try {
-    writeWindowPlace(placeFile, window.place());
+    writeWindowPlace(placeFile, place);
   } catch (const std::system_error& failure) {
     device.log(cat("窗口的位置没有记下（", reasonOf(faultOf(failure), false), "）：", placeFile.string(),
                    "\nThe window's place could not be kept in the file above."));
@@ -99,7 +99,11 @@ int play(DiskFiles& files, const Path& placeFile) {
   const FrameLoop loop(game, window, clock);
   openWindow(window, placeFile, game, device);
   const int status = QGuiApplication::exec();
-  keepWindowPlace(window, placeFile, device);
+  // What was played is saved by now: the window goes at once, and a slow disk keeps its place behind it.
+  const WindowPlace place = window.place();
+  window.hide();
+  QCoreApplication::processEvents();
+  keepWindowPlace(place, placeFile, device);
   game.close();
   return status;
 }

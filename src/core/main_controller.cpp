@@ -143,7 +143,10 @@ bool Main::mayQuit() {
   if (StartPanel.visible() || !worthKeeping(gameDate)) return true;
   if (ended_) return true;
   // Asked again while it saves, it goes on waiting for the same save.
-  if (!SavingBox.visible()) useSave.saveForQuitting();
+  if (!SavingBox.visible()) {
+    useSave.saveForQuitting();
+    if (session.onQuitting) session.onQuitting();
+  }
   return quitOnceSaved();
 }
 

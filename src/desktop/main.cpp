@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 
 #include "core/main_controller.h"
@@ -96,14 +97,23 @@ int play(DiskFiles& files, const Path& placeFile) {
   game.links().session.savesInBackground = true;
 
   Window window;
+  // The window's place is kept while the game saves as the player quits, each on its own thread, as a slow disk
+  // takes seconds over either.
+  std::future<void> keeping;
+  const auto keepPlace = [&] {
+    if (keeping.valid()) keeping.wait();
+    keeping =
+        std::async(std::launch::async, [&, place = window.place()] { keepWindowPlace(place, placeFile, device); });
+  };
+  game.links().session.onQuitting = keepPlace;
   const FrameLoop loop(game, window, clock);
   openWindow(window, placeFile, game, device);
   const int status = QGuiApplication::exec();
-  // What was played is saved by now: the window goes at once, and a slow disk keeps its place behind it.
-  const WindowPlace place = window.place();
+  // What was played is saved by now: the window goes at once, and the rest is written behind it.
+  if (!keeping.valid()) keepPlace();
   window.hide();
   QCoreApplication::processEvents();
-  keepWindowPlace(place, placeFile, device);
+  keeping.wait();
   game.close();
   return status;
 }

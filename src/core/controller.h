@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace kelvoran {
 
 struct GameDate;
@@ -48,6 +50,8 @@ struct Session {
   /// Saves are written, flushed and put in place on a thread of their own, so that a slow disk holds no frame. The
   /// driver writes them at once, so that what each step did is known when it returns.
   bool savesInBackground = false;
+  /// Runs as the save for quitting begins, so that what the app keeps beside the save is written at the same time.
+  std::function<void()> onQuitting;
 
   /// The scene is built anew once the running handler has returned.
   void ReLoad() { GameReLoad = reloadDue = true; }

@@ -82,7 +82,7 @@ void Main::resume() {
 }
 
 void Main::close() {
-  if (!StartPanel.visible() && worthKeeping(gameDate)) useSave.saveAndWait();
+  if (!ended_ && !StartPanel.visible() && worthKeeping(gameDate)) useSave.saveAndWait();
 }
 
 void Main::NewGame() {
@@ -141,12 +141,30 @@ void Main::beginLoadedGame() {
 
 bool Main::mayQuit() {
   if (StartPanel.visible() || !worthKeeping(gameDate)) return true;
-  useSave.saveAndWait();
+  if (ended_) return true;
+  // Asked again while it saves, it goes on waiting for the same save.
+  if (!SavingBox.visible()) {
+    useSave.saveForQuitting();
+    if (session.onQuitting) session.onQuitting();
+  }
+  return quitOnceSaved();
+}
+
+bool Main::quitOnceSaved() {
+  if (!useSave.savedForQuitting()) {
+    SavingBox.show();
+    return false;
+  }
+  SavingBox.hide();
   const std::string loss = useSave.lossOnQuitting();
-  if (loss.empty()) return true;
+  if (loss.empty()) return ended_ = true;
   QuitMSG.setText(loss);
   QuitQuestion.show();
   return false;
+}
+
+void Main::waitToQuit() {
+  if (quitOnceSaved()) platform.device.quit();
 }
 
 void Main::ContinueGame2() {
@@ -160,6 +178,7 @@ void Main::ContinueGame2() {
 
 void Main::QuitAnyway() {
   QuitQuestion.hide();
+  ended_ = true;
   platform.device.quit();
 }
 
@@ -236,7 +255,8 @@ void Main::SaveCheck() {
 }
 
 void Main::AutoSave(float seconds) {
-  if (AutoSaveTime >= 5 && worthKeeping(gameDate)) {
+  // Once the app is told to end, what it saved as the player quit is the last save.
+  if (AutoSaveTime >= 5 && worthKeeping(gameDate) && !ended_) {
     useSave.SaveGameNew();
     AutoSaveTime = 0;
     DateIconAppear();

@@ -43,9 +43,15 @@ class Main : public Controller {
   void RetryLoad();
   /// Plays on with the older copy beside the one that cannot be read.
   void LoadOlderCopy();
-  /// The player asks to quit, as the window's close button does. True where the play is saved and the app may end;
-  /// otherwise the player is asked first.
+  /// The player asks to quit, as the window's close button does. True where the play is saved and the app may end.
+  /// While the save is written in the background the game stands still and says that it is saving, and the device is
+  /// told to quit once it is written; where the save fails, the player is asked first.
   bool mayQuit();
+  /// The game waits for the save that quitting writes: nothing else moves on meanwhile, so that what is saved is what
+  /// the player last saw.
+  bool quitting() const { return SavingBox.visible(); }
+  /// Run on each frame while it waits.
+  void waitToQuit();
   void QuitAnyway();
   /// Continues from the backup of the old save format, which then takes the place of the current save.
   void ContinueGame2();
@@ -92,6 +98,7 @@ class Main : public Controller {
   Button buttonRetry{"RetryLoad"};
   Button buttonOlderCopy{"LoadOlderCopy"};
   Stack QuitQuestion{"QuitQuestion"};
+  Stack SavingBox{"SavingBox"};
   Panel NewGameQuestion{"NewGameQuestion"};
   Text NewGameMSG{"NewGameMSG"};
   Text QuitMSG{"QuitMSG"};
@@ -124,6 +131,9 @@ class Main : public Controller {
  private:
   void SaveCheck();
   void AutoSave(float seconds);
+  /// True where the save for quitting is written and the app may end; otherwise it says that it is saving, or asks
+  /// the player first where the save failed.
+  bool quitOnceSaved();
   /// Credits the time away to a record that has just been loaded, and brings it up to date.
   void takeUpLoadedGame();
   void closeStartPanel();
@@ -137,6 +147,8 @@ class Main : public Controller {
   /// In tenths of a second.
   std::int64_t StartTime = 0;
   bool IconAppear = false;
+  /// The app has been told to end, with what was played saved or given up: ending saves nothing more.
+  bool ended_ = false;
 };
 
 }  // namespace kelvoran

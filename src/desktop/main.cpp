@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 
 #include "core/main_controller.h"
@@ -57,20 +58,14 @@ int refuse(std::string_view reason, std::string_view inEnglish) {
   return 1;
 }
 
-/// Opens the window as it was when the game last ended, or in the shape of the screen. Something in the place of the
-/// file that keeps it, other than a file, is told of in the log and in the help panel, and left alone.
+/// Opens the window as it was when the game last ended, or in the shape of the screen. Whatever in the place of the
+/// file that keeps it could not be read is told of in the log and in the help panel, and never written over.
 void openWindow(Window& window, const Path& placeFile, Game& game, Device& device) {
   QList<QRect> screens;
   for (const QScreen* screen : QGuiApplication::screens()) screens.push_back(screen->availableGeometry());
   const KeptPlace kept = readWindowPlace(placeFile, screens);
-  if (!kept.inTheWay.empty()) {
-    const std::string notice = cat(
-        "窗口的大小和位置记在 window.ini 里，可它的位置上是", kept.inTheWay,
-        "。游戏没有读它，也不会覆盖它，窗口按默认大小打开；把它移走，下次就能记住窗口的位置。\n", placeFile.string());
-    device.log(cat(notice,
-                   "\nSomething other than a file stands in the place of window.ini, which keeps the window's size and "
-                   "place: the game neither reads nor writes over it, and opens the window at its first size. Move it "
-                   "away, and the window's place is kept from then on."));
+  if (const auto [notice, inEnglish] = noticeOf(kept, placeFile); !notice.empty()) {
+    device.log(cat(notice, "\n", inEnglish));
     // The start panel would hide it, so it is told once the game has begun, before what the loading has to tell.
     Main& main = game.links().useMain;
     main.onBegin = [begin = std::move(main.onBegin), &help = game.links().useHelp, shown = literal(notice)] {
@@ -82,9 +77,9 @@ void openWindow(Window& window, const Path& placeFile, Game& game, Device& devic
       WindowPlace{.normal = firstWindowPlace(QGuiApplication::primaryScreen()->availableGeometry())}));
 }
 
-void keepWindowPlace(const Window& window, const Path& placeFile, Device& device) {
+void keepWindowPlace(const WindowPlace& place, const Path& placeFile, Device& device) {
   try {
-    writeWindowPlace(placeFile, window.place());
+    writeWindowPlace(placeFile, place);
   } catch (const std::system_error& failure) {
     device.log(cat("窗口的位置没有记下（", reasonOf(faultOf(failure), false), "）：", placeFile.string(),
                    "\nThe window's place could not be kept in the file above."));
@@ -102,10 +97,23 @@ int play(DiskFiles& files, const Path& placeFile) {
   game.links().session.savesInBackground = true;
 
   Window window;
+  // The window's place is kept while the game saves as the player quits, each on its own thread, as a slow disk
+  // takes seconds over either.
+  std::future<void> keeping;
+  const auto keepPlace = [&] {
+    if (keeping.valid()) keeping.wait();
+    keeping =
+        std::async(std::launch::async, [&, place = window.place()] { keepWindowPlace(place, placeFile, device); });
+  };
+  game.links().session.onQuitting = keepPlace;
   const FrameLoop loop(game, window, clock);
   openWindow(window, placeFile, game, device);
   const int status = QGuiApplication::exec();
-  keepWindowPlace(window, placeFile, device);
+  // What was played is saved by now: the window goes at once, and the rest is written behind it.
+  if (!keeping.valid()) keepPlace();
+  window.hide();
+  QCoreApplication::processEvents();
+  keeping.wait();
   game.close();
   return status;
 }

@@ -39,10 +39,25 @@ struct KeptPlace {
   /// What stands there instead of a file, in words (一个文件夹); empty where there is a file or nothing at all. It is
   /// neither read nor written over.
   std::string_view inTheWay;
+  /// Why a file there could not be read, where it could not.
+  std::optional<FileFault> unreadable;
+  /// Where that file was moved, so that nothing is ever written over it; none where it could not be moved.
+  std::optional<Path> keptAside;
+  /// Why it could not be moved, where it could not.
+  std::optional<FileFault> notMoved;
 };
 
-/// Never waits: a FIFO or a device in the file's place is told of, not opened.
+/// Never waits: a FIFO or a device in the file's place is told of, not opened. A file that cannot be read, such as one
+/// larger than any that the game reads, is moved out of the way under a name of its own.
 KeptPlace readWindowPlace(const Path& file, const QList<QRect>& screens);
+/// What the player is told at launch of what stood in the file's place, and the same in English for the log; empty
+/// where it was read, or was not there.
+struct PlaceNotice {
+  std::string told;
+  std::string inEnglish;
+};
+PlaceNotice noticeOf(const KeptPlace& kept, const Path& file);
+
 /// Puts the place in the file in one step, so that a cut-off write leaves the old one, and through no link: a link in
 /// the file's place is replaced, and a stale temporary file is made anew. Anything else that is not a file is left
 /// alone. Throws `std::system_error` where it is not written.

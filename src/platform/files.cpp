@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -70,11 +71,55 @@ void writeNewFile(const Path& file, std::string_view bytes) {
   written = written && fsync(handle) == 0;
   const int error = errno;
   close(handle);
+  // What a full disk let through is no file of any use, and would stay behind once the game has quit.
+  if (!written) ::unlink(file.c_str());
   errno = error;
   require(written, file);
 }
 
+Entry entryOf(const Path& path) {
+  struct stat status{};
+  if (lstat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? Entry::none : Entry::other;
+  if (S_ISREG(status.st_mode)) return Entry::file;
+  if (S_ISLNK(status.st_mode)) return Entry::link;
+  if (S_ISDIR(status.st_mode)) return Entry::folder;
+  return Entry::other;
+}
+
+void flushOnDisk(const Path& folder) {
+  const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  require(handle >= 0, folder);
+  const bool flushed = fsync(handle) == 0;
+  const int error = errno;
+  close(handle);
+  errno = error;
+  require(flushed, folder);
+}
+
+void makeFolders(const Path& folder, const std::function<void(const Path&)>& flush) {
+  std::vector<Path> missing;
+  for (Path above = folder; !above.empty() && entryOf(above) == Entry::none; above = above.parent_path()) {
+    missing.push_back(above);
+    if (above == above.parent_path()) break;
+  }
+  // From the top down, each one flushed into the folder that holds it, or a power cut could take it with what is in it.
+  for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
+    if (::mkdir(made->c_str(), 0777) != 0) {
+      require(errno == EEXIST, *made);
+      continue;
+    }
+    flush(made->has_parent_path() ? made->parent_path() : Path("."));
+  }
+  struct stat status{};
+  require(::stat(folder.c_str(), &status) == 0, folder);
+  if (!S_ISDIR(status.st_mode)) throw std::system_error(EEXIST, std::generic_category(), folder.string());
+}
+
 }  // namespace
+
+bool madeFolder(const Path& folder) {
+  return succeeds([&] { makeFolders(folder, flushOnDisk); });
+}
 
 FileFault faultOf(const std::system_error& failure) {
   const std::error_condition condition = failure.code().default_error_condition();
@@ -114,10 +159,19 @@ Path asideName(const Files& files, const Path& file, std::string_view kind) {
 }
 
 Path keepAside(Files& files, const Path& file, std::string_view kind) {
-  const Path aside = asideName(files, file, kind);
-  files.move(file, aside);
-  files.flushFolder(file.parent_path());
-  return aside;
+  // Something else may take the free name between the look and the move; it is never replaced, and the next is tried.
+  constexpr int attempts = 100;
+  for (int attempt = 1;; ++attempt) {
+    const Path aside = asideName(files, file, kind);
+    try {
+      files.rename(file, aside);
+    } catch (const std::system_error& failure) {
+      if (failure.code() != std::errc::file_exists || attempt == attempts) throw;
+      continue;
+    }
+    files.flushFolder(file.parent_path());
+    return aside;
+  }
 }
 
 void writeBeside(Files& files, const Path& file, std::string_view bytes) {
@@ -173,22 +227,16 @@ bool DiskFiles::exists(const Path& path) const {
   return std::filesystem::status(path, unknown).type() != std::filesystem::file_type::not_found;
 }
 
-Entry DiskFiles::entryAt(const Path& path) const {
-  struct stat status{};
-  if (lstat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? Entry::none : Entry::other;
-  if (S_ISREG(status.st_mode)) return Entry::file;
-  if (S_ISLNK(status.st_mode)) return Entry::link;
-  if (S_ISDIR(status.st_mode)) return Entry::folder;
-  return Entry::other;
-}
+Entry DiskFiles::entryAt(const Path& path) const { return entryOf(path); }
 
 std::string DiskFiles::read(const Path& file) const {
   // Opened without waiting, so that a pipe in a file's place is refused rather than read until someone writes to it.
   const int handle = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
   require(handle >= 0, file);
   struct stat status{};
-  if (fstat(handle, &status) != 0 || (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))) {
-    const int error = S_ISREG(status.st_mode) ? errno : EEXIST;
+  const bool looked = fstat(handle, &status) == 0;
+  if (!looked || (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))) {
+    const int error = looked ? EEXIST : errno;
     close(handle);
     errno = error;
     require(false, file);
@@ -215,7 +263,9 @@ std::vector<Path> DiskFiles::list(const Path& folder) const {
   return files;
 }
 
-void DiskFiles::createFolder(const Path& folder) { std::filesystem::create_directories(folder); }
+void DiskFiles::createFolder(const Path& folder) {
+  makeFolders(folder, [this](const Path& holder) { flushFolder(holder); });
+}
 
 void DiskFiles::create(const Path& file, std::string_view bytes) { writeNewFile(file, bytes); }
 
@@ -228,15 +278,22 @@ void DiskFiles::link(const Path& from, const Path& to) {
 
 void DiskFiles::move(const Path& from, const Path& to) { std::filesystem::rename(from, to); }
 
-void DiskFiles::flushFolder(const Path& folder) {
-  const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  require(handle >= 0, folder);
-  const bool flushed = fsync(handle) == 0;
-  const int error = errno;
-  close(handle);
-  errno = error;
-  require(flushed, folder);
+void DiskFiles::rename(const Path& from, const Path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+  require(errno == EINVAL || errno == ENOSYS, to);
+  // A disk that cannot be told not to replace in a rename refuses a second name that is taken all the same.
+  if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) == 0) {
+    require(::unlink(from.c_str()) == 0, from);
+    return;
+  }
+  require(errno != EEXIST, to);
+  // A folder has no second name, and a rename replaces no folder that holds anything: a look just before is the most
+  // that such a disk allows.
+  if (entryAt(to) != Entry::none) throw std::system_error(EEXIST, std::generic_category(), to.string());
+  move(from, to);
 }
+
+void DiskFiles::flushFolder(const Path& folder) { flushOnDisk(folder); }
 
 void DiskFiles::remove(const Path& file) { std::filesystem::remove(file); }
 

@@ -46,15 +46,20 @@ class Files {
   /// The regular files in a folder and in all below it. Links are neither listed nor followed.
   virtual std::vector<Path> list(const Path& folder) const = 0;
 
+  /// Makes the folder and those above it that are not there yet, each of them flushed into the folder that holds it, so
+  /// that a power cut takes no file put in it since.
   virtual void createFolder(const Path& folder) = 0;
   /// Makes a file that is not there yet, never through a link in its place, and returns once the bytes are on the
-  /// disk.
+  /// disk. Where the write fails, the file that it made is taken away again.
   virtual void create(const Path& file, std::string_view bytes) = 0;
   /// Gives `to`, which is not there yet, the bytes of `from`: a second name for the same file where the disk allows,
   /// else a copy made as `create` makes one.
   virtual void link(const Path& from, const Path& to) = 0;
   /// Replaces `to` in one step.
   virtual void move(const Path& from, const Path& to) = 0;
+  /// Gives `from` the name `to`, in one step, where nothing is at `to`: whatever is there, even if it came a moment
+  /// ago, makes it fail as `inTheWay` rather than be replaced.
+  virtual void rename(const Path& from, const Path& to) = 0;
   /// Returns once the folder's list of names is on the disk, so that a move into it survives a power cut.
   virtual void flushFolder(const Path& folder) = 0;
   /// A file that is not there is no failure.
@@ -74,7 +79,8 @@ std::optional<Path> inTheWayOf(const Files& files, const Path& file);
 
 /// The first free name of the form `FILE.KIND-N`, counting from 1.
 Path asideName(const Files& files, const Path& file, std::string_view kind);
-/// Moves a file out of the way under the first free name of its own, and says where it went.
+/// Moves a file out of the way under the first free name of its own, and says where it went. A name taken while it
+/// moves is passed over for the next.
 Path keepAside(Files& files, const Path& file, std::string_view kind);
 
 /// The first half of the one way that the game writes a file: the bytes go to `temporaryFor(file)`, made anew where
@@ -94,6 +100,9 @@ struct Replaced {
 /// `std::system_error`.
 Replaced replaceFile(Files& files, const Path& file, std::string_view bytes);
 
+/// Makes a folder as `DiskFiles::createFolder` does; false where it could not.
+bool madeFolder(const Path& folder);
+
 class DiskFiles : public Files {
  public:
   DiskFiles(Path dataFolder, Path sharedFolder);
@@ -108,6 +117,7 @@ class DiskFiles : public Files {
   void create(const Path& file, std::string_view bytes) override;
   void link(const Path& from, const Path& to) override;
   void move(const Path& from, const Path& to) override;
+  void rename(const Path& from, const Path& to) override;
   void flushFolder(const Path& folder) override;
   void remove(const Path& file) override;
 

@@ -38,8 +38,7 @@ std::string why(int error) {
 FolderLock::FolderLock(const Path& dataFolder, Locking locking)
     : locking_(locking ? std::move(locking) : [](int handle) { return flock(handle, LOCK_EX | LOCK_NB); }) {
   // What cannot be made here shows itself in the lock, or later in the save.
-  std::error_code ignored;
-  std::filesystem::create_directories(dataFolder / "Save", ignored);
+  madeFolder(dataFolder / "Save");
 
   std::string refused;
   bool held = false;

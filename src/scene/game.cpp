@@ -114,6 +114,10 @@ Game::~Game() = default;
 
 void Game::frame(float seconds) {
   settle();
+  if (scene_->main.quitting()) {
+    scene_->main.waitToQuit();
+    return;
+  }
   for (Controller* controller : scene_->controllers) controller->update(seconds);
   scene_->stage.update(seconds);
 }

@@ -173,6 +173,21 @@ Control& quitQuestion(Stage& ui) {
       .add(card.at(0.5F, 0.5F).width(640).padding(24).spacing(16).column(Column::second));
 }
 
+/// Shown while the save that quitting asked for is being written, which a slow disk can take seconds over: the game
+/// stands still behind it, and nothing can be done until it closes.
+Control& savingBox(Stage& ui) {
+  Main& main = ui.useMain;
+  Control& card = ui.card({
+      ui.heading("保存中…").align(Align::centre),
+      ui.text("存好之后游戏就会关闭。").align(Align::centre),
+  });
+  return main.SavingBox.look(Look::scrim)
+      .modal()
+      .column(Column::whole)
+      .hide()
+      .add(card.at(0.5F, 0.5F).width(640).padding(24).spacing(16).column(Column::second));
+}
+
 /// The picture covers the whole window, keeping its figures whole; the game's name stands in the sky above them and the
 /// buttons on the ground before them.
 Control& startPanel(Stage& ui) {
@@ -230,6 +245,7 @@ void layOutMainScreen(Stage& ui) {
       ui.tutorial,
       startPanel(ui),
       quitQuestion(ui),
+      savingBox(ui),
       // Drawn as a glow behind the rows around the button that was used.
       ui.timed(main.LvUpImage, 0.5F).setPicture("flash").at(0, 0).size(120, 120),
   });

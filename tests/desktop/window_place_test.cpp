@@ -10,6 +10,7 @@
 #include "desktop/window.h"
 #include "desktop/window_place.h"
 #include "drive/simulation.h"
+#include "platform/text.h"
 
 namespace kelvoran {
 namespace {
@@ -137,6 +138,35 @@ class WindowPlaceTest : public QObject {
     put(file, "[window]\nnormal=@Rect(100 40 720 1280)\n" + std::string(5'000, '\n'));
     QVERIFY(!readWindowPlace(file, screens).place);
     QVERIFY(!readWindowPlace(folder.path() / "none.ini", screens).place);
+  }
+
+  void aFileTooLargeToReadIsKeptAsideAtLaunchAndToldWhereItWent() {
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "window.ini";
+    const std::string huge = "[window]\nnormal=@Rect(100 40 720 1280)\n" + std::string(5 * 1'024 * 1'024, 'x');
+    put(file, huge);
+    put(file.string() + ".unreadable-1", "kept before");
+    const KeptPlace read = readWindowPlace(file, screens());
+    const Path aside = file.string() + ".unreadable-2";
+    QVERIFY(!read.place && read.inTheWay.empty());
+    QVERIFY(read.unreadable == FileFault::tooLarge);
+    QCOMPARE(read.keptAside.value_or(Path()), aside);
+    QCOMPARE(contentsOf(aside), huge);
+    QCOMPARE(contentsOf(file.string() + ".unreadable-1"), "kept before");
+    QVERIFY(!std::filesystem::exists(file));
+    const PlaceNotice notice = noticeOf(read, file);
+    QCOMPARE(notice.told,
+             cat("无法读取记着窗口大小和位置的 window.ini（文件超过4 MB，不是游戏记下的窗口位置），没有覆盖它。"
+                 "它改名保留在：\n",
+                 aside.string(), "\n窗口按默认大小打开，退出时会记下新的位置。"));
+    QVERIFY(!notice.inEnglish.empty());
+
+    // The place is kept anew where it was, and nothing more is told the next time.
+    writeWindowPlace(file, {.normal = {10, 20, 420, 500}});
+    const KeptPlace next = readWindowPlace(file, screens());
+    QCOMPARE(next.place.value_or(WindowPlace{}).normal, QRect(10, 20, 420, 500));
+    QVERIFY(noticeOf(next, file).told.empty());
+    QCOMPARE(contentsOf(aside), huge);
   }
 
   void aLinkInThePlaceOfTheFileIsToldOfAndLeftAsItIsWithWhatItPointsAt() {

@@ -1,10 +1,12 @@
 #include "desktop/window.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <map>
 #include <set>
@@ -26,6 +28,7 @@
 #include "interface/teach.h"
 #include "realm/end.h"
 #include "research/science_list.h"
+#include "support/stalling_disk.h"
 #endif
 
 namespace kelvoran {
@@ -66,6 +69,14 @@ struct Desk {
   std::deque<Control> controls;
   Window window;
 };
+
+/// How long a step takes, in milliseconds.
+qint64 timed(const std::function<void()>& step) {
+  QElapsedTimer timer;
+  timer.start();
+  step();
+  return timer.elapsed();
+}
 
 bool liesIn(const Control& control, const Control& outer) {
   for (const Control* inner = &control; inner; inner = inner->parent()) {
@@ -549,6 +560,47 @@ class WindowTest : public QObject {
     player.tap("CancelQuit");
     player.record().GameVer = Save::ThisGameVer;
     QVERIFY(desk.window.close());
+  }
+
+  void quittingOnASlowDiskKeepsTheWindowDrawingAndEndsWithThePlayAsItWasAsked() {
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() / "Save");
+    StallingDisk disk(folder.path(), folder.path() / "shared");
+    Player player({.files = &disk});
+    player.links().session.savesInBackground = true;
+    player.record().TeachNum = 99;
+    player.tap("buttonNewGame");
+    player.record().BatLevel = 0;
+    // The record's clock starts with its first second.
+    player.wait(1);
+    {
+      Desk desk;
+      const FrameLoop loop(player.game(), desk.window, player.clock);
+      QTest::qWait(100);
+      player.record().Exp = 7;
+      // How long the window goes without a turn of its event loop, which is how long a frame is held.
+      QElapsedTimer sinceLast;
+      qint64 longest = 0;
+      QTimer probe;
+      probe.callOnTimeout([&] { longest = std::max(longest, sinceLast.restart()); });
+      sinceLast.start();
+      probe.start(5);
+      const qint64 held = timed([&] { QVERIFY(!desk.window.close()); });
+      QVERIFY(desk.window.isVisible());
+      QVERIFY(player.sees("SavingBox"));
+      // What is played after the question is not what quitting saves.
+      player.record().Exp = 8;
+      QTest::qWait(500);
+      QVERIFY(!desk.window.boxOf(player.find("SavingBox")).isEmpty());
+      QTRY_VERIFY_WITH_TIMEOUT(player.device.hasQuit, 10'000);
+      QVERIFY2(std::max(held, longest) < 100, qPrintable(QString::number(std::max(held, longest))));
+    }
+    // As the app ends: nothing more is saved.
+    player.game().close();
+    QCOMPARE(disk.written.load(), 1);
+    player.relaunch(0);
+    player.tap("buttonContinue");
+    QCOMPARE(player.record().Exp, 7);
   }
 
   void whatMovesOrHidesLeavesNoTraceBehind() {

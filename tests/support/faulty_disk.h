@@ -52,6 +52,10 @@ struct FaultyDisk final : DiskFiles {
     change("move", to);
     DiskFiles::move(from, to);
   }
+  void rename(const Path& from, const Path& to) override {
+    change("rename", to);
+    DiskFiles::rename(from, to);
+  }
   void flushFolder(const Path& folder) override {
     change("flush", folder);
     DiskFiles::flushFolder(folder);

@@ -156,6 +156,7 @@ void Player::endAndRelaunch() {
 
 void Player::relaunch(double seconds) {
   game_.reset();
+  device.hasQuit = false;
   clock.advance(seconds);
   game_ = std::make_unique<Game>(platform_);
 }

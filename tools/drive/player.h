@@ -63,7 +63,8 @@ class Player {
   /// Ends the app without warning, moves the clock and launches again on the same folder.
   void relaunch(double seconds);
   /// Asks the game to quit, as the window's close button does. Where it may, it saves, ends, and is launched again on
-  /// the same folder; otherwise the game asks the player first, and false is returned.
+  /// the same folder; otherwise the game asks the player first, or tells the device to quit once the save that it waits
+  /// for is written, and false is returned.
   bool close();
 
   Game& game() { return *game_; }

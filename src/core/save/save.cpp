@@ -30,15 +30,35 @@ void Save::SaveGameNew() {
   if (writing_.valid() && writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   finishWriting();
   gameDate.GameVer = ThisGameVer;
-  std::string text = folder.textOf(gameDate);
-  const std::int64_t now = platform.clock.now().ticks;
+  startWriting(folder.textOf(gameDate), platform.clock.now().ticks);
+}
+
+void Save::startWriting(std::string text, std::int64_t savedAt) {
   if (!session.savesInBackground) {
-    tellStored(folder.write(std::move(text)), now);
+    tellStored(folder.write(std::move(text)), savedAt);
     return;
   }
-  writingAt_ = now;
+  writingAt_ = savedAt;
   writing_ = std::async(std::launch::async,
                         [this, text = std::move(text)]() mutable { return folder.write(std::move(text)); });
+}
+
+void Save::saveForQuitting() {
+  if (gameDate.GameVer > ThisGameVer) {
+    tellFailedSave(laterVersionNotice());
+    return;
+  }
+  gameDate.GameVer = ThisGameVer;
+  lastText_ = folder.textOf(gameDate);
+  lastAt_ = platform.clock.now().ticks;
+  savedForQuitting();
+}
+
+bool Save::savedForQuitting() {
+  if (writing_.valid() && writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  finishWriting();
+  if (std::optional<std::string> last = std::exchange(lastText_, std::nullopt)) startWriting(std::move(*last), lastAt_);
+  return !writing_.valid();
 }
 
 void Save::saveAndWait() {

@@ -32,6 +32,12 @@ class Save : public Controller {
   void SaveGameNew();
   /// Waits for a save being written, then saves what has been played since and waits for that too, as the app ends.
   void saveAndWait();
+  /// Saves the record as it is now, as the player asks to quit: once the save being written is done, where there is
+  /// one. A record of a later version is not saved, and says so as `SaveGameNew` does.
+  void saveForQuitting();
+  /// True once the save for quitting is written and what it came to told, as it is at once where saves are not written
+  /// in the background.
+  bool savedForQuitting();
   /// Tells what a save written in the background came to, once it has.
   void update(float seconds) override;
   /// True while the last save failed or was refused.
@@ -99,6 +105,8 @@ class Save : public Controller {
 
   /// Tells what a save came to; `savedAt` is when its record was taken, in clock ticks.
   void tellStored(bool stored, std::int64_t savedAt);
+  /// Writes the text taken from the record at `savedAt`, in the background where saves are written there.
+  void startWriting(std::string text, std::int64_t savedAt);
   /// Waits for the save being written in the background, where there is one, and tells what it came to.
   void finishWriting();
   void tellFailedSave(std::string notice);
@@ -123,6 +131,9 @@ class Save : public Controller {
   /// The notice of the failing save, while it fails, and when it was last shown, in clock ticks.
   std::optional<std::string> failedNotice_;
   std::int64_t failedNoticeShown_ = 0;
+  /// The save for quitting while it waits for the one being written, and when its record was taken.
+  std::optional<std::string> lastText_;
+  std::int64_t lastAt_ = 0;
   /// The save being written in the background, and when its record was taken. Last, so that the write is waited for
   /// before the folder it writes in goes.
   std::int64_t writingAt_ = 0;

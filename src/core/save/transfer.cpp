@@ -120,7 +120,7 @@ void Save::SaveIn() {
     import(readNrbfFile(platform.files, *file, gameDate));
   } catch (const std::system_error& failure) {
     platform.device.log(cat("存档读取失败: ", failure.what()));
-    useHelp.GetHelp(cat("读取失败：", reasonOf(faultOf(failure), true)));
+    useHelp.GetHelp(cat("读取失败：", reasonOf(faultOf(failure), true), "\n", literal(file->string())));
   } catch (const std::runtime_error& failure) {
     platform.device.log(cat("存档解析失败: ", failure.what()));
     useHelp.GetHelp(checkFailed);

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
+
 #include <cerrno>
+#include <filesystem>
 #include <system_error>
 
 #include "core/main_controller.h"
@@ -190,6 +194,48 @@ TEST_F(Disk, TheFolderIsFlushedOnceTheNewSaveIsInPlace) {
   } catch (const std::system_error& failure) {
     EXPECT_EQ(faultOf(failure), FileFault::missing);
   }
+}
+
+TEST(Folders, EachThatTheGameMakesIsFlushedIntoTheOneThatHoldsIt) {
+  // A data folder and a documents folder that are not there yet either, as on a new account.
+  const TemporaryFolder folder;
+  FaultyDisk disk(folder.path() / "new/data", folder.path() / "documents");
+  Player player({.files = &disk});
+  player.record().TeachNum = 99;
+  player.tap("buttonNewGame");
+  player.links().useSave.SaveGameNew();
+  const std::string top = folder.path().filename().string();
+  EXPECT_THAT(disk.steps, testing::IsSupersetOf({"flush " + top, std::string("flush new"), std::string("flush data")}));
+  // Each before anything is put in what it holds.
+  EXPECT_THAT(std::vector(disk.steps.begin(), disk.steps.begin() + 4),
+              testing::ElementsAre("create Save", "flush " + top, "flush new", "flush data"));
+
+  disk.steps.clear();
+  player.press("SaveOut");
+  EXPECT_EQ(player.message(), "保存成功");
+  EXPECT_THAT(std::vector(disk.steps.begin(), disk.steps.begin() + 3),
+              testing::ElementsAre("create Kelvoran", "flush " + top, "flush documents"));
+}
+
+TEST_F(Disk, ASaveThatCannotBeWrittenLeavesNoHalfWrittenFileBehind) {
+  saveWith(1);
+  // The system cuts the file short, as a full disk does.
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  for (const rlim_t room : {rlim_t{0}, rlim_t{100}}) {
+    rlimit limited = before;
+    limited.rlim_cur = room;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    saveWith(2);
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_TRUE(player.links().useSave.saveFailing()) << room;
+    EXPECT_EQ(player.links().useSave.folder.lastFault(), FileFault::full) << room;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file("SaveDataV2.sav.tmp")))) << room;
+  }
+  std::signal(SIGXFSZ, previous);
+  EXPECT_THAT(player.message(), StartsWith("存档失败：磁盘已满"));
+  EXPECT_EQ(continued(), 1);
 }
 
 }  // namespace

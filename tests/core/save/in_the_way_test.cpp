@@ -63,6 +63,27 @@ TEST_F(InTheWay, TheExportAndAPresetSlotWriteNeitherThroughALinkNorIntoAPipe) {
   }
 }
 
+TEST_F(InTheWay, AnImportFromAPipeOrALinkNamesTheFileAndTakesNothingFromIt) {
+  const Path backup = shared("备份存档.sav");
+  saveWith(1);
+  player.press("SaveOut");
+  fs::rename(backup, outside());
+  saveWith(2);
+  struct Case {
+    std::function<void()> plant;
+    std::string_view why;
+  };
+  for (const auto& [arrange, why] :
+       {Case{[&] { ASSERT_EQ(mkfifo(backup.c_str(), 0644), 0); }, "路径被同名的文件或文件夹占用"},
+        {[&] { fs::create_symlink(outside(), backup); }, "它是一个符号链接，游戏不会跟随它"}}) {
+    arrange();
+    EXPECT_LT(secondsOf([&] { player.press("SaveIn"); }), 2);
+    EXPECT_EQ(player.message(), cat("读取失败：", why, "\n", backup.string()));
+    EXPECT_EQ(player.record().Exp, 2);
+    fs::remove(backup);
+  }
+}
+
 TEST_F(InTheWay, WhatStandsWhereTheSaveOrItsFolderShouldBeIsToldAtOnceAndANewGameAsksFirst) {
   const Path save = folder.path() / "Save";
   const std::string_view nowhere = "一个符号链接，它指向的地方不存在（也许在没有接上的磁盘上）";

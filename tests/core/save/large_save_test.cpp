@@ -96,7 +96,7 @@ TEST_F(LargeSave, APasteOrASharedFileOverTheCapIsRefusedWithWhy) {
   put(shared, toNrbf(crowded(largestFile + 1)));
   player.press("默认路径");
   EXPECT_LT(secondsOf([&] { player.press("SaveIn"); }), patience);
-  EXPECT_EQ(player.message(), "读取失败：文件超过4 MB，不是本游戏写的存档");
+  EXPECT_EQ(player.message(), cat("读取失败：文件超过4 MB，不是本游戏写的存档\n", shared.string()));
   EXPECT_EQ(g(), before);
   EXPECT_TRUE(player.files().exists(shared));
 

@@ -200,6 +200,10 @@ struct FailingDisk final : DiskFiles {
     step();
     DiskFiles::move(from, to);
   }
+  void rename(const Path& from, const Path& to) override {
+    step();
+    DiskFiles::rename(from, to);
+  }
   void flushFolder(const Path& folder) override {
     step();
     DiskFiles::flushFolder(folder);

@@ -1,14 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "core/main_controller.h"
 #include "core/save/save.h"
 #include "drive/player.h"
+#include "support/stalling_disk.h"
 
 namespace kelvoran {
 namespace {
@@ -16,33 +17,13 @@ namespace {
 using testing::StartsWith;
 using Seconds = std::chrono::duration<double>;
 
-constexpr Seconds stall{3};
+constexpr Seconds stall = StallingDisk::stall;
 /// The longest that a frame may take while a save is being written. The sanitizers' build runs several times slower.
 #ifdef __SANITIZE_ADDRESS__
 constexpr Seconds longestFrame{0.25};
 #else
 constexpr Seconds longestFrame{0.05};
 #endif
-
-/// Real files on a disk that takes three seconds to flush a folder, as a stalled network home does.
-struct StallingDisk final : DiskFiles {
-  using DiskFiles::DiskFiles;
-
-  void create(const Path& file, std::string_view bytes) override {
-    ++written;
-    if (const int error = failure.load(); error != 0) throw std::system_error(error, std::generic_category());
-    DiskFiles::create(file, bytes);
-  }
-  void flushFolder(const Path& folder) override {
-    std::this_thread::sleep_for(stall);
-    DiskFiles::flushFolder(folder);
-    ++flushed;
-  }
-
-  std::atomic<int> written = 0;
-  std::atomic<int> flushed = 0;
-  std::atomic<int> failure = 0;
-};
 
 Seconds timeOf(const auto& step) {
   const auto start = std::chrono::steady_clock::now();
@@ -53,6 +34,8 @@ Seconds timeOf(const auto& step) {
 class SlowDisk : public testing::Test {
  protected:
   SlowDisk() {
+    // As the launch makes it, before the first save.
+    std::filesystem::create_directory(folder.path() / "Save");
     player.links().session.savesInBackground = true;
     player.record().TeachNum = 99;
     player.tap("buttonNewGame");
@@ -90,14 +73,43 @@ TEST_F(SlowDisk, HoldsNoFrameStartsNoSaveTwiceAndIsWaitedForOnQuitting) {
   EXPECT_EQ(disk.written, 1);
   playUntil([&] { return disk.flushed == 1; });
 
-  // Quitting waits for the save under way, then keeps the last seconds too.
+  // Quitting waits for the save under way, then keeps the last seconds too. The game stands still meanwhile and says
+  // that it is saving, holds no frame, and ends once the save is written, saving nothing more as it ends.
   play(5.1);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   ASSERT_EQ(disk.written, 2);
   player.record().Exp = 2;
-  EXPECT_GE(timeOf([&] { EXPECT_TRUE(player.close()); }), 2 * stall);
+  EXPECT_FALSE(player.close());
+  EXPECT_TRUE(player.sees("SavingBox"));
+  EXPECT_FALSE(player.close());
+  player.record().Exp = 3;
+  const Seconds waited = timeOf([&] { playUntil([&] { return player.device.hasQuit; }); });
+  EXPECT_TRUE(player.device.hasQuit);
+  EXPECT_GE(waited, stall);
+  player.game().close();
+  EXPECT_EQ(disk.written, 3);
+  player.relaunch(0);
   player.tap("buttonContinue");
   EXPECT_EQ(player.record().Exp, 2);
+}
+
+TEST_F(SlowDisk, AQuitWhoseSaveFailsAsksOnceTheSaveIsDoneAndSavesNoMore) {
+  play(5.1);
+  playUntil([&] { return disk.flushed == 1; });
+  player.record().Exp = 4;
+  disk.flushFailure = EIO;
+  EXPECT_FALSE(player.close());
+  playUntil([&] { return player.sees("QuitQuestion"); });
+  EXPECT_FALSE(player.sees("SavingBox"));
+  EXPECT_THAT(player.text("QuitMSG"), StartsWith("最近一次存档失败：磁盘读写出错。\n现在退出，会丢失"));
+  const int written = disk.written;
+  player.tap("QuitAnyway");
+  EXPECT_EQ(disk.written, written);
+  // The flush failed once the new file had taken its place, so the next launch finds it: quitting lost nothing more
+  // than the question said.
+  disk.flushFailure = 0;
+  player.tap("buttonContinue");
+  EXPECT_EQ(player.record().Exp, 4);
 }
 
 TEST_F(SlowDisk, AFailingSaveIsToldOnTheFrameAfterItsWrite) {

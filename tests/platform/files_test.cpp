@@ -1,0 +1,91 @@
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <utility>
+
+#include "drive/simulation.h"
+#include "support/plant.h"
+
+namespace {
+
+/// Where set, the next look at an open file fails with this error, as on a disk that has just gone away.
+int failingLook = 0;
+
+}  // namespace
+
+// Stands in for the system's own throughout this program, and passes every other look on to it.
+extern "C" int lookAtFile(int handle, struct stat* status) noexcept __asm__("fstat");
+extern "C" int lookAtFile(int handle, struct stat* status) noexcept {
+  if (const int error = std::exchange(failingLook, 0); error != 0) {
+    errno = error;
+    return -1;
+  }
+  using Look = int (*)(int, struct stat*);
+  static const auto system = reinterpret_cast<Look>(dlsym(RTLD_NEXT, "fstat"));
+  return system(handle, status);
+}
+
+namespace kelvoran {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Real files, where something else takes the name that a file is being moved to just before it moves.
+struct CrowdedDisk final : DiskFiles {
+  using DiskFiles::DiskFiles;
+
+  void rename(const Path& from, const Path& to) override {
+    if (std::exchange(crowd, false)) plant(to, "came first");
+    DiskFiles::rename(from, to);
+  }
+
+  bool crowd = true;
+};
+
+TEST(Files, AFileKeptAsideNeverReplacesWhatTookItsNewNameMeanwhile) {
+  const TemporaryFolder folder;
+  struct Case {
+    std::string_view what;
+    std::function<void(const Path&)> make;
+    fs::file_type type;
+  };
+  const Case cases[] = {
+      {"file", [](const Path& at) { plant(at, "unreadable"); }, fs::file_type::regular},
+      {"folder", [](const Path& at) { fs::create_directory(at); }, fs::file_type::directory},
+      {"link", [&](const Path& at) { fs::create_symlink(folder.path() / "nowhere", at); }, fs::file_type::symlink},
+  };
+  for (const auto& [what, make, type] : cases) {
+    SCOPED_TRACE(what);
+    const Path file = folder.path() / what;
+    make(file);
+    CrowdedDisk disk(folder.path(), folder.path());
+    const Path kept = keepAside(disk, file, "unreadable");
+    EXPECT_EQ(kept, file.string() + ".unreadable-2");
+    EXPECT_EQ(fs::symlink_status(kept).type(), type);
+    EXPECT_EQ(disk.read(file.string() + ".unreadable-1"), "came first");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+  }
+}
+
+TEST(Files, AFailedLookAtAFileIsToldAsItsOwnFault) {
+  const TemporaryFolder folder;
+  const Path file = folder.path() / "SaveDataV2.sav";
+  plant(file, "save");
+  DiskFiles disk(folder.path(), folder.path());
+  failingLook = EIO;
+  try {
+    disk.read(file);
+    ADD_FAILURE();
+  } catch (const std::system_error& failure) {
+    EXPECT_EQ(faultOf(failure), FileFault::broken);
+    EXPECT_THAT(failure.what(), testing::HasSubstr(file.string()));
+  }
+  EXPECT_EQ(disk.read(file), "save");
+}
+
+}  // namespace
+}  // namespace kelvoran

@@ -141,14 +141,16 @@ QImage render(const Appearance& appearance) {
   return image;
 }
 
-/// Marks an area of the window to draw again: the scene graph redraws where its nodes change, so a node that draws
-/// nothing, set to each damaged area, has the window drawn again there and nowhere else.
+/// Tells the scene graph of an area to draw again, drawing nothing itself. It lies under a node that makes it wholly
+/// transparent, so that it is never rendered: a node that has been rendered has its last area drawn again once more
+/// when it moves or goes, and one that never was moves or goes for nothing.
 class Mark final : public QSGRenderNode {
  public:
   void mark(const QRect& area) {
     area_ = area;
     markDirty(QSGNode::DirtyMaterial);
   }
+  bool isSpent() const { return area_.isEmpty(); }
   void render(const RenderState*) override {}
   RenderingFlags flags() const override { return BoundedRectRendering; }
   QRectF rect() const override { return area_; }
@@ -157,10 +159,14 @@ class Mark final : public QSGRenderNode {
   QRect area_;
 };
 
+/// The side of the tiles that the window is drawn in, in pixels.
+constexpr int tileSide = 64;
+
 }  // namespace
 
 /// Draws the sprites straight into the window's buffer, wherever the scene graph draws again, so that no pixel of
-/// what is on screen is kept twice.
+/// what is on screen is kept twice. The software renderer puts the whole of any render node that draws on the display,
+/// so the window is drawn in tiles, and only the tiles that hold a change go out.
 class Compositor::Surface final : public QQuickItem {
  public:
   explicit Surface(const Compositor& owner) : owner_(owner) {
@@ -174,15 +180,11 @@ class Compositor::Surface final : public QQuickItem {
   }
 
  private:
-  class Drawing final : public QSGRenderNode {
+  class Tile final : public QSGRenderNode {
    public:
-    Drawing(const Compositor& owner, QQuickWindow& window) : owner_(owner), window_(window) {}
+    Tile(const Compositor& owner, QQuickWindow& window, const QRect& area)
+        : owner_(owner), window_(window), area_(area) {}
 
-    void resize(const QRectF& area) {
-      if (area == area_) return;
-      area_ = area;
-      markDirty(QSGNode::DirtyMaterial);
-    }
     void render(const RenderState* state) override {
       auto* painter = static_cast<QPainter*>(
           window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
@@ -190,7 +192,7 @@ class Compositor::Surface final : public QQuickItem {
       const QTransform transform = matrix()->toTransform();
       painter->save();
       painter->setTransform(transform);
-      owner_.draw(*painter, transform.inverted().map(*state->clipRegion()));
+      owner_.draw(*painter, transform.inverted().map(*state->clipRegion()) & area_);
       painter->restore();
     }
     RenderingFlags flags() const override {
@@ -201,20 +203,43 @@ class Compositor::Surface final : public QQuickItem {
    private:
     const Compositor& owner_;
     QQuickWindow& window_;
-    QRectF area_;
+    QRect area_;
   };
 
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override {
     if (!node) {
       node = new QSGNode;
-      node->appendChildNode(new Drawing(owner_, *window()));
+      auto* unseen = new QSGOpacityNode;
+      unseen->setOpacity(0);
+      node->appendChildNode(unseen);
     }
-    static_cast<Drawing*>(node->firstChild())->resize(boundingRect());
-    QSGNode* mark = node->firstChild()->nextSibling();
+    auto* marks = static_cast<QSGOpacityNode*>(node->lastChild());
+    const QSize size = boundingRect().size().toSize();
+    if (size != tiled_) {
+      tiled_ = size;
+      while (node->firstChild() != marks) delete node->firstChild();
+      for (int y = 0; y < size.height(); y += tileSide) {
+        for (int x = 0; x < size.width(); x += tileSide) {
+          const QRect tile = QRect(x, y, tileSide, tileSide) & QRect({}, size);
+          node->insertChildNodeBefore(new Tile(owner_, *window(), tile), marks);
+        }
+      }
+    }
+    // One mark a damaged area; those left over are first emptied, and then go.
+    QSGNode* mark = marks->firstChild();
     for (const QRect& area : damaged_) {
-      if (!mark) node->appendChildNode(mark = new Mark);
+      if (!mark) marks->appendChildNode(mark = new Mark);
       static_cast<Mark*>(mark)->mark(area);
       mark = mark->nextSibling();
+    }
+    while (mark) {
+      auto* spare = static_cast<Mark*>(mark);
+      mark = mark->nextSibling();
+      if (spare->isSpent()) {
+        delete spare;
+      } else {
+        spare->mark(QRect());
+      }
     }
     damaged_.clear();
     return node;
@@ -222,6 +247,7 @@ class Compositor::Surface final : public QQuickItem {
 
   const Compositor& owner_;
   std::vector<QRect> damaged_;
+  QSize tiled_;
 };
 
 void Compositor::Sprite::paint(const QRect& window) {

@@ -182,32 +182,41 @@ class Compositor::Surface final : public QQuickItem {
  private:
   class Tile final : public QSGRenderNode {
    public:
-    Tile(const Compositor& owner, QQuickWindow& window, const QRect& area)
-        : owner_(owner), window_(window), area_(area) {}
+    Tile(Surface& surface, const QRect& area) : surface_(surface), area_(area) {}
 
     void render(const RenderState* state) override {
+      QQuickWindow& window = *surface_.window();
       auto* painter = static_cast<QPainter*>(
-          window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
+          window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
       if (!painter || !state->clipRegion()) return;
       const QTransform transform = matrix()->toTransform();
       painter->save();
       painter->setTransform(transform);
-      owner_.draw(*painter, transform.inverted().map(*state->clipRegion()) & area_);
+      surface_.paint(*painter, transform.inverted().map(*state->clipRegion()) & area_);
       painter->restore();
     }
     RenderingFlags flags() const override {
-      return owner_.opaque_ ? BoundedRectRendering | OpaqueRendering : BoundedRectRendering;
+      return surface_.owner_.opaque_ ? BoundedRectRendering | OpaqueRendering : BoundedRectRendering;
     }
     QRectF rect() const override { return area_; }
 
    private:
-    const Compositor& owner_;
-    QQuickWindow& window_;
+    Surface& surface_;
     QRect area_;
   };
 
+  /// The first tile drawn in a frame draws all that was marked, in one go: split at the tiles' edges, what is drawn
+  /// straight into the window would be drawn once for each, and its soft edges would fall otherwise at the seams.
+  void paint(QPainter& painter, const QRegion& asked) {
+    const QRegion region = (asked | std::exchange(marked_, {})) - drawn_;
+    if (region.isEmpty()) return;
+    drawn_ |= region;
+    owner_.draw(painter, region);
+  }
+
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override {
     if (!node) {
+      connect(window(), &QQuickWindow::beforeRendering, this, [this] { drawn_ = QRegion(); }, Qt::DirectConnection);
       node = new QSGNode;
       auto* unseen = new QSGOpacityNode;
       unseen->setOpacity(0);
@@ -221,13 +230,14 @@ class Compositor::Surface final : public QQuickItem {
       for (int y = 0; y < size.height(); y += tileSide) {
         for (int x = 0; x < size.width(); x += tileSide) {
           const QRect tile = QRect(x, y, tileSide, tileSide) & QRect({}, size);
-          node->insertChildNodeBefore(new Tile(owner_, *window(), tile), marks);
+          node->insertChildNodeBefore(new Tile(*this, tile), marks);
         }
       }
     }
     // One mark a damaged area; those left over are first emptied, and then go.
     QSGNode* mark = marks->firstChild();
     for (const QRect& area : damaged_) {
+      marked_ |= area;
       if (!mark) marks->appendChildNode(mark = new Mark);
       static_cast<Mark*>(mark)->mark(area);
       mark = mark->nextSibling();
@@ -248,6 +258,9 @@ class Compositor::Surface final : public QQuickItem {
   const Compositor& owner_;
   std::vector<QRect> damaged_;
   QSize tiled_;
+  /// What the marks of this frame ask to draw, and what has been drawn in it.
+  QRegion marked_;
+  QRegion drawn_;
 };
 
 void Compositor::Sprite::paint(const QRect& window) {

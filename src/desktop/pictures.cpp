@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 #include "desktop/theme.h"
@@ -33,32 +34,35 @@ bool isOpaque(const QImage& image) {
   return true;
 }
 
-struct Measure {
+/// A picture as read once from its file: a backdrop is drawn again wherever something changes over it, and reading it
+/// anew each time would cost more than the drawing.
+struct Picture {
+  std::unique_ptr<QSvgRenderer> renderer;
   QSizeF size{0, 0};
   QRectF keeps;
 };
 
-/// A picture's size and what it keeps, from one reading of its file.
-const Measure& measureOf(const std::string& name) {
-  thread_local std::unordered_map<std::string, Measure> known;
+const Picture& pictureOf(const std::string& name) {
+  thread_local std::unordered_map<std::string, Picture> known;
   const auto [entry, isNew] = known.try_emplace(name);
   if (isNew && QFile::exists(fileOf(name))) {
-    const QSvgRenderer renderer(fileOf(name));
-    entry->second.size = renderer.defaultSize();
-    if (renderer.elementExists(QStringLiteral("keep")))
-      entry->second.keeps = renderer.boundsOnElement(QStringLiteral("keep"));
+    Picture& picture = entry->second;
+    picture.renderer = std::make_unique<QSvgRenderer>(fileOf(name));
+    picture.size = picture.renderer->defaultSize();
+    if (picture.renderer->elementExists(QStringLiteral("keep")))
+      picture.keeps = picture.renderer->boundsOnElement(QStringLiteral("keep"));
   }
   return entry->second;
 }
 
 }  // namespace
 
-QSizeF pictureSize(const std::string& name) { return measureOf(name).size; }
+QSizeF pictureSize(const std::string& name) { return pictureOf(name).size; }
 
-QRectF pictureKeeps(const std::string& name) { return measureOf(name).keeps; }
+QRectF pictureKeeps(const std::string& name) { return pictureOf(name).keeps; }
 
 void drawPicture(QPainter& painter, const std::string& name, const QRectF& box) {
-  if (!pictureSize(name).isEmpty()) QSvgRenderer(fileOf(name)).render(&painter, box);
+  if (const Picture& picture = pictureOf(name); !picture.size.isEmpty()) picture.renderer->render(&painter, box);
 }
 
 QImage renderPicture(const std::string& name, QSize pixels, Scheme scheme) {
@@ -67,7 +71,7 @@ QImage renderPicture(const std::string& name, QSize pixels, Scheme scheme) {
   image.fill(Qt::transparent);
   {
     QPainter painter(&image);
-    QSvgRenderer(fileOf(name)).render(&painter);
+    pictureOf(name).renderer->render(&painter);
   }
   if (scheme != Scheme::white) tint(image, theme::tintOf(scheme));
   // A pixmap made of an opaque picture drops its alpha, which draws its edges otherwise: so does the image.

@@ -385,9 +385,10 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
   const qint64 step = reshowing_ ? 1 : depthStep;
   const qint64 depth = std::max(sprite.depth, nextStack_.empty() ? 0 : nextStack_.back()->depth + step);
   if (repaint || sprite.box != box || sprite.shown != shown || sprite.opacity != opacity || sprite.depth != depth) {
-    // What moves a little is drawn again once, over where it was and where it is.
+    // What moves a little is drawn again once, over where it was and where it is, at the nearer of its depths: what
+    // it passed in the order, were it opaque, would hide it at the other.
     if (sprite.shown.intersects(shown)) {
-      defer(sprite.shown | shown, std::min(sprite.depth, depth));
+      defer(sprite.shown | shown, std::max(sprite.depth, depth));
     } else {
       defer(sprite.shown, sprite.depth);
       defer(shown, depth);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -16,7 +17,8 @@
 namespace kelvoran {
 namespace {
 
-bool isOpaque(const Appearance& appearance) {
+/// A backdrop's face is painted without transparency: it stands behind a whole screen.
+bool isBackdropFace(const Appearance& appearance) {
   return appearance.layer == Layer::face && appearance.view->hints().look == Look::backdrop;
 }
 
@@ -121,7 +123,7 @@ std::pair<int, int> repeatedColumns(const QImage& image) {
 
 QImage render(const Appearance& appearance) {
   QImage image(appearance.part.size() * appearance.density,
-               isOpaque(appearance) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+               isBackdropFace(appearance) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(appearance.density);
   image.fill(Qt::transparent);
   QPainter painter(&image);
@@ -263,25 +265,34 @@ class Compositor::Surface final : public QQuickItem {
   QRegion drawn_;
 };
 
+void Compositor::Sprite::forget() {
+  drawn = Drawn::unpainted;
+  solid = QRect();
+  pixels = repeated = QPixmap();
+  repeats = 0;
+}
+
 void Compositor::Sprite::paint(const QRect& window) {
-  unpainted = false;
-  const bool opaqueFace = appearance.layer == Layer::face && isOpaque(appearance);
-  // An opaque picture fills its whole box with the backdrop's colour before it draws itself over it.
-  live = opaqueFace && appearance.view->control().kind() == Kind::image && shown == window;
-  if (const auto colour = opaqueFace ? plainColourOf(appearance.view->control(), appearance.attention) : std::nullopt) {
-    fill = colour;
+  const bool backdrop = isBackdropFace(appearance);
+  const std::optional<QColor> plain =
+      backdrop ? plainColourOf(appearance.view->control(), appearance.attention) : std::nullopt;
+  QImage image;
+  if (plain) {
+    drawn = Drawn::inColour;
+    colour = *plain;
     solid = QRect({}, appearance.part.size());
-    keep(QImage());
-  } else if (live) {
-    fill.reset();
+  } else if (backdrop && appearance.view->control().kind() == Kind::image && shown == window) {
+    // An opaque picture fills its whole box with the backdrop's colour before it draws itself over it.
+    drawn = Drawn::live;
     solid = QRect({}, appearance.part.size());
-    keep(QImage());
   } else {
-    QImage image = render(appearance);
+    image = render(appearance);
     solid = solidPart(image);
-    fill = soleColour(image);
-    keep(fill ? QImage() : std::move(image));
+    const std::optional<QColor> sole = soleColour(image);
+    drawn = sole ? Drawn::inColour : Drawn::fromPixels;
+    if (sole) colour = *sole;
   }
+  keep(drawn == Drawn::fromPixels ? std::move(image) : QImage());
   hides = opacity == 1 ? solid.translated(box.topLeft()) & shown : QRect();
 }
 
@@ -338,19 +349,19 @@ void Compositor::Sprite::keep(QImage image) {
 }
 
 void Compositor::Sprite::draw(QPainter& painter) const {
-  if (live) {
-    if (!appearance.view->hasControl()) return;
-    painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.translate(box.topLeft() - appearance.part.topLeft());
-    painter.scale(appearance.scale, appearance.scale);
-    paintFace(painter, *appearance.view, appearance.size, appearance.attention);
-    painter.restore();
-    return;
-  }
-  if (fill) {
-    painter.fillRect(box, *fill);
-    return;
+  switch (drawn) {
+    case Drawn::unpainted: return;
+    case Drawn::inColour: painter.fillRect(box, colour); return;
+    case Drawn::live:
+      if (!appearance.view->hasControl()) return;
+      painter.save();
+      painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+      painter.translate(box.topLeft() - appearance.part.topLeft());
+      painter.scale(appearance.scale, appearance.scale);
+      paintFace(painter, *appearance.view, appearance.size, appearance.attention);
+      painter.restore();
+      return;
+    case Drawn::fromPixels: break;
   }
   if (repeats == 0) {
     painter.drawPixmap(box.topLeft(), pixels);
@@ -393,13 +404,8 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
       defer(sprite.shown, sprite.depth);
       defer(shown, depth);
     }
-    if (repaint) {
-      // It is painted at the end of the pass, if any of it is then in sight; until then it has no pixels.
-      sprite.unpainted = true;
-      sprite.fill.reset();
-      sprite.solid = QRect();
-      sprite.keep(QImage());
-    }
+    // It is painted at the end of the pass, if any of it is then in sight; until then it has no pixels.
+    if (repaint) sprite.forget();
     sprite.changed = pass_;
     sprite.appearance = appearance;
     sprite.box = box;
@@ -471,7 +477,7 @@ void Compositor::paintInSight() {
   for (auto sprite = nextStack_.rbegin(); sprite != nextStack_.rend(); ++sprite) {
     Sprite& seen = **sprite;
     // One wholly hidden, or clipped away, is painted once it comes into sight, if it ever does.
-    if (seen.unpainted && !seen.shown.isEmpty() &&
+    if (seen.drawn == Sprite::Drawn::unpainted && !seen.shown.isEmpty() &&
         std::ranges::none_of(hidden, [&](const QRect& area) { return area.contains(seen.shown); }))
       seen.paint(QRect({}, parent_.size().toSize()));
     if (!seen.hides.isEmpty()) hidden.push_back(seen.hides);
@@ -517,7 +523,7 @@ void Compositor::compose(QPainter& painter, const QRect& area, const std::vector
   if (cover == stack.rend() && opaque_) painter.fillRect(area, theme::night);
   for (auto sprite = cover == stack.rend() ? stack.begin() : cover.base() - 1; sprite != stack.end(); ++sprite) {
     // What has no pixels yet is hidden wherever it would be drawn.
-    if ((*sprite)->unpainted || !(*sprite)->shown.intersects(area)) continue;
+    if ((*sprite)->drawn == Sprite::Drawn::unpainted || !(*sprite)->shown.intersects(area)) continue;
     const bool clipped = (*sprite)->shown != (*sprite)->box;
     if (clipped) {
       painter.save();

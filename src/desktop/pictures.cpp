@@ -26,7 +26,7 @@ void tint(QImage& image, const QColor& colour) {
   painter.fillRect(image.rect(), colour);
 }
 
-bool isOpaque(const QImage& image) {
+bool everyPixelOpaque(const QImage& image) {
   for (int row = 0; row < image.height(); ++row) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
     if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return false;
@@ -75,7 +75,7 @@ QImage renderPicture(const std::string& name, QSize pixels, Scheme scheme) {
   }
   if (scheme != Scheme::white) tint(image, theme::tintOf(scheme));
   // A pixmap made of an opaque picture drops its alpha, which draws its edges otherwise: so does the image.
-  if (isOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+  if (everyPixelOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
   return image;
 }
 

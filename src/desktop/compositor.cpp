@@ -161,8 +161,10 @@ class Mark final : public QSGRenderNode {
   QRect area_;
 };
 
-/// The side of the tiles that the window is drawn in, in pixels.
-constexpr int tileSide = 64;
+/// The side of the tiles that the window is drawn in, in pixels. Each tile costs the renderer a little on every frame,
+/// and each tile that a change touches goes to the display whole: at 1920 × 1080 smaller ones cost the process more
+/// than they save the display server, and larger ones the other way about.
+constexpr int tileSide = 96;
 
 }  // namespace
 
@@ -210,6 +212,8 @@ class Compositor::Surface final : public QQuickItem {
   /// The first tile drawn in a frame draws all that was marked, in one go: split at the tiles' edges, what is drawn
   /// straight into the window would be drawn once for each, and its soft edges would fall otherwise at the seams.
   void paint(QPainter& painter, const QRegion& asked) {
+    // Most tiles only ask for what the first one drew.
+    if (marked_.isEmpty() && drawn_.contains(asked.boundingRect())) return;
     const QRegion region = (asked | std::exchange(marked_, {})) - drawn_;
     if (region.isEmpty()) return;
     drawn_ |= region;

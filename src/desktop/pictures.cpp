@@ -34,23 +34,23 @@ bool everyPixelOpaque(const QImage& image) {
   return true;
 }
 
-/// A picture as read once from its file: a backdrop is drawn again wherever something changes over it, and reading it
-/// anew each time would cost more than the drawing.
+/// A picture's size and what it keeps, from one reading of its file, and for one drawn as a backdrop, the picture as
+/// read: a backdrop is drawn again wherever something changes over it, and reading it anew each time would cost more
+/// than the drawing. Others are drawn once into the sprite that shows them, so they are not kept read.
 struct Picture {
-  std::unique_ptr<QSvgRenderer> renderer;
   QSizeF size{0, 0};
   QRectF keeps;
+  std::unique_ptr<QSvgRenderer> backdrop;
 };
 
-const Picture& pictureOf(const std::string& name) {
+Picture& pictureOf(const std::string& name) {
   thread_local std::unordered_map<std::string, Picture> known;
   const auto [entry, isNew] = known.try_emplace(name);
   if (isNew && QFile::exists(fileOf(name))) {
-    Picture& picture = entry->second;
-    picture.renderer = std::make_unique<QSvgRenderer>(fileOf(name));
-    picture.size = picture.renderer->defaultSize();
-    if (picture.renderer->elementExists(QStringLiteral("keep")))
-      picture.keeps = picture.renderer->boundsOnElement(QStringLiteral("keep"));
+    const QSvgRenderer renderer(fileOf(name));
+    entry->second.size = renderer.defaultSize();
+    if (renderer.elementExists(QStringLiteral("keep")))
+      entry->second.keeps = renderer.boundsOnElement(QStringLiteral("keep"));
   }
   return entry->second;
 }
@@ -62,7 +62,10 @@ QSizeF pictureSize(const std::string& name) { return pictureOf(name).size; }
 QRectF pictureKeeps(const std::string& name) { return pictureOf(name).keeps; }
 
 void drawPicture(QPainter& painter, const std::string& name, const QRectF& box) {
-  if (const Picture& picture = pictureOf(name); !picture.size.isEmpty()) picture.renderer->render(&painter, box);
+  Picture& picture = pictureOf(name);
+  if (picture.size.isEmpty()) return;
+  if (!picture.backdrop) picture.backdrop = std::make_unique<QSvgRenderer>(fileOf(name));
+  picture.backdrop->render(&painter, box);
 }
 
 QImage renderPicture(const std::string& name, QSize pixels, Scheme scheme) {
@@ -71,7 +74,7 @@ QImage renderPicture(const std::string& name, QSize pixels, Scheme scheme) {
   image.fill(Qt::transparent);
   {
     QPainter painter(&image);
-    pictureOf(name).renderer->render(&painter);
+    QSvgRenderer(fileOf(name)).render(&painter);
   }
   if (scheme != Scheme::white) tint(image, theme::tintOf(scheme));
   // A pixmap made of an opaque picture drops its alpha, which draws its edges otherwise: so does the image.

@@ -232,7 +232,10 @@ class Compositor::Surface final : public QQuickItem {
     const QSize size = boundingRect().size().toSize();
     if (size != tiled_) {
       tiled_ = size;
-      while (node->firstChild() != marks) delete node->firstChild();
+      while (QSGNode* tile = node->firstChild() != marks ? node->firstChild() : nullptr) {
+        node->removeChildNode(tile);
+        delete tile;
+      }
       for (int y = 0; y < size.height(); y += tileSide) {
         for (int x = 0; x < size.width(); x += tileSide) {
           const QRect tile = QRect(x, y, tileSide, tileSide) & QRect({}, size);
@@ -240,7 +243,8 @@ class Compositor::Surface final : public QQuickItem {
         }
       }
     }
-    // One mark a damaged area; those left over are first emptied, and then go.
+    // One mark a damaged area. Those left over are first emptied, and go at the next frame, once the renderer knows
+    // them empty: one that went with an area would have that area drawn again.
     QSGNode* mark = marks->firstChild();
     for (const QRect& area : damaged_) {
       marked_ |= area;
@@ -252,6 +256,7 @@ class Compositor::Surface final : public QQuickItem {
       auto* spare = static_cast<Mark*>(mark);
       mark = mark->nextSibling();
       if (spare->isSpent()) {
+        marks->removeChildNode(spare);
         delete spare;
       } else {
         spare->mark(QRect());

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # bench/bare.sh [SECONDS [WIDTHxHEIGHT …]]
-# Weighs the real window against the least that a Qt Quick window set up as ours costs to show a moving line and a
-# figure that changes twice a second (bench/window/bare.cpp), under Xvfb, on the late sample record: the first frame,
-# the idle load over SECONDS (180 unless given) after loading, and the memory after it, three times at each shape
-# (1280×720, 1920×1080, 1000×1000 and 2560×1080 unless given). Every window has an X server of its own. In each round
-# the first frames are drawn one after the other, the game's then the bare one's, and then all the windows idle at
-# once, so that what else the machine does weighs on both alike. It prints the medians, and the median of the rounds'
-# ratios game / bare, which is the figure to quote: the times alone are as noisy as the machine.
+# Weighs the real window against the least that a Qt Quick window set up as ours costs (bench/window/bare.cpp), under
+# Xvfb, on the late sample record: a bare window that shows a moving line and a figure that changes twice a second, and
+# a bare realm that moves what the idle late realm moves (eleven creatures, the ticker and twenty figures, twenty times a
+# second). It measures the first frame, the idle load over SECONDS (180 unless given) after loading, of the window's
+# process and of its X server, which draws what the window puts on the display, and the memory after it, three times at
+# each shape (1280×720, 1920×1080, 1000×1000 and 2560×1080 unless given). Every window has an X server of its own. In
+# each round the first frames are drawn one after the other, the game's then the bare ones', and then all the windows
+# idle at once, so that what else the machine does weighs on all alike. It prints the medians, and the median of the
+# rounds' ratios game / bare, which is the figure to quote: the times alone are as noisy as the machine.
 set -euo pipefail
 seconds=${1:-180}
 shapes=("${@:2}")
@@ -27,7 +29,8 @@ now() { echo $(($(date +%s%N) / 1000000)); }
 busy() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 resident() { awk '/^VmRSS/ { print $2 / 1024 }' "/proc/$1/status"; }
 
-declare -A display continue_x continue_y pid
+kinds=(game bare realm)
+declare -A display server continue_x continue_y pid
 for shape in "${shapes[@]}"; do
   width=${shape%x*} height=${shape#*x}
   # Continue, wherever the arrangement of a window of this size puts it.
@@ -39,9 +42,10 @@ for shape in "${shapes[@]}"; do
   # The window opens at the size that it had when it was last closed.
   printf '[window]\nnormal=@Rect(0 0 %s %s)\n' "$width" "$height" >"$work/window-$shape.ini"
   # A screen a little larger than the window, so that the pointer can be put outside it.
-  for kind in game bare; do
+  for kind in "${kinds[@]}"; do
     mkfifo "$work/display"
     Xvfb -displayfd 3 -screen 0 $((width + 64))x$((height + 64))x24 -noreset 3>"$work/display" 2>/dev/null &
+    server[$kind $shape]=$!
     read -r number <"$work/display"
     rm "$work/display"
     display[$kind $shape]=:$number
@@ -61,8 +65,10 @@ launch() {
   local kind=$1 shape=$2 log=$3
   if [[ $kind == game ]]; then
     DISPLAY=${display[$kind $shape]} build/release/kelvoran --data "$work/data-$shape" >/dev/null 2>"$log" &
-  else
+  elif [[ $kind == bare ]]; then
     DISPLAY=${display[$kind $shape]} build/release/kelvoran-bare-window "$shape" >/dev/null 2>"$log" &
+  else
+    DISPLAY=${display[$kind $shape]} build/release/kelvoran-bare-window "$shape" realm >/dev/null 2>"$log" &
   fi
   pid[$kind $shape]=$!
 }
@@ -96,7 +102,7 @@ settle() {
   if [[ $kind == game ]]; then
     window=$(xdotool search --sync --onlyvisible --class kelvoran)
   else
-    window=$(xdotool search --sync --onlyvisible --name bare)
+    window=$(xdotool search --sync --onlyvisible --name "^bare")
   fi
   eval "$(xdotool getwindowgeometry --shell "$window")"
   if [[ ${WIDTH}x$HEIGHT != "$shape" ]]; then
@@ -111,30 +117,37 @@ settle() {
 
 for ((round = 1; round <= rounds; ++round)); do
   for shape in "${shapes[@]}"; do
-    for kind in game bare; do first_frame "$kind" "$shape" "$round"; done
+    for kind in "${kinds[@]}"; do first_frame "$kind" "$shape" "$round"; done
   done
 
   for shape in "${shapes[@]}"; do
-    for kind in game bare; do
+    for kind in "${kinds[@]}"; do
       prepare "$kind" "$shape"
       launch "$kind" "$shape" /dev/null
     done
   done
   sleep 1
   for shape in "${shapes[@]}"; do
-    for kind in game bare; do settle "$kind" "$shape"; done
+    for kind in "${kinds[@]}"; do settle "$kind" "$shape"; done
   done
   sleep 3
-  declare -A before=()
-  for window in "${!pid[@]}"; do before[$window]=$(busy "${pid[$window]}"); done
+  declare -A before=() drawn=()
+  for window in "${!pid[@]}"; do
+    before[$window]=$(busy "${pid[$window]}")
+    drawn[$window]=$(busy "${server[$window]}")
+  done
   started=$(now)
   sleep "$seconds"
   for window in "${!pid[@]}"; do
     ticks=$(($(busy "${pid[$window]}") - ${before[$window]}))
-    awk -v ticks=$ticks -v rate="$(getconf CLK_TCK)" -v milliseconds=$(($(now) - started)) -v window="$window" \
-      -v round=$round -v megabytes="$(resident "${pid[$window]}")" 'BEGIN {
+    shown=$(($(busy "${server[$window]}") - ${drawn[$window]}))
+    awk -v ticks=$ticks -v shown=$shown -v rate="$(getconf CLK_TCK)" -v milliseconds=$(($(now) - started)) \
+      -v window="$window" -v round=$round -v megabytes="$(resident "${pid[$window]}")" 'BEGIN {
         split(window, named, " ")
-        printf "%d %s %s idle %.3f\n", round, named[2], named[1], 100 * ticks / rate / (milliseconds / 1000)
+        share = 100 / rate / (milliseconds / 1000)
+        printf "%d %s %s idle %.3f\n", round, named[2], named[1], ticks * share
+        printf "%d %s %s display %.3f\n", round, named[2], named[1], shown * share
+        printf "%d %s %s total %.3f\n", round, named[2], named[1], (ticks + shown) * share
         printf "%d %s %s memory %.1f\n", round, named[2], named[1], megabytes
       }' >>"$work/results"
   done
@@ -142,7 +155,7 @@ for ((round = 1; round <= rounds; ++round)); do
   echo "round $round of $rounds measured" >&2
 done
 
-# The medians, and the median of the rounds' ratios.
+# The medians, and the median of the rounds' ratios of the game to a bare window.
 awk -v seconds="$seconds" -v order="${shapes[*]}" '
   function median(list, count,    sorted, i, j, swap) {
     for (i = 1; i <= count; ++i) sorted[i] = list[i]
@@ -151,11 +164,11 @@ awk -v seconds="$seconds" -v order="${shapes[*]}" '
         if (sorted[j] < sorted[i]) { swap = sorted[i]; sorted[i] = sorted[j]; sorted[j] = swap }
     return count % 2 ? sorted[(count + 1) / 2] : (sorted[count / 2] + sorted[count / 2 + 1]) / 2
   }
-  function cell(shape, measure, unit, digits,    i, n, game, bare, ratio) {
+  function cell(shape, measure, against, unit, digits,    i, n, game, bare, ratio) {
     n = 0
     for (i = 1; (i SUBSEP shape SUBSEP "game" SUBSEP measure) in value; ++i) {
       game[i] = value[i, shape, "game", measure]
-      bare[i] = value[i, shape, "bare", measure]
+      bare[i] = value[i, shape, against, measure]
       ratio[i] = game[i] / bare[i]
       n = i
     }
@@ -163,12 +176,24 @@ awk -v seconds="$seconds" -v order="${shapes[*]}" '
   }
   { value[$1, $2, $3, $4] = $5 }
   END {
-    printf "| shape | idle, game / bare | memory after %d s, game / bare | first frame, game / bare |\n", seconds
-    print "|---|---|---|---|"
+    print "Idle, in % of a core: the process of the window, its X server, and both together, to the bare window and to the bare realm."
+    print "| shape | process, game / bare | display, game / bare | together, game / bare | process, game / realm | display, game / realm | together, game / realm |"
+    print "|---|---|---|---|---|---|---|"
     count = split(order, shapes, " ")
     for (s = 1; s <= count; ++s) {
       shape = shapes[s]
-      printf "| %s | %s | %s | %s |\n", shape, cell(shape, "idle", " % of a core", 2), cell(shape, "memory", " MB", 0),
-        cell(shape, "first", " ms", 0)
+      printf "| %s", shape
+      for (k = 1; k <= 2; ++k)
+        for (m = 1; m <= 3; ++m)
+          printf " | %s", cell(shape, m == 1 ? "idle" : m == 2 ? "display" : "total", k == 1 ? "bare" : "realm", "", 2)
+      print " |"
+    }
+    print ""
+    printf "| shape | memory after %d s, game / bare | game / realm | first frame, game / bare | game / realm |\n", seconds
+    print "|---|---|---|---|---|"
+    for (s = 1; s <= count; ++s) {
+      shape = shapes[s]
+      printf "| %s | %s | %s | %s | %s |\n", shape, cell(shape, "memory", "bare", " MB", 0),
+        cell(shape, "memory", "realm", " MB", 0), cell(shape, "first", "bare", " ms", 0), cell(shape, "first", "realm", " ms", 0)
     }
   }' "$work/results"

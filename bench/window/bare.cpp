@@ -5,7 +5,8 @@
 
 /// The least that a Qt Quick window costs to show what the game shows while the player does nothing, for
 /// bench/bare.sh to weigh the game's window against: set up as the game sets up its own (prepareWindows and
-/// theme::font), in a window of the size given as WIDTHxHEIGHT.
+/// theme::font), in a window of the size given as WIDTHxHEIGHT, showing a moving line and a figure, or with `realm`
+/// after the size, what the idle late realm moves.
 int main(int argc, char** argv) {
   const QGuiApplication application(argc, argv);
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -20,10 +21,11 @@ int main(int argc, char** argv) {
 
   const QStringList size = QGuiApplication::arguments().value(1, QStringLiteral("720x1280")).split('x');
   QQuickView view;
-  view.setTitle(QStringLiteral("bare"));
+  const bool realm = QGuiApplication::arguments().value(2) == QStringLiteral("realm");
+  view.setTitle(realm ? QStringLiteral("bare realm") : QStringLiteral("bare"));
   view.setColor(QColor(0x17, 0x11, 0x2b));
   view.setResizeMode(QQuickView::SizeRootObjectToView);
-  view.setSource(QUrl(QStringLiteral("qrc:/bare.qml")));
+  view.setSource(QUrl(realm ? QStringLiteral("qrc:/realm.qml") : QStringLiteral("qrc:/bare.qml")));
   view.setGeometry(0, 0, size.value(0).toInt(), size.value(1).toInt());
   view.show();
   return QGuiApplication::exec();

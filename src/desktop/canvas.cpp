@@ -20,6 +20,14 @@ QRect wholePixels(const QRectF& box) { return {box.topLeft().toPoint(), box.size
 
 qreal area(const QRectF& box) { return box.isEmpty() ? 0 : box.width() * box.height(); }
 
+std::ptrdiff_t difference(std::size_t now, std::size_t before) {
+  return static_cast<std::ptrdiff_t>(now) - static_cast<std::ptrdiff_t>(before);
+}
+
+void shift(std::size_t& count, std::ptrdiff_t by) {
+  count = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(count) + by);
+}
+
 /// Whether a sheet that docks is open among what `view` holds of the help panel's column.
 bool holdsDockedSheet(View& view, bool inColumn) {
   return std::ranges::any_of(view.children(), [inColumn](View* child) {
@@ -139,55 +147,50 @@ bool Canvas::placeMoved(const std::vector<View*>& moved) {
 }
 
 std::optional<std::ptrdiff_t> Canvas::placeAgain(std::size_t index) {
+  const auto from = [](auto& list, std::size_t offset) { return list.begin() + static_cast<std::ptrdiff_t>(offset); };
   const Placement before = placements_[index];
   // The ring stands around where the focused control stood.
-  if (focus_) {
-    const auto focused = std::find_if(placements_.begin() + static_cast<std::ptrdiff_t>(index),
-                                      placements_.begin() + static_cast<std::ptrdiff_t>(before.end),
-                                      [this](const Placement& placed) { return &placed.view->control() == focus_; });
-    if (focused != placements_.begin() + static_cast<std::ptrdiff_t>(before.end)) return std::nullopt;
-  }
-  const std::vector<QRectF> clearedBefore(cleared_.begin() + static_cast<std::ptrdiff_t>(before.firstCleared),
-                                          cleared_.begin() + static_cast<std::ptrdiff_t>(before.endCleared));
-  const std::vector<QRectF> clearedAfter(cleared_.begin() + static_cast<std::ptrdiff_t>(before.endCleared),
-                                         cleared_.end());
+  if (focus_ && std::any_of(from(placements_, index), from(placements_, before.end),
+                            [this](const Placement& placed) { return &placed.view->control() == focus_; }))
+    return std::nullopt;
+  const std::vector<QRectF> clearedBefore(from(cleared_, before.firstCleared), from(cleared_, before.endCleared));
+  const std::vector<QRectF> clearedAfter(from(cleared_, before.endCleared), cleared_.end());
   cleared_.resize(before.firstCleared);
   inFront_.clear();
   glows_.clear();
+  // It is placed anew after all the others, and then put back where it stood.
   compositor_.reshow(before.firstSprite, before.endSprite);
   const std::size_t at = placements_.size();
   place(*before.view, before.box, before.clip, before.opacity);
   // What keeps clear elsewhere keeps clear of where this kept clear, and what stands in front was placed after all.
   const bool alike = inFront_.empty() && glows_.empty() &&
-                     std::ranges::equal(cleared_.begin() + static_cast<std::ptrdiff_t>(before.firstCleared),
-                                        cleared_.end(), clearedBefore.begin(), clearedBefore.end());
+                     std::ranges::equal(from(cleared_, before.firstCleared), cleared_.end(), clearedBefore.begin(),
+                                        clearedBefore.end());
   cleared_.insert(cleared_.end(), clearedAfter.begin(), clearedAfter.end());
   if (!alike || !compositor_.endReshow() || placements_.size() == at) return std::nullopt;
-  // What came or went within it moves what was placed after it, and the ends of what holds it.
-  const auto more =
-      static_cast<std::ptrdiff_t>(placements_.size() - at) - static_cast<std::ptrdiff_t>(before.end - index);
-  const auto moreSprites =
-      static_cast<std::ptrdiff_t>(placements_[at].endSprite) - static_cast<std::ptrdiff_t>(before.endSprite);
-  const auto shift = [](std::size_t& count, std::ptrdiff_t by) {
-    count = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(count) + by);
-  };
-  for (std::size_t i = 0; i < at; ++i) {
-    Placement& placed = placements_[i];
-    if (i >= index && i < before.end) continue;
-    if (i >= before.end) {
-      shift(placed.firstSprite, moreSprites);
-    } else if (placed.end <= index) {
-      continue;
-    }
-    shift(placed.end, more);
-    shift(placed.endSprite, moreSprites);
+
+  // What came or went within it moves on by as many places what follows it, in the placements and in the sprites,
+  // and the ends of what holds it; what it kept clear is as it was.
+  const auto more = difference(placements_.size() - at, before.end - index);
+  const auto moreSprites = difference(placements_[at].endSprite, before.endSprite);
+  for (std::size_t i = 0; i < index; ++i) {
+    Placement& holder = placements_[i];
+    if (holder.end <= index) continue;
+    shift(holder.end, more);
+    shift(holder.endSprite, moreSprites);
   }
-  for (std::size_t i = at; i < placements_.size(); ++i) placements_[i].end = placements_[i].end - at + index;
-  std::vector<Placement> again(placements_.begin() + static_cast<std::ptrdiff_t>(at), placements_.end());
+  for (std::size_t i = before.end; i < at; ++i) {
+    Placement& follower = placements_[i];
+    shift(follower.end, more);
+    shift(follower.firstSprite, moreSprites);
+    shift(follower.endSprite, moreSprites);
+  }
+  // What was placed again was counted from the end of the list, and its sprites already stand where they go.
+  std::vector<Placement> again(from(placements_, at), placements_.end());
+  for (Placement& placed : again) placed.end = placed.end - at + index;
   placements_.resize(at);
-  placements_.erase(placements_.begin() + static_cast<std::ptrdiff_t>(index),
-                    placements_.begin() + static_cast<std::ptrdiff_t>(before.end));
-  placements_.insert(placements_.begin() + static_cast<std::ptrdiff_t>(index), again.begin(), again.end());
+  placements_.erase(from(placements_, index), from(placements_, before.end));
+  placements_.insert(from(placements_, index), again.begin(), again.end());
   return more;
 }
 

@@ -16,7 +16,8 @@ namespace kelvoran {
 /// Draws a control tree, scaled to fit its own size, with one sprite for each control that is on screen.
 class Canvas final : public QQuickItem {
  public:
-  /// A view on screen, in canvas units.
+  /// A view on screen, in canvas units. The placements are in the order of the tree, each followed by all that was
+  /// placed within it, so that a part of the tree is a run of them, which can be placed again alone.
   struct Placement {
     View* view;
     QRectF box;
@@ -24,10 +25,12 @@ class Canvas final : public QQuickItem {
     /// What it was placed within, so that it can be placed again alone.
     QRectF clip;
     qreal opacity = 1;
-    /// Just past what was placed within it: of the placements, of the sprites shown, and of the spots kept clear.
+    /// Just past the last placement within it.
     std::size_t end = 0;
+    /// The run of the compositor's sprites that it and what is within it showed, in the same order.
     std::size_t firstSprite = 0;
     std::size_t endSprite = 0;
+    /// The run of the spots kept clear that it and what is within it took.
     std::size_t firstCleared = 0;
     std::size_t endCleared = 0;
   };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -16,7 +17,8 @@
 namespace kelvoran {
 namespace {
 
-bool isOpaque(const Appearance& appearance) {
+/// A backdrop's face is painted without transparency: it stands behind a whole screen.
+bool isBackdropFace(const Appearance& appearance) {
   return appearance.layer == Layer::face && appearance.view->hints().look == Look::backdrop;
 }
 
@@ -121,7 +123,7 @@ std::pair<int, int> repeatedColumns(const QImage& image) {
 
 QImage render(const Appearance& appearance) {
   QImage image(appearance.part.size() * appearance.density,
-               isOpaque(appearance) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+               isBackdropFace(appearance) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(appearance.density);
   image.fill(Qt::transparent);
   QPainter painter(&image);
@@ -141,14 +143,16 @@ QImage render(const Appearance& appearance) {
   return image;
 }
 
-/// Marks an area of the window to draw again: the scene graph redraws where its nodes change, so a node that draws
-/// nothing, set to each damaged area, has the window drawn again there and nowhere else.
+/// Tells the scene graph of an area to draw again, drawing nothing itself. It lies under a node that makes it wholly
+/// transparent, so that it is never rendered: a node that has been rendered has its last area drawn again once more
+/// when it moves or goes, and one that never was moves or goes for nothing.
 class Mark final : public QSGRenderNode {
  public:
   void mark(const QRect& area) {
     area_ = area;
     markDirty(QSGNode::DirtyMaterial);
   }
+  bool isSpent() const { return area_.isEmpty(); }
   void render(const RenderState*) override {}
   RenderingFlags flags() const override { return BoundedRectRendering; }
   QRectF rect() const override { return area_; }
@@ -157,10 +161,16 @@ class Mark final : public QSGRenderNode {
   QRect area_;
 };
 
+/// The side of the tiles that the window is drawn in, in pixels. Each tile costs the renderer a little on every frame,
+/// and each tile that a change touches goes to the display whole: at 1920 × 1080 smaller ones cost the process more
+/// than they save the display server, and larger ones the other way about.
+constexpr int tileSide = 96;
+
 }  // namespace
 
 /// Draws the sprites straight into the window's buffer, wherever the scene graph draws again, so that no pixel of
-/// what is on screen is kept twice.
+/// what is on screen is kept twice. The software renderer puts the whole of any render node that draws on the display,
+/// so the window is drawn in tiles, and only the tiles that hold a change go out.
 class Compositor::Surface final : public QQuickItem {
  public:
   explicit Surface(const Compositor& owner) : owner_(owner) {
@@ -174,47 +184,83 @@ class Compositor::Surface final : public QQuickItem {
   }
 
  private:
-  class Drawing final : public QSGRenderNode {
+  class Tile final : public QSGRenderNode {
    public:
-    Drawing(const Compositor& owner, QQuickWindow& window) : owner_(owner), window_(window) {}
+    Tile(Surface& surface, const QRect& area) : surface_(surface), area_(area) {}
 
-    void resize(const QRectF& area) {
-      if (area == area_) return;
-      area_ = area;
-      markDirty(QSGNode::DirtyMaterial);
-    }
     void render(const RenderState* state) override {
+      QQuickWindow& window = *surface_.window();
       auto* painter = static_cast<QPainter*>(
-          window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
+          window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
       if (!painter || !state->clipRegion()) return;
       const QTransform transform = matrix()->toTransform();
       painter->save();
       painter->setTransform(transform);
-      owner_.draw(*painter, transform.inverted().map(*state->clipRegion()));
+      surface_.paint(*painter, transform.inverted().map(*state->clipRegion()) & area_);
       painter->restore();
     }
     RenderingFlags flags() const override {
-      return owner_.opaque_ ? BoundedRectRendering | OpaqueRendering : BoundedRectRendering;
+      return surface_.owner_.opaque_ ? BoundedRectRendering | OpaqueRendering : BoundedRectRendering;
     }
     QRectF rect() const override { return area_; }
 
    private:
-    const Compositor& owner_;
-    QQuickWindow& window_;
-    QRectF area_;
+    Surface& surface_;
+    QRect area_;
   };
+
+  /// The first tile drawn in a frame draws all that was marked, in one go: split at the tiles' edges, what is drawn
+  /// straight into the window would be drawn once for each, and its soft edges would fall otherwise at the seams.
+  void paint(QPainter& painter, const QRegion& asked) {
+    // Most tiles only ask for what the first one drew.
+    if (marked_.isEmpty() && drawn_.contains(asked.boundingRect())) return;
+    const QRegion region = (asked | std::exchange(marked_, {})) - drawn_;
+    if (region.isEmpty()) return;
+    drawn_ |= region;
+    owner_.draw(painter, region);
+  }
 
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override {
     if (!node) {
+      connect(window(), &QQuickWindow::beforeRendering, this, [this] { drawn_ = QRegion(); }, Qt::DirectConnection);
       node = new QSGNode;
-      node->appendChildNode(new Drawing(owner_, *window()));
+      auto* unseen = new QSGOpacityNode;
+      unseen->setOpacity(0);
+      node->appendChildNode(unseen);
     }
-    static_cast<Drawing*>(node->firstChild())->resize(boundingRect());
-    QSGNode* mark = node->firstChild()->nextSibling();
+    auto* marks = static_cast<QSGOpacityNode*>(node->lastChild());
+    const QSize size = boundingRect().size().toSize();
+    if (size != tiled_) {
+      tiled_ = size;
+      while (QSGNode* tile = node->firstChild() != marks ? node->firstChild() : nullptr) {
+        node->removeChildNode(tile);
+        delete tile;
+      }
+      for (int y = 0; y < size.height(); y += tileSide) {
+        for (int x = 0; x < size.width(); x += tileSide) {
+          const QRect tile = QRect(x, y, tileSide, tileSide) & QRect({}, size);
+          node->insertChildNodeBefore(new Tile(*this, tile), marks);
+        }
+      }
+    }
+    // One mark a damaged area. Those left over are first emptied, and go at the next frame, once the renderer knows
+    // them empty: one that went with an area would have that area drawn again.
+    QSGNode* mark = marks->firstChild();
     for (const QRect& area : damaged_) {
-      if (!mark) node->appendChildNode(mark = new Mark);
+      marked_ |= area;
+      if (!mark) marks->appendChildNode(mark = new Mark);
       static_cast<Mark*>(mark)->mark(area);
       mark = mark->nextSibling();
+    }
+    while (mark) {
+      auto* spare = static_cast<Mark*>(mark);
+      mark = mark->nextSibling();
+      if (spare->isSpent()) {
+        marks->removeChildNode(spare);
+        delete spare;
+      } else {
+        spare->mark(QRect());
+      }
     }
     damaged_.clear();
     return node;
@@ -222,27 +268,40 @@ class Compositor::Surface final : public QQuickItem {
 
   const Compositor& owner_;
   std::vector<QRect> damaged_;
+  QSize tiled_;
+  /// What the marks of this frame ask to draw, and what has been drawn in it.
+  QRegion marked_;
+  QRegion drawn_;
 };
 
+void Compositor::Sprite::forget() {
+  drawn = Drawn::unpainted;
+  solid = QRect();
+  pixels = repeated = QPixmap();
+  repeats = 0;
+}
+
 void Compositor::Sprite::paint(const QRect& window) {
-  unpainted = false;
-  const bool opaqueFace = appearance.layer == Layer::face && isOpaque(appearance);
-  // An opaque picture fills its whole box with the backdrop's colour before it draws itself over it.
-  live = opaqueFace && appearance.view->control().kind() == Kind::image && shown == window;
-  if (const auto colour = opaqueFace ? plainColourOf(appearance.view->control(), appearance.attention) : std::nullopt) {
-    fill = colour;
+  const bool backdrop = isBackdropFace(appearance);
+  const std::optional<QColor> plain =
+      backdrop ? plainColourOf(appearance.view->control(), appearance.attention) : std::nullopt;
+  QImage image;
+  if (plain) {
+    drawn = Drawn::inColour;
+    colour = *plain;
     solid = QRect({}, appearance.part.size());
-    keep(QImage());
-  } else if (live) {
-    fill.reset();
+  } else if (backdrop && appearance.view->control().kind() == Kind::image && shown == window) {
+    // An opaque picture fills its whole box with the backdrop's colour before it draws itself over it.
+    drawn = Drawn::live;
     solid = QRect({}, appearance.part.size());
-    keep(QImage());
   } else {
-    QImage image = render(appearance);
+    image = render(appearance);
     solid = solidPart(image);
-    fill = soleColour(image);
-    keep(fill ? QImage() : std::move(image));
+    const std::optional<QColor> sole = soleColour(image);
+    drawn = sole ? Drawn::inColour : Drawn::fromPixels;
+    if (sole) colour = *sole;
   }
+  keep(drawn == Drawn::fromPixels ? std::move(image) : QImage());
   hides = opacity == 1 ? solid.translated(box.topLeft()) & shown : QRect();
 }
 
@@ -299,19 +358,19 @@ void Compositor::Sprite::keep(QImage image) {
 }
 
 void Compositor::Sprite::draw(QPainter& painter) const {
-  if (live) {
-    if (!appearance.view->hasControl()) return;
-    painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.translate(box.topLeft() - appearance.part.topLeft());
-    painter.scale(appearance.scale, appearance.scale);
-    paintFace(painter, *appearance.view, appearance.size, appearance.attention);
-    painter.restore();
-    return;
-  }
-  if (fill) {
-    painter.fillRect(box, *fill);
-    return;
+  switch (drawn) {
+    case Drawn::unpainted: return;
+    case Drawn::inColour: painter.fillRect(box, colour); return;
+    case Drawn::live:
+      if (!appearance.view->hasControl()) return;
+      painter.save();
+      painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+      painter.translate(box.topLeft() - appearance.part.topLeft());
+      painter.scale(appearance.scale, appearance.scale);
+      paintFace(painter, *appearance.view, appearance.size, appearance.attention);
+      painter.restore();
+      return;
+    case Drawn::fromPixels: break;
   }
   if (repeats == 0) {
     painter.drawPixmap(box.topLeft(), pixels);
@@ -346,20 +405,16 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
   const qint64 step = reshowing_ ? 1 : depthStep;
   const qint64 depth = std::max(sprite.depth, nextStack_.empty() ? 0 : nextStack_.back()->depth + step);
   if (repaint || sprite.box != box || sprite.shown != shown || sprite.opacity != opacity || sprite.depth != depth) {
-    // What moves a little is drawn again once, over where it was and where it is.
+    // What moves a little is drawn again once, over where it was and where it is, at the nearer of its depths: what
+    // it passed in the order, were it opaque, would hide it at the other.
     if (sprite.shown.intersects(shown)) {
-      defer(sprite.shown | shown, std::min(sprite.depth, depth));
+      defer(sprite.shown | shown, std::max(sprite.depth, depth));
     } else {
       defer(sprite.shown, sprite.depth);
       defer(shown, depth);
     }
-    if (repaint) {
-      // It is painted at the end of the pass, if any of it is then in sight; until then it has no pixels.
-      sprite.unpainted = true;
-      sprite.fill.reset();
-      sprite.solid = QRect();
-      sprite.keep(QImage());
-    }
+    // It is painted at the end of the pass, if any of it is then in sight; until then it has no pixels.
+    if (repaint) sprite.forget();
     sprite.changed = pass_;
     sprite.appearance = appearance;
     sprite.box = box;
@@ -431,7 +486,7 @@ void Compositor::paintInSight() {
   for (auto sprite = nextStack_.rbegin(); sprite != nextStack_.rend(); ++sprite) {
     Sprite& seen = **sprite;
     // One wholly hidden, or clipped away, is painted once it comes into sight, if it ever does.
-    if (seen.unpainted && !seen.shown.isEmpty() &&
+    if (seen.drawn == Sprite::Drawn::unpainted && !seen.shown.isEmpty() &&
         std::ranges::none_of(hidden, [&](const QRect& area) { return area.contains(seen.shown); }))
       seen.paint(QRect({}, parent_.size().toSize()));
     if (!seen.hides.isEmpty()) hidden.push_back(seen.hides);
@@ -477,7 +532,7 @@ void Compositor::compose(QPainter& painter, const QRect& area, const std::vector
   if (cover == stack.rend() && opaque_) painter.fillRect(area, theme::night);
   for (auto sprite = cover == stack.rend() ? stack.begin() : cover.base() - 1; sprite != stack.end(); ++sprite) {
     // What has no pixels yet is hidden wherever it would be drawn.
-    if ((*sprite)->unpainted || !(*sprite)->shown.intersects(area)) continue;
+    if ((*sprite)->drawn == Sprite::Drawn::unpainted || !(*sprite)->shown.intersects(area)) continue;
     const bool clipped = (*sprite)->shown != (*sprite)->box;
     if (clipped) {
       painter.save();

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -62,16 +61,29 @@ class Compositor {
  private:
   class Surface;
   struct Sprite {
+    /// The one way in which it is drawn now.
+    enum class Drawn : std::uint8_t {
+      /// Not yet painted as it now looks, because nothing of it has been in sight since it changed: until it is, it
+      /// is hidden wherever it would be drawn.
+      unpainted,
+      /// One colour over its box, for an opaque face of one colour: the backdrop of a whole screen costs nothing.
+      inColour,
+      /// Its pixels, with the rows, or else the columns, that repeat kept once: a panel that is one rounded rectangle
+      /// costs a few lines of pixels, not its area.
+      fromPixels,
+      /// Painted straight into the window wherever it is drawn, keeping no pixels: a picture behind the whole window,
+      /// as a title is, would cost as much as the window again.
+      live,
+    };
+
     Appearance appearance;
-    /// With the rows, or else the columns, that repeat kept once: a panel that is one rounded rectangle costs a few
-    /// lines of pixels, not its area.
+    Drawn drawn = Drawn::unpainted;
+    QColor colour;
     QPixmap pixels;
     QPixmap repeated;
     bool repeatsColumns = false;
     int repeatFrom = 0;  ///< the first line that repeats, and how many times it does
     int repeats = 0;
-    /// In place of the pixels, for an opaque face of one colour: the backdrop of a whole screen costs nothing to keep.
-    std::optional<QColor> fill;
     QRect solid;  ///< where its pixels are opaque, from the corner of its box
     QRect box;
     QRect shown;  ///< the part of the box within its clip
@@ -81,12 +93,10 @@ class Compositor {
     qint64 changed = -1;  ///< the last pass in which it came, moved or changed
 
     QRect hides;  ///< where nothing behind it can be seen
-    /// Not yet painted as it now looks, because nothing of it has been in sight since it changed.
-    bool unpainted = true;
-    /// Painted straight into the window wherever it is drawn, keeping no pixels: a picture behind the whole window,
-    /// as a title is, would cost as much as the window again.
-    bool live = false;
 
+    /// Drops what it was painted as, for it has changed.
+    void forget();
+    /// Paints it as it now looks, in a window of this size.
     void paint(const QRect& window);
     void keep(QImage image);
     void draw(QPainter& painter) const;

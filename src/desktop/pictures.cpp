@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 #include "desktop/theme.h"
@@ -25,7 +26,7 @@ void tint(QImage& image, const QColor& colour) {
   painter.fillRect(image.rect(), colour);
 }
 
-bool isOpaque(const QImage& image) {
+bool everyPixelOpaque(const QImage& image) {
   for (int row = 0; row < image.height(); ++row) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
     if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return false;
@@ -33,14 +34,17 @@ bool isOpaque(const QImage& image) {
   return true;
 }
 
-struct Measure {
+/// A picture's size and what it keeps, from one reading of its file, and for one drawn as a backdrop, the picture as
+/// read: a backdrop is drawn again wherever something changes over it, and reading it anew each time would cost more
+/// than the drawing. Others are drawn once into the sprite that shows them, so they are not kept read.
+struct Picture {
   QSizeF size{0, 0};
   QRectF keeps;
+  std::unique_ptr<QSvgRenderer> backdrop;
 };
 
-/// A picture's size and what it keeps, from one reading of its file.
-const Measure& measureOf(const std::string& name) {
-  thread_local std::unordered_map<std::string, Measure> known;
+Picture& pictureOf(const std::string& name) {
+  thread_local std::unordered_map<std::string, Picture> known;
   const auto [entry, isNew] = known.try_emplace(name);
   if (isNew && QFile::exists(fileOf(name))) {
     const QSvgRenderer renderer(fileOf(name));
@@ -53,12 +57,15 @@ const Measure& measureOf(const std::string& name) {
 
 }  // namespace
 
-QSizeF pictureSize(const std::string& name) { return measureOf(name).size; }
+QSizeF pictureSize(const std::string& name) { return pictureOf(name).size; }
 
-QRectF pictureKeeps(const std::string& name) { return measureOf(name).keeps; }
+QRectF pictureKeeps(const std::string& name) { return pictureOf(name).keeps; }
 
 void drawPicture(QPainter& painter, const std::string& name, const QRectF& box) {
-  if (!pictureSize(name).isEmpty()) QSvgRenderer(fileOf(name)).render(&painter, box);
+  Picture& picture = pictureOf(name);
+  if (picture.size.isEmpty()) return;
+  if (!picture.backdrop) picture.backdrop = std::make_unique<QSvgRenderer>(fileOf(name));
+  picture.backdrop->render(&painter, box);
 }
 
 QImage renderPicture(const std::string& name, QSize pixels, Scheme scheme) {
@@ -71,7 +78,7 @@ QImage renderPicture(const std::string& name, QSize pixels, Scheme scheme) {
   }
   if (scheme != Scheme::white) tint(image, theme::tintOf(scheme));
   // A pixmap made of an opaque picture drops its alpha, which draws its edges otherwise: so does the image.
-  if (isOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+  if (everyPixelOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
   return image;
 }
 

@@ -688,6 +688,32 @@ class WindowTest : public QObject {
     }
   }
 
+  /// A dialog raised past an opaque screen, as one shown again is, changes only its place in the order: it must then be
+  /// drawn in front of the screen, and drawn again behind it when lowered, as if the window were built so.
+  void whatChangesOnlyItsPlaceInTheOrderIsDrawnThere() {
+    const auto lay = [](Desk& desk, bool dialogInFront) -> std::pair<Control&, Control&> {
+      Control& dialog = desk.make(Kind::panel, {desk.make(Kind::text).setText("魔力")})
+                            .look(Look::card)
+                            .size(300, 200)
+                            .at(0.2F, 0.2F);
+      Control& screen = desk.make(Kind::panel).look(Look::backdrop).size(720, 1'280).at(0, 0);
+      desk.root.look(Look::backdrop).add(dialogInFront ? Children{screen, dialog} : Children{dialog, screen});
+      return {dialog, screen};
+    };
+    const auto looksLike = [&lay](bool dialogInFront) {
+      Desk fresh;
+      lay(fresh, dialogInFront);
+      return fresh.window.picture();
+    };
+    Desk desk;
+    auto [dialog, screen] = lay(desk, false);
+    QCOMPARE(desk.window.picture(), looksLike(false));
+    dialog.raise();
+    QCOMPARE(desk.window.picture(), looksLike(true));
+    screen.raise();
+    QCOMPARE(desk.window.picture(), looksLike(false));
+  }
+
   /// A picture behind the whole window keeps no pixels of its own: what changes over it draws it again where it was.
   void aPictureBehindTheWholeWindowIsDrawnAgainExactlyUnderWhatChanges() {
     Desk desk;

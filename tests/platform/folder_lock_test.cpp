@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <functional>
-#include <optional>
 
 #include "drive/player.h"
 #include "support/unprivileged.h"
@@ -164,14 +163,18 @@ TEST(FolderLock, TheDriverTakesTheSameLockAsTheWindow) {
   EXPECT_EQ(status, 0);
   EXPECT_THAT(said, HasSubstr("0\n"));
 
-  // While a driver waits for its next command, the window is kept off.
-  std::FILE* driver = popen(cat(driverOn(folder.path()), " >/dev/null 2>&1").c_str(), "w");
-  std::optional<FolderLock::Outcome> outcome;
-  for (int attempt = 0; attempt < 500 && outcome != FolderLock::Outcome::heldByAnother; ++attempt) {
-    outcome = FolderLock(folder.path()).outcome();
-    if (outcome != FolderLock::Outcome::heldByAnother) usleep(10'000);
+  // While a driver waits for its next command, the window is kept off. It is asked only once the driver has answered,
+  // since a lock taken to ask would itself keep a starting driver off.
+  const TemporaryFolder elsewhere;
+  const Path answers = elsewhere.path() / "answers";
+  std::FILE* driver = popen(cat(driverOn(folder.path()), " >'", answers.string(), "' 2>&1").c_str(), "w");
+  std::fputs("get Exp\n", driver);
+  std::fflush(driver);
+  for (int attempt = 0; attempt < 6000 && !(std::filesystem::exists(answers) && std::filesystem::file_size(answers) > 0);
+       ++attempt) {
+    usleep(10'000);
   }
-  EXPECT_EQ(outcome, FolderLock::Outcome::heldByAnother);
+  EXPECT_EQ(FolderLock(folder.path()).outcome(), FolderLock::Outcome::heldByAnother);
   EXPECT_EQ(pclose(driver), 0);
   EXPECT_EQ(FolderLock(folder.path()).outcome(), FolderLock::Outcome::held);
 }

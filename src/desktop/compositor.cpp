@@ -1,6 +1,7 @@
 #include "desktop/compositor.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGRenderNode>
 #include <algorithm>
@@ -161,93 +162,136 @@ class Mark final : public QSGRenderNode {
   QRect area_;
 };
 
-/// The side of the tiles that the window is drawn in, in pixels. Each tile costs the renderer a little on every frame,
-/// and each tile that a change touches goes to the display whole: at 1920 × 1080 smaller ones cost the process more
-/// than they save the display server, and larger ones the other way about.
-constexpr int tileSide = 96;
+/// What changed in one frame of a window, for all of its compositors, in the window's pixels. The window lays its own
+/// colour over all that changed before anything is drawn, so a compositor that fills the window draws all of it again,
+/// under whatever lies over it.
+class FrameDamage final : public QObject {
+ public:
+  static FrameDamage& of(QQuickWindow& window) {
+    for (QObject* child : window.children()) {
+      if (auto* damage = dynamic_cast<FrameDamage*>(child)) return *damage;
+    }
+    return *new FrameDamage(window);
+  }
+
+  void add(const QRect& area) { region_ |= area; }
+  const QRegion& region() const { return region_; }
+  /// The items that fill the window, drawn again wherever anything over them changes.
+  void addGround(QQuickItem& ground) { grounds_.push_back(&ground); }
+  void removeGround(QQuickItem& ground) { std::erase(grounds_, &ground); }
+  void wakeGrounds() const {
+    for (QQuickItem* ground : grounds_) ground->update();
+  }
+
+ private:
+  explicit FrameDamage(QQuickWindow& window) : QObject(&window) {
+    connect(&window, &QQuickWindow::beforeSynchronizing, this, [this] { region_ = QRegion(); }, Qt::DirectConnection);
+  }
+
+  QRegion region_;
+  std::vector<QQuickItem*> grounds_;
+};
 
 }  // namespace
 
-/// Draws the sprites straight into the window's buffer, wherever the scene graph draws again, so that no pixel of
-/// what is on screen is kept twice. The software renderer puts the whole of any render node that draws on the display,
-/// so the window is drawn in tiles, and only the tiles that hold a change go out.
+/// Draws the sprites straight into the window's buffer, wherever something changed, so that no pixel of what is on
+/// screen is kept twice. The software renderer puts on the display what it draws of its own nodes, but the whole of
+/// any render node that draws; so each changed area is told by a mark, the window lays its colour over it, and one
+/// render node, which is no larger than what the scene graph itself may ask of it, draws there again. Only what
+/// changed goes out.
 class Compositor::Surface final : public QQuickItem {
  public:
   explicit Surface(const Compositor& owner) : owner_(owner) {
     setParentItem(&owner.parent_);
     setFlag(ItemHasContents);
   }
+  ~Surface() override {
+    if (frame_ && owner_.opaque_) frame_->removeGround(*this);
+  }
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
 
   void damage(const QRect& area) {
     damaged_.push_back(area);
     update();
+    // What is under a change of one that shows only some of the window is drawn again too.
+    if (frame_ && !owner_.opaque_) frame_->wakeGrounds();
+  }
+  /// Where the scene graph may ask it to draw beyond what it changed itself: where anything of its own lies over the
+  /// window's colour, or where a live item lies over it.
+  void setReach(const QRect& area) {
+    if (area == reach_) return;
+    // What the render node leaves has the window's colour laid over it again.
+    if (!reach_.isEmpty()) damage(reach_);
+    reach_ = area;
+    update();
   }
 
  private:
-  class Tile final : public QSGRenderNode {
+  class Drawing final : public QSGRenderNode {
    public:
-    Tile(Surface& surface, const QRect& area) : surface_(surface), area_(area) {}
+    explicit Drawing(Surface& surface) : surface_(surface) {}
 
     void render(const RenderState* state) override {
       QQuickWindow& window = *surface_.window();
       auto* painter = static_cast<QPainter*>(
           window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
-      if (!painter || !state->clipRegion()) return;
+      if (!painter || !surface_.frame_) return;
       const QTransform transform = matrix()->toTransform();
+      // Within its reach the scene graph knows best: it leaves out what a live item covers with a colour of its own.
+      QRegion asked = surface_.frame_->region() - transform.mapRect(reach_);
+      if (state->clipRegion()) asked |= *state->clipRegion();
+      asked = transform.inverted().map(asked) & QRect({}, surface_.size().toSize());
+      if (asked.isEmpty()) return;
       painter->save();
       painter->setTransform(transform);
-      surface_.paint(*painter, transform.inverted().map(*state->clipRegion()) & area_);
+      surface_.owner_.draw(*painter, asked);
       painter->restore();
     }
-    RenderingFlags flags() const override {
-      return surface_.owner_.opaque_ ? BoundedRectRendering | OpaqueRendering : BoundedRectRendering;
-    }
-    QRectF rect() const override { return area_; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return reach_; }
+    void setReach(const QRect& area) { reach_ = area; }
 
    private:
     Surface& surface_;
-    QRect area_;
+    QRect reach_;
   };
 
-  /// The first tile drawn in a frame draws all that was marked, in one go: split at the tiles' edges, what is drawn
-  /// straight into the window would be drawn once for each, and its soft edges would fall otherwise at the seams.
-  void paint(QPainter& painter, const QRegion& asked) {
-    // Most tiles only ask for what the first one drew.
-    if (marked_.isEmpty() && drawn_.contains(asked.boundingRect())) return;
-    const QRegion region = (asked | std::exchange(marked_, {})) - drawn_;
-    if (region.isEmpty()) return;
-    drawn_ |= region;
-    owner_.draw(painter, region);
+  void itemChange(ItemChange change, const ItemChangeData& data) override {
+    if (change == ItemSceneChange) {
+      if (frame_ && owner_.opaque_) frame_->removeGround(*this);
+      frame_ = data.window ? &FrameDamage::of(*data.window) : nullptr;
+      if (frame_ && owner_.opaque_) frame_->addGround(*this);
+    }
+    QQuickItem::itemChange(change, data);
   }
 
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override {
+    const QSize size = boundingRect().size().toSize();
+    const qreal density = window()->effectiveDevicePixelRatio();
     if (!node) {
-      connect(window(), &QQuickWindow::beforeRendering, this, [this] { drawn_ = QRegion(); }, Qt::DirectConnection);
       node = new QSGNode;
+      node->appendChildNode(new Drawing(*this));
       auto* unseen = new QSGOpacityNode;
       unseen->setOpacity(0);
       node->appendChildNode(unseen);
+      drawnSize_ = QSize();
     }
-    auto* marks = static_cast<QSGOpacityNode*>(node->lastChild());
-    const QSize size = boundingRect().size().toSize();
-    if (size != tiled_) {
-      tiled_ = size;
-      while (QSGNode* tile = node->firstChild() != marks ? node->firstChild() : nullptr) {
-        node->removeChildNode(tile);
-        delete tile;
-      }
-      for (int y = 0; y < size.height(); y += tileSide) {
-        for (int x = 0; x < size.width(); x += tileSide) {
-          const QRect tile = QRect(x, y, tileSide, tileSide) & QRect({}, size);
-          node->insertChildNodeBefore(new Tile(*this, tile), marks);
-        }
-      }
+    // The window lays its colour over the whole of a new window, size or screen.
+    if (size != drawnSize_ || density != drawnDensity_) {
+      drawnSize_ = size;
+      drawnDensity_ = density;
+      damaged_.push_back(QRect({}, size));
     }
+    auto* drawing = static_cast<Drawing*>(node->firstChild());
+    drawing->setReach(reach_);
+    drawing->markDirty(QSGNode::DirtyMaterial);
     // One mark a damaged area. Those left over are first emptied, and go at the next frame, once the renderer knows
     // them empty: one that went with an area would have that area drawn again.
+    auto* marks = static_cast<QSGOpacityNode*>(node->lastChild());
     QSGNode* mark = marks->firstChild();
     for (const QRect& area : damaged_) {
-      marked_ |= area;
+      frame_->add(mapRectToScene(area).toAlignedRect());
       if (!mark) marks->appendChildNode(mark = new Mark);
       static_cast<Mark*>(mark)->mark(area);
       mark = mark->nextSibling();
@@ -267,11 +311,11 @@ class Compositor::Surface final : public QQuickItem {
   }
 
   const Compositor& owner_;
+  QPointer<FrameDamage> frame_;
   std::vector<QRect> damaged_;
-  QSize tiled_;
-  /// What the marks of this frame ask to draw, and what has been drawn in it.
-  QRegion marked_;
-  QRegion drawn_;
+  QRect reach_;
+  QSize drawnSize_;
+  qreal drawnDensity_ = 0;
 };
 
 void Compositor::Sprite::forget() {
@@ -479,6 +523,7 @@ void Compositor::finish() {
   stack_.swap(nextStack_);
   nextStack_.clear();
   ++pass_;
+  reach();
 }
 
 void Compositor::paintInSight() {
@@ -499,6 +544,22 @@ void Compositor::clear() {
   pending_.clear();
   stack_.clear();
   sprites_.clear();
+  reach();
+}
+
+void Compositor::setLiveArea(const QRect& area) {
+  live_ = area;
+  reach();
+}
+
+void Compositor::reach() {
+  // What fills the window is drawn where it changed, and under what changes over it; anything else over the window's
+  // colour is drawn wherever the scene graph asks.
+  QRect reach = live_;
+  if (!opaque_) {
+    for (const Sprite* sprite : stack_) reach |= sprite->shown;
+  }
+  surface_->setReach(reach & QRect({}, parent_.size().toSize()));
 }
 
 void Compositor::defer(const QRect& area, qint64 depth) {

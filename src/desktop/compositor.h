@@ -57,6 +57,9 @@ class Compositor {
   /// Takes away every sprite that has not been shown again.
   void finish();
   void clear();
+  /// Where a live item, drawn by the scene graph, lies over it, in pixels of the parent: it is drawn again under each
+  /// change of the item.
+  void setLiveArea(const QRect& area);
 
  private:
   class Surface;
@@ -112,6 +115,8 @@ class Compositor {
   /// Damage that lies wholly behind an unchanged opaque sprite is dropped at the end of the pass.
   void defer(const QRect& area, qint64 depth);
   void damage(const QRect& area);
+  /// Tells the surface where the scene graph may ask it to draw.
+  void reach();
   /// Lays into one area what of `stack` lies over it, `stack` being those of the sprites that may.
   void compose(QPainter& painter, const QRect& area, const std::vector<const Sprite*>& stack) const;
   /// Lays the sprites into `painter` wherever `region` asks, in pixels of the parent.
@@ -125,6 +130,7 @@ class Compositor {
   std::vector<Sprite*> kept_;  ///< those after the ones shown again
   bool reshowing_ = false;
   std::vector<Damage> pending_;
+  QRect live_;
   std::unique_ptr<Surface> surface_;
   qint64 pass_ = 0;
 };

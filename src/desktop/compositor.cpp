@@ -66,6 +66,41 @@ QRect solidPart(const QImage& image) {
   return QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
+/// The smallest rectangle that holds every pixel of the image that is not wholly transparent, in pixels of the sprite,
+/// rounded outwards: drawing the sprite changes nothing outside it.
+QRect inkedPart(const QImage& image) {
+  const QSize size = image.deviceIndependentSize().toSize();
+  if (!image.hasAlphaChannel()) return {{}, size};
+  const int width = image.width();
+  const auto inked = [&](int row) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    return std::any_of(line, line + width, [](QRgb pixel) { return qAlpha(pixel) != 0; });
+  };
+  int top = 0;
+  int bottom = image.height() - 1;
+  while (top <= bottom && !inked(top)) ++top;
+  if (top > bottom) return {};
+  while (!inked(bottom)) --bottom;
+  int left = width;
+  int right = -1;
+  for (int row = top; row <= bottom; ++row) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    for (int column = 0; column < left; ++column) {
+      if (qAlpha(line[column]) != 0) left = column;
+    }
+    for (int column = width - 1; column > right; --column) {
+      if (qAlpha(line[column]) != 0) right = column;
+    }
+  }
+  const qreal density = image.devicePixelRatio();
+  const auto outwards = [density](int from, int to) {
+    return std::pair{static_cast<int>(std::floor(from / density)), static_cast<int>(std::ceil((to + 1) / density)) - 1};
+  };
+  const auto [x0, x1] = outwards(left, right);
+  const auto [y0, y1] = outwards(top, bottom);
+  return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
 /// The colour of an opaque image that has one colour only.
 std::optional<QColor> soleColour(const QImage& image) {
   if (image.hasAlphaChannel() || image.isNull()) return std::nullopt;
@@ -320,9 +355,13 @@ class Compositor::Surface final : public QQuickItem {
 
 void Compositor::Sprite::forget() {
   drawn = Drawn::unpainted;
-  solid = QRect();
+  solid = inked = QRect();
   pixels = repeated = QPixmap();
   repeats = 0;
+}
+
+QRect Compositor::Sprite::touched() const {
+  return drawn == Drawn::unpainted ? shown : inked.translated(box.topLeft()) & shown;
 }
 
 void Compositor::Sprite::paint(const QRect& window) {
@@ -333,14 +372,15 @@ void Compositor::Sprite::paint(const QRect& window) {
   if (plain) {
     drawn = Drawn::inColour;
     colour = *plain;
-    solid = QRect({}, appearance.part.size());
+    solid = inked = QRect({}, appearance.part.size());
   } else if (backdrop && appearance.view->control().kind() == Kind::image && shown == window) {
     // An opaque picture fills its whole box with the backdrop's colour before it draws itself over it.
     drawn = Drawn::live;
-    solid = QRect({}, appearance.part.size());
+    solid = inked = QRect({}, appearance.part.size());
   } else {
     image = render(appearance);
     solid = solidPart(image);
+    inked = inkedPart(image);
     const std::optional<QColor> sole = soleColour(image);
     drawn = sole ? Drawn::inColour : Drawn::fromPixels;
     if (sole) colour = *sole;
@@ -449,13 +489,18 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
   const qint64 step = reshowing_ ? 1 : depthStep;
   const qint64 depth = std::max(sprite.depth, nextStack_.empty() ? 0 : nextStack_.back()->depth + step);
   if (repaint || sprite.box != box || sprite.shown != shown || sprite.opacity != opacity || sprite.depth != depth) {
+    // Only where it has pixels, as far as they are known: what it leaves and where it comes, as it now looks.
+    const QRect left = sprite.touched();
+    const QRect comes = repaint || sprite.drawn == Sprite::Drawn::unpainted
+                            ? shown
+                            : sprite.inked.translated(box.topLeft()) & shown;
     // What moves a little is drawn again once, over where it was and where it is, at the nearer of its depths: what
     // it passed in the order, were it opaque, would hide it at the other.
-    if (sprite.shown.intersects(shown)) {
-      defer(sprite.shown | shown, std::max(sprite.depth, depth));
+    if (left.intersects(comes)) {
+      defer(left | comes, std::max(sprite.depth, depth));
     } else {
-      defer(sprite.shown, sprite.depth);
-      defer(shown, depth);
+      defer(left, sprite.depth);
+      defer(comes, depth);
     }
     // It is painted at the end of the pass, if any of it is then in sight; until then it has no pixels.
     if (repaint) sprite.forget();
@@ -505,7 +550,7 @@ void Compositor::finish() {
   for (Sprite* sprite : nextStack_) sprite->pass = pass_;
   std::erase_if(sprites_, [this](const auto& entry) {
     const Sprite& sprite = entry.second;
-    if (sprite.pass != pass_) defer(sprite.shown, sprite.depth);
+    if (sprite.pass != pass_) defer(sprite.touched(), sprite.depth);
     return sprite.pass != pass_;
   });
   paintInSight();
@@ -540,7 +585,7 @@ void Compositor::paintInSight() {
 
 void Compositor::clear() {
   // What was shown goes at once, wherever it was.
-  for (const Sprite* sprite : stack_) damage(sprite->shown);
+  for (const Sprite* sprite : stack_) damage(sprite->touched());
   pending_.clear();
   stack_.clear();
   sprites_.clear();

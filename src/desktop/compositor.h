@@ -88,6 +88,7 @@ class Compositor {
     int repeatFrom = 0;  ///< the first line that repeats, and how many times it does
     int repeats = 0;
     QRect solid;  ///< where its pixels are opaque, from the corner of its box
+    QRect inked;  ///< where it has any pixel that is not wholly transparent, from the corner of its box
     QRect box;
     QRect shown;  ///< the part of the box within its clip
     qreal opacity = 1;
@@ -97,6 +98,8 @@ class Compositor {
 
     QRect hides;  ///< where nothing behind it can be seen
 
+    /// Where drawing it changes anything on screen: where it is shown, or, once painted, only where it has pixels.
+    QRect touched() const;
     /// Drops what it was painted as, for it has changed.
     void forget();
     /// Paints it as it now looks, in a window of this size.

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGRenderNode>
+#include <sys/mman.h>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -157,9 +158,34 @@ std::pair<int, int> repeatedColumns(const QImage& image) {
   return longestRun(alike);
 }
 
+/// From this size on, a sprite's pixels are a mapping of their own, given back as soon as they go. Sprites are large
+/// images that come and go; on the heap the larger would be taken in among the small and leave holes, while the heap
+/// keeps for the next frame what the renderer asks for on each.
+constexpr qsizetype smallestMapped = 128 * 1'024;
+/// Where the pixels start in their mapping, after its length.
+constexpr qsizetype mappedHeader = 64;
+
+/// An image of this size, whose pixels, if large, are mapped apart from the heap.
+QImage spriteImage(QSize size, QImage::Format format) {
+  const qsizetype lineBytes = qsizetype{size.width()} * 4;
+  const qsizetype bytes = lineBytes * size.height();
+  if (bytes < smallestMapped) return QImage(size, format);
+  const auto length = static_cast<std::size_t>(bytes + mappedHeader);
+  void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapping == MAP_FAILED) return QImage(size, format);
+  std::memcpy(mapping, &length, sizeof length);
+  return QImage(static_cast<uchar*>(mapping) + mappedHeader, size.width(), size.height(), lineBytes, format,
+                [](void* mapped) {
+                  std::size_t mappedLength = 0;
+                  std::memcpy(&mappedLength, mapped, sizeof mappedLength);
+                  munmap(mapped, mappedLength);
+                },
+                mapping);
+}
+
 QImage render(const Appearance& appearance) {
-  QImage image(appearance.part.size() * appearance.density,
-               isBackdropFace(appearance) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  QImage image = spriteImage(appearance.part.size() * appearance.density,
+                             isBackdropFace(appearance) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(appearance.density);
   image.fill(Qt::transparent);
   QPainter painter(&image);
@@ -410,7 +436,7 @@ void Compositor::Sprite::keep(QImage image) {
   }
   QImage kept;
   if (repeatsColumns) {
-    kept = QImage(image.width() - count + 1, image.height(), image.format());
+    kept = spriteImage({image.width() - count + 1, image.height()}, image.format());
     const auto left = static_cast<std::size_t>(from + 1) * 4;
     const auto right = static_cast<std::size_t>(kept.width() - from - 1) * 4;
     for (int row = 0; row < kept.height(); ++row) {
@@ -419,7 +445,7 @@ void Compositor::Sprite::keep(QImage image) {
       std::memcpy(kept.scanLine(row) + left, line + static_cast<std::size_t>(from + count) * 4, right);
     }
   } else {
-    kept = QImage(image.width(), image.height() - count + 1, image.format());
+    kept = spriteImage({image.width(), image.height() - count + 1}, image.format());
     const auto bytes = static_cast<std::size_t>(image.bytesPerLine());
     for (int row = 0; row < kept.height(); ++row) {
       std::memcpy(kept.scanLine(row), image.constScanLine(row <= from ? row : row + count - 1), bytes);

@@ -1,6 +1,5 @@
 #include "desktop/window.h"
 
-#include <malloc.h>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -15,7 +14,6 @@ namespace kelvoran {
 namespace {
 
 constexpr QSize iconSize{128, 128};
-constexpr int spriteHeapBytes = 128 * 1'024;
 /// While the player does nothing, every third frame is enough for what walks and drifts, and every fourth while they
 /// are in another window.
 constexpr qreal idleRedrawSeconds = 0.045;
@@ -38,9 +36,6 @@ void prepareWindows() {
   QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
   // Qt shares even small fills out among threads, and waking them costs more than the painting.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
-  // Sprites are large images that come and go. Left to itself the heap takes ever larger ones in among the small, and
-  // keeps the holes that they leave; from this size on each is given back as soon as it goes.
-  mallopt(M_MMAP_THRESHOLD, spriteHeapBytes);
   addTypeface();
 }
 

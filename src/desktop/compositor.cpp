@@ -407,6 +407,10 @@ void Compositor::Sprite::paint(const QRect& window) {
     image = render(appearance);
     solid = solidPart(image);
     inked = inkedPart(image);
+    // What is opaque throughout is laid as it is, without blending.
+    if (image.hasAlphaChannel() && solid == QRect({}, appearance.part.size())) {
+      image.reinterpretAsFormat(QImage::Format_RGB32);
+    }
     const std::optional<QColor> sole = soleColour(image);
     drawn = sole ? Drawn::inColour : Drawn::fromPixels;
     if (sole) colour = *sole;
@@ -659,9 +663,8 @@ void Compositor::draw(QPainter& painter, const QRegion& region) const {
 void Compositor::compose(QPainter& painter, const QRect& area, const std::vector<const Sprite*>& stack) const {
   const auto cover =
       std::find_if(stack.rbegin(), stack.rend(), [&](const Sprite* sprite) { return sprite->hides.contains(area); });
-  painter.setOpacity(1);
-  // Nothing need be filled under what hides the whole area.
-  if (cover == stack.rend() && opaque_) painter.fillRect(area, theme::night);
+  // Nothing is drawn under what hides the whole area; under the rest the window has laid its colour, the ground's
+  // own, wherever anything is drawn again.
   for (auto sprite = cover == stack.rend() ? stack.begin() : cover.base() - 1; sprite != stack.end(); ++sprite) {
     // What has no pixels yet is hidden wherever it would be drawn.
     if ((*sprite)->drawn == Sprite::Drawn::unpainted || !(*sprite)->shown.intersects(area)) continue;

@@ -33,7 +33,7 @@ struct Appearance {
 /// or moved.
 class Compositor {
  public:
-  /// An opaque one fills the parent, whatever its sprites cover.
+  /// An opaque one fills the parent, whatever its sprites cover, with the window's colour under them.
   Compositor(QQuickItem& parent, bool opaque);
   ~Compositor();
   Compositor(const Compositor&) = delete;

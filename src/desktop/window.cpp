@@ -56,6 +56,7 @@ Window::Window()
     menuKeys_.show(menu_.current());
   });
   setTitle(QGuiApplication::applicationDisplayName());
+  // The scene's ground: it is laid under all that is drawn again, and the scene draws nothing under its sprites.
   setColor(theme::night);
   setMinimumSize(smallestWindow);
   setIcon(QPixmap::fromImage(renderPicture("icon", iconSize)));

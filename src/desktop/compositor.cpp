@@ -159,8 +159,7 @@ std::pair<int, int> repeatedColumns(const QImage& image) {
 }
 
 /// From this size on, a sprite's pixels are a mapping of their own, given back as soon as they go. Sprites are large
-/// images that come and go; on the heap the larger would be taken in among the small and leave holes, while the heap
-/// keeps for the next frame what the renderer asks for on each.
+/// images that come and go: on the heap the larger would be taken in among the small, and leave holes when they go.
 constexpr qsizetype smallestMapped = 128 * 1'024;
 /// Where the pixels start in their mapping, after its length.
 constexpr qsizetype mappedHeader = 64;

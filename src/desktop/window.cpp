@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QResource>
 #include <QThreadPool>
+#include <malloc.h>
 
 #include "desktop/pictures.h"
 
@@ -14,6 +15,7 @@ namespace kelvoran {
 namespace {
 
 constexpr QSize iconSize{128, 128};
+constexpr int heapKeepsBytes = 1'024 * 1'024;
 /// While the player does nothing, every third frame is enough for what walks and drifts, and every fourth while they
 /// are in another window.
 constexpr qreal idleRedrawSeconds = 0.045;
@@ -36,6 +38,11 @@ void prepareWindows() {
   QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
   // Qt shares even small fills out among threads, and waking them costs more than the painting.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
+  // On every frame Qt's renderer asks for a few hundred kilobytes to clip with, and the heap keeps them for the next;
+  // what is larger, as the clip of a whole window drawn anew, is given back as soon as it goes, and so is what the heap
+  // holds free beyond as much again. A sprite's pixels are mapped apart (`Compositor`).
+  mallopt(M_MMAP_THRESHOLD, heapKeepsBytes);
+  mallopt(M_TRIM_THRESHOLD, heapKeepsBytes);
   addTypeface();
 }
 

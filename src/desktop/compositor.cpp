@@ -1,10 +1,10 @@
 #include "desktop/compositor.h"
 
+#include <sys/mman.h>
 #include <QPainter>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGRenderNode>
-#include <sys/mman.h>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -173,13 +173,14 @@ QImage spriteImage(QSize size, QImage::Format format) {
   void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapping == MAP_FAILED) return QImage(size, format);
   std::memcpy(mapping, &length, sizeof length);
-  return QImage(static_cast<uchar*>(mapping) + mappedHeader, size.width(), size.height(), lineBytes, format,
-                [](void* mapped) {
-                  std::size_t mappedLength = 0;
-                  std::memcpy(&mappedLength, mapped, sizeof mappedLength);
-                  munmap(mapped, mappedLength);
-                },
-                mapping);
+  return QImage(
+      static_cast<uchar*>(mapping) + mappedHeader, size.width(), size.height(), lineBytes, format,
+      [](void* mapped) {
+        std::size_t mappedLength = 0;
+        std::memcpy(&mappedLength, mapped, sizeof mappedLength);
+        munmap(mapped, mappedLength);
+      },
+      mapping);
 }
 
 QImage render(const Appearance& appearance) {
@@ -520,9 +521,8 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
   if (repaint || sprite.box != box || sprite.shown != shown || sprite.opacity != opacity || sprite.depth != depth) {
     // Only where it has pixels, as far as they are known: what it leaves and where it comes, as it now looks.
     const QRect left = sprite.touched();
-    const QRect comes = repaint || sprite.drawn == Sprite::Drawn::unpainted
-                            ? shown
-                            : sprite.inked.translated(box.topLeft()) & shown;
+    const QRect comes =
+        repaint || sprite.drawn == Sprite::Drawn::unpainted ? shown : sprite.inked.translated(box.topLeft()) & shown;
     // What moves a little is drawn again once, over where it was and where it is, at the nearer of its depths: what
     // it passed in the order, were it opaque, would hide it at the other.
     if (left.intersects(comes)) {

@@ -1,5 +1,6 @@
 #include "desktop/window.h"
 
+#include <malloc.h>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -7,7 +8,6 @@
 #include <QPixmap>
 #include <QResource>
 #include <QThreadPool>
-#include <malloc.h>
 
 #include "desktop/pictures.h"
 

@@ -45,6 +45,8 @@ class Canvas final : public QQuickItem {
   bool draws(const Control& root) const { return root_ && root_->hasControl() && &root_->control() == &root; }
   void setAttention(const View* view, Attention attention);
   void setEdited(const View* input);
+  /// Where the live text field lies over the canvas, in pixels; empty while it is hidden.
+  void setLiveArea(const QRectF& pixels) { compositor_.setLiveArea(pixels.toAlignedRect()); }
   /// Rings the control, as the one that has the keyboard's focus; null for none.
   void setFocus(const Control* control);
   /// Asks for a `redraw` although no control has changed.

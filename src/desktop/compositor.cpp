@@ -1,6 +1,8 @@
 #include "desktop/compositor.h"
 
+#include <sys/mman.h>
 #include <QPainter>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGRenderNode>
 #include <algorithm>
@@ -65,6 +67,41 @@ QRect solidPart(const QImage& image) {
   return QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
+/// The smallest rectangle that holds every pixel of the image that is not wholly transparent, in pixels of the sprite,
+/// rounded outwards: drawing the sprite changes nothing outside it.
+QRect inkedPart(const QImage& image) {
+  const QSize size = image.deviceIndependentSize().toSize();
+  if (!image.hasAlphaChannel()) return {{}, size};
+  const int width = image.width();
+  const auto inked = [&](int row) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    return std::any_of(line, line + width, [](QRgb pixel) { return qAlpha(pixel) != 0; });
+  };
+  int top = 0;
+  int bottom = image.height() - 1;
+  while (top <= bottom && !inked(top)) ++top;
+  if (top > bottom) return {};
+  while (!inked(bottom)) --bottom;
+  int left = width;
+  int right = -1;
+  for (int row = top; row <= bottom; ++row) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+    for (int column = 0; column < left; ++column) {
+      if (qAlpha(line[column]) != 0) left = column;
+    }
+    for (int column = width - 1; column > right; --column) {
+      if (qAlpha(line[column]) != 0) right = column;
+    }
+  }
+  const qreal density = image.devicePixelRatio();
+  const auto outwards = [density](int from, int to) {
+    return std::pair{static_cast<int>(std::floor(from / density)), static_cast<int>(std::ceil((to + 1) / density)) - 1};
+  };
+  const auto [x0, x1] = outwards(left, right);
+  const auto [y0, y1] = outwards(top, bottom);
+  return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
 /// The colour of an opaque image that has one colour only.
 std::optional<QColor> soleColour(const QImage& image) {
   if (image.hasAlphaChannel() || image.isNull()) return std::nullopt;
@@ -121,9 +158,34 @@ std::pair<int, int> repeatedColumns(const QImage& image) {
   return longestRun(alike);
 }
 
+/// From this size on, a sprite's pixels are a mapping of their own, given back as soon as they go. Sprites are large
+/// images that come and go: on the heap the larger would be taken in among the small, and leave holes when they go.
+constexpr qsizetype smallestMapped = 128 * 1'024;
+/// Where the pixels start in their mapping, after its length.
+constexpr qsizetype mappedHeader = 64;
+
+/// An image of this size, whose pixels, if large, are mapped apart from the heap.
+QImage spriteImage(QSize size, QImage::Format format) {
+  const qsizetype lineBytes = qsizetype{size.width()} * 4;
+  const qsizetype bytes = lineBytes * size.height();
+  if (bytes < smallestMapped) return QImage(size, format);
+  const auto length = static_cast<std::size_t>(bytes + mappedHeader);
+  void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapping == MAP_FAILED) return QImage(size, format);
+  std::memcpy(mapping, &length, sizeof length);
+  return QImage(
+      static_cast<uchar*>(mapping) + mappedHeader, size.width(), size.height(), lineBytes, format,
+      [](void* mapped) {
+        std::size_t mappedLength = 0;
+        std::memcpy(&mappedLength, mapped, sizeof mappedLength);
+        munmap(mapped, mappedLength);
+      },
+      mapping);
+}
+
 QImage render(const Appearance& appearance) {
-  QImage image(appearance.part.size() * appearance.density,
-               isBackdropFace(appearance) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  QImage image = spriteImage(appearance.part.size() * appearance.density,
+                             isBackdropFace(appearance) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(appearance.density);
   image.fill(Qt::transparent);
   QPainter painter(&image);
@@ -161,93 +223,136 @@ class Mark final : public QSGRenderNode {
   QRect area_;
 };
 
-/// The side of the tiles that the window is drawn in, in pixels. Each tile costs the renderer a little on every frame,
-/// and each tile that a change touches goes to the display whole: at 1920 × 1080 smaller ones cost the process more
-/// than they save the display server, and larger ones the other way about.
-constexpr int tileSide = 96;
+/// What changed in one frame of a window, for all of its compositors, in the window's pixels. The window lays its own
+/// colour over all that changed before anything is drawn, so a compositor that fills the window draws all of it again,
+/// under whatever lies over it.
+class FrameDamage final : public QObject {
+ public:
+  static FrameDamage& of(QQuickWindow& window) {
+    for (QObject* child : window.children()) {
+      if (auto* damage = dynamic_cast<FrameDamage*>(child)) return *damage;
+    }
+    return *new FrameDamage(window);
+  }
+
+  void add(const QRect& area) { region_ |= area; }
+  const QRegion& region() const { return region_; }
+  /// The items that fill the window, drawn again wherever anything over them changes.
+  void addGround(QQuickItem& ground) { grounds_.push_back(&ground); }
+  void removeGround(QQuickItem& ground) { std::erase(grounds_, &ground); }
+  void wakeGrounds() const {
+    for (QQuickItem* ground : grounds_) ground->update();
+  }
+
+ private:
+  explicit FrameDamage(QQuickWindow& window) : QObject(&window) {
+    connect(&window, &QQuickWindow::beforeSynchronizing, this, [this] { region_ = QRegion(); }, Qt::DirectConnection);
+  }
+
+  QRegion region_;
+  std::vector<QQuickItem*> grounds_;
+};
 
 }  // namespace
 
-/// Draws the sprites straight into the window's buffer, wherever the scene graph draws again, so that no pixel of
-/// what is on screen is kept twice. The software renderer puts the whole of any render node that draws on the display,
-/// so the window is drawn in tiles, and only the tiles that hold a change go out.
+/// Draws the sprites straight into the window's buffer, wherever something changed, so that no pixel of what is on
+/// screen is kept twice. The software renderer puts on the display what it draws of its own nodes, but the whole of
+/// any render node that draws; so each changed area is told by a mark, the window lays its colour over it, and one
+/// render node, which is no larger than what the scene graph itself may ask of it, draws there again. Only what
+/// changed goes out.
 class Compositor::Surface final : public QQuickItem {
  public:
   explicit Surface(const Compositor& owner) : owner_(owner) {
     setParentItem(&owner.parent_);
     setFlag(ItemHasContents);
   }
+  ~Surface() override {
+    if (frame_ && owner_.opaque_) frame_->removeGround(*this);
+  }
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
 
   void damage(const QRect& area) {
     damaged_.push_back(area);
     update();
+    // What is under a change of one that shows only some of the window is drawn again too.
+    if (frame_ && !owner_.opaque_) frame_->wakeGrounds();
+  }
+  /// Where the scene graph may ask it to draw beyond what it changed itself: where anything of its own lies over the
+  /// window's colour, or where a live item lies over it.
+  void setReach(const QRect& area) {
+    if (area == reach_) return;
+    // What the render node leaves has the window's colour laid over it again.
+    if (!reach_.isEmpty()) damage(reach_);
+    reach_ = area;
+    update();
   }
 
  private:
-  class Tile final : public QSGRenderNode {
+  class Drawing final : public QSGRenderNode {
    public:
-    Tile(Surface& surface, const QRect& area) : surface_(surface), area_(area) {}
+    explicit Drawing(Surface& surface) : surface_(surface) {}
 
     void render(const RenderState* state) override {
       QQuickWindow& window = *surface_.window();
       auto* painter = static_cast<QPainter*>(
           window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
-      if (!painter || !state->clipRegion()) return;
+      if (!painter || !surface_.frame_) return;
       const QTransform transform = matrix()->toTransform();
+      // Within its reach the scene graph knows best: it leaves out what a live item covers with a colour of its own.
+      QRegion asked = surface_.frame_->region() - transform.mapRect(reach_);
+      if (state->clipRegion()) asked |= *state->clipRegion();
+      asked = transform.inverted().map(asked) & QRect({}, surface_.size().toSize());
+      if (asked.isEmpty()) return;
       painter->save();
       painter->setTransform(transform);
-      surface_.paint(*painter, transform.inverted().map(*state->clipRegion()) & area_);
+      surface_.owner_.draw(*painter, asked);
       painter->restore();
     }
-    RenderingFlags flags() const override {
-      return surface_.owner_.opaque_ ? BoundedRectRendering | OpaqueRendering : BoundedRectRendering;
-    }
-    QRectF rect() const override { return area_; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return reach_; }
+    void setReach(const QRect& area) { reach_ = area; }
 
    private:
     Surface& surface_;
-    QRect area_;
+    QRect reach_;
   };
 
-  /// The first tile drawn in a frame draws all that was marked, in one go: split at the tiles' edges, what is drawn
-  /// straight into the window would be drawn once for each, and its soft edges would fall otherwise at the seams.
-  void paint(QPainter& painter, const QRegion& asked) {
-    // Most tiles only ask for what the first one drew.
-    if (marked_.isEmpty() && drawn_.contains(asked.boundingRect())) return;
-    const QRegion region = (asked | std::exchange(marked_, {})) - drawn_;
-    if (region.isEmpty()) return;
-    drawn_ |= region;
-    owner_.draw(painter, region);
+  void itemChange(ItemChange change, const ItemChangeData& data) override {
+    if (change == ItemSceneChange) {
+      if (frame_ && owner_.opaque_) frame_->removeGround(*this);
+      frame_ = data.window ? &FrameDamage::of(*data.window) : nullptr;
+      if (frame_ && owner_.opaque_) frame_->addGround(*this);
+    }
+    QQuickItem::itemChange(change, data);
   }
 
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override {
+    const QSize size = boundingRect().size().toSize();
+    const qreal density = window()->effectiveDevicePixelRatio();
     if (!node) {
-      connect(window(), &QQuickWindow::beforeRendering, this, [this] { drawn_ = QRegion(); }, Qt::DirectConnection);
       node = new QSGNode;
+      node->appendChildNode(new Drawing(*this));
       auto* unseen = new QSGOpacityNode;
       unseen->setOpacity(0);
       node->appendChildNode(unseen);
+      drawnSize_ = QSize();
     }
-    auto* marks = static_cast<QSGOpacityNode*>(node->lastChild());
-    const QSize size = boundingRect().size().toSize();
-    if (size != tiled_) {
-      tiled_ = size;
-      while (QSGNode* tile = node->firstChild() != marks ? node->firstChild() : nullptr) {
-        node->removeChildNode(tile);
-        delete tile;
-      }
-      for (int y = 0; y < size.height(); y += tileSide) {
-        for (int x = 0; x < size.width(); x += tileSide) {
-          const QRect tile = QRect(x, y, tileSide, tileSide) & QRect({}, size);
-          node->insertChildNodeBefore(new Tile(*this, tile), marks);
-        }
-      }
+    // The window lays its colour over the whole of a new window, size or screen.
+    if (size != drawnSize_ || density != drawnDensity_) {
+      drawnSize_ = size;
+      drawnDensity_ = density;
+      damaged_.push_back(QRect({}, size));
     }
+    auto* drawing = static_cast<Drawing*>(node->firstChild());
+    drawing->setReach(reach_);
+    drawing->markDirty(QSGNode::DirtyMaterial);
     // One mark a damaged area. Those left over are first emptied, and go at the next frame, once the renderer knows
     // them empty: one that went with an area would have that area drawn again.
+    auto* marks = static_cast<QSGOpacityNode*>(node->lastChild());
     QSGNode* mark = marks->firstChild();
     for (const QRect& area : damaged_) {
-      marked_ |= area;
+      frame_->add(mapRectToScene(area).toAlignedRect());
       if (!mark) marks->appendChildNode(mark = new Mark);
       static_cast<Mark*>(mark)->mark(area);
       mark = mark->nextSibling();
@@ -267,18 +372,22 @@ class Compositor::Surface final : public QQuickItem {
   }
 
   const Compositor& owner_;
+  QPointer<FrameDamage> frame_;
   std::vector<QRect> damaged_;
-  QSize tiled_;
-  /// What the marks of this frame ask to draw, and what has been drawn in it.
-  QRegion marked_;
-  QRegion drawn_;
+  QRect reach_;
+  QSize drawnSize_;
+  qreal drawnDensity_ = 0;
 };
 
 void Compositor::Sprite::forget() {
   drawn = Drawn::unpainted;
-  solid = QRect();
+  solid = inked = QRect();
   pixels = repeated = QPixmap();
   repeats = 0;
+}
+
+QRect Compositor::Sprite::touched() const {
+  return drawn == Drawn::unpainted ? shown : inked.translated(box.topLeft()) & shown;
 }
 
 void Compositor::Sprite::paint(const QRect& window) {
@@ -289,14 +398,19 @@ void Compositor::Sprite::paint(const QRect& window) {
   if (plain) {
     drawn = Drawn::inColour;
     colour = *plain;
-    solid = QRect({}, appearance.part.size());
+    solid = inked = QRect({}, appearance.part.size());
   } else if (backdrop && appearance.view->control().kind() == Kind::image && shown == window) {
     // An opaque picture fills its whole box with the backdrop's colour before it draws itself over it.
     drawn = Drawn::live;
-    solid = QRect({}, appearance.part.size());
+    solid = inked = QRect({}, appearance.part.size());
   } else {
     image = render(appearance);
     solid = solidPart(image);
+    inked = inkedPart(image);
+    // What is opaque throughout is laid as it is, without blending.
+    if (image.hasAlphaChannel() && solid == QRect({}, appearance.part.size())) {
+      image.reinterpretAsFormat(QImage::Format_RGB32);
+    }
     const std::optional<QColor> sole = soleColour(image);
     drawn = sole ? Drawn::inColour : Drawn::fromPixels;
     if (sole) colour = *sole;
@@ -326,7 +440,7 @@ void Compositor::Sprite::keep(QImage image) {
   }
   QImage kept;
   if (repeatsColumns) {
-    kept = QImage(image.width() - count + 1, image.height(), image.format());
+    kept = spriteImage({image.width() - count + 1, image.height()}, image.format());
     const auto left = static_cast<std::size_t>(from + 1) * 4;
     const auto right = static_cast<std::size_t>(kept.width() - from - 1) * 4;
     for (int row = 0; row < kept.height(); ++row) {
@@ -335,7 +449,7 @@ void Compositor::Sprite::keep(QImage image) {
       std::memcpy(kept.scanLine(row) + left, line + static_cast<std::size_t>(from + count) * 4, right);
     }
   } else {
-    kept = QImage(image.width(), image.height() - count + 1, image.format());
+    kept = spriteImage({image.width(), image.height() - count + 1}, image.format());
     const auto bytes = static_cast<std::size_t>(image.bytesPerLine());
     for (int row = 0; row < kept.height(); ++row) {
       std::memcpy(kept.scanLine(row), image.constScanLine(row <= from ? row : row + count - 1), bytes);
@@ -405,13 +519,17 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
   const qint64 step = reshowing_ ? 1 : depthStep;
   const qint64 depth = std::max(sprite.depth, nextStack_.empty() ? 0 : nextStack_.back()->depth + step);
   if (repaint || sprite.box != box || sprite.shown != shown || sprite.opacity != opacity || sprite.depth != depth) {
+    // Only where it has pixels, as far as they are known: what it leaves and where it comes, as it now looks.
+    const QRect left = sprite.touched();
+    const QRect comes =
+        repaint || sprite.drawn == Sprite::Drawn::unpainted ? shown : sprite.inked.translated(box.topLeft()) & shown;
     // What moves a little is drawn again once, over where it was and where it is, at the nearer of its depths: what
     // it passed in the order, were it opaque, would hide it at the other.
-    if (sprite.shown.intersects(shown)) {
-      defer(sprite.shown | shown, std::max(sprite.depth, depth));
+    if (left.intersects(comes)) {
+      defer(left | comes, std::max(sprite.depth, depth));
     } else {
-      defer(sprite.shown, sprite.depth);
-      defer(shown, depth);
+      defer(left, sprite.depth);
+      defer(comes, depth);
     }
     // It is painted at the end of the pass, if any of it is then in sight; until then it has no pixels.
     if (repaint) sprite.forget();
@@ -461,7 +579,7 @@ void Compositor::finish() {
   for (Sprite* sprite : nextStack_) sprite->pass = pass_;
   std::erase_if(sprites_, [this](const auto& entry) {
     const Sprite& sprite = entry.second;
-    if (sprite.pass != pass_) defer(sprite.shown, sprite.depth);
+    if (sprite.pass != pass_) defer(sprite.touched(), sprite.depth);
     return sprite.pass != pass_;
   });
   paintInSight();
@@ -479,6 +597,7 @@ void Compositor::finish() {
   stack_.swap(nextStack_);
   nextStack_.clear();
   ++pass_;
+  reach();
 }
 
 void Compositor::paintInSight() {
@@ -495,10 +614,26 @@ void Compositor::paintInSight() {
 
 void Compositor::clear() {
   // What was shown goes at once, wherever it was.
-  for (const Sprite* sprite : stack_) damage(sprite->shown);
+  for (const Sprite* sprite : stack_) damage(sprite->touched());
   pending_.clear();
   stack_.clear();
   sprites_.clear();
+  reach();
+}
+
+void Compositor::setLiveArea(const QRect& area) {
+  live_ = area;
+  reach();
+}
+
+void Compositor::reach() {
+  // What fills the window is drawn where it changed, and under what changes over it; anything else over the window's
+  // colour is drawn wherever the scene graph asks.
+  QRect reach = live_;
+  if (!opaque_) {
+    for (const Sprite* sprite : stack_) reach |= sprite->shown;
+  }
+  surface_->setReach(reach & QRect({}, parent_.size().toSize()));
 }
 
 void Compositor::defer(const QRect& area, qint64 depth) {
@@ -527,9 +662,8 @@ void Compositor::draw(QPainter& painter, const QRegion& region) const {
 void Compositor::compose(QPainter& painter, const QRect& area, const std::vector<const Sprite*>& stack) const {
   const auto cover =
       std::find_if(stack.rbegin(), stack.rend(), [&](const Sprite* sprite) { return sprite->hides.contains(area); });
-  painter.setOpacity(1);
-  // Nothing need be filled under what hides the whole area.
-  if (cover == stack.rend() && opaque_) painter.fillRect(area, theme::night);
+  // Nothing is drawn under what hides the whole area; under the rest the window has laid its colour, the ground's
+  // own, wherever anything is drawn again.
   for (auto sprite = cover == stack.rend() ? stack.begin() : cover.base() - 1; sprite != stack.end(); ++sprite) {
     // What has no pixels yet is hidden wherever it would be drawn.
     if ((*sprite)->drawn == Sprite::Drawn::unpainted || !(*sprite)->shown.intersects(area)) continue;

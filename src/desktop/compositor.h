@@ -33,7 +33,7 @@ struct Appearance {
 /// or moved.
 class Compositor {
  public:
-  /// An opaque one fills the parent, whatever its sprites cover.
+  /// An opaque one fills the parent, whatever its sprites cover, with the window's colour under them.
   Compositor(QQuickItem& parent, bool opaque);
   ~Compositor();
   Compositor(const Compositor&) = delete;
@@ -57,6 +57,9 @@ class Compositor {
   /// Takes away every sprite that has not been shown again.
   void finish();
   void clear();
+  /// Where a live item, drawn by the scene graph, lies over it, in pixels of the parent: it is drawn again under each
+  /// change of the item.
+  void setLiveArea(const QRect& area);
 
  private:
   class Surface;
@@ -85,6 +88,7 @@ class Compositor {
     int repeatFrom = 0;  ///< the first line that repeats, and how many times it does
     int repeats = 0;
     QRect solid;  ///< where its pixels are opaque, from the corner of its box
+    QRect inked;  ///< where it has any pixel that is not wholly transparent, from the corner of its box
     QRect box;
     QRect shown;  ///< the part of the box within its clip
     qreal opacity = 1;
@@ -94,6 +98,8 @@ class Compositor {
 
     QRect hides;  ///< where nothing behind it can be seen
 
+    /// Where drawing it changes anything on screen: where it is shown, or, once painted, only where it has pixels.
+    QRect touched() const;
     /// Drops what it was painted as, for it has changed.
     void forget();
     /// Paints it as it now looks, in a window of this size.
@@ -112,6 +118,8 @@ class Compositor {
   /// Damage that lies wholly behind an unchanged opaque sprite is dropped at the end of the pass.
   void defer(const QRect& area, qint64 depth);
   void damage(const QRect& area);
+  /// Tells the surface where the scene graph may ask it to draw.
+  void reach();
   /// Lays into one area what of `stack` lies over it, `stack` being those of the sprites that may.
   void compose(QPainter& painter, const QRect& area, const std::vector<const Sprite*>& stack) const;
   /// Lays the sprites into `painter` wherever `region` asks, in pixels of the parent.
@@ -125,6 +133,7 @@ class Compositor {
   std::vector<Sprite*> kept_;  ///< those after the ones shown again
   bool reshowing_ = false;
   std::vector<Damage> pending_;
+  QRect live_;
   std::unique_ptr<Surface> surface_;
   qint64 pass_ = 0;
 };

@@ -50,6 +50,7 @@ void Editor::end() {
   canvas_.setEdited(nullptr);
   QMetaObject::invokeMethod(item_.get(), "end");
   item_->setVisible(false);
+  canvas_.setLiveArea({});
 }
 
 void Editor::follow() {
@@ -64,6 +65,7 @@ void Editor::follow() {
   const QRectF onScreen = canvas_.toPixels(area & placed->visible);
   item_->setPosition(onScreen.topLeft());
   item_->setSize(onScreen.size());
+  canvas_.setLiveArea(onScreen);
   item_->setProperty("area", canvas_.toPixels(area).translated(-onScreen.topLeft()));
   item_->setProperty(
       "font", theme::font(std::max(1, qRound(theme::typeOf(control, canvas_.isWide()).size * canvas_.unit())), false));

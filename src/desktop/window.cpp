@@ -15,7 +15,7 @@ namespace kelvoran {
 namespace {
 
 constexpr QSize iconSize{128, 128};
-constexpr int spriteHeapBytes = 128 * 1'024;
+constexpr int heapKeepsBytes = 1'024 * 1'024;
 /// While the player does nothing, every third frame is enough for what walks and drifts, and every fourth while they
 /// are in another window.
 constexpr qreal idleRedrawSeconds = 0.045;
@@ -38,9 +38,11 @@ void prepareWindows() {
   QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
   // Qt shares even small fills out among threads, and waking them costs more than the painting.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
-  // Sprites are large images that come and go. Left to itself the heap takes ever larger ones in among the small, and
-  // keeps the holes that they leave; from this size on each is given back as soon as it goes.
-  mallopt(M_MMAP_THRESHOLD, spriteHeapBytes);
+  // On every frame Qt's renderer asks for a few hundred kilobytes to clip with, and the heap keeps them for the next;
+  // what is larger, as the clip of a whole window drawn anew, is given back as soon as it goes, and so is what the heap
+  // holds free beyond as much again. A sprite's pixels are mapped apart (`Compositor`).
+  mallopt(M_MMAP_THRESHOLD, heapKeepsBytes);
+  mallopt(M_TRIM_THRESHOLD, heapKeepsBytes);
   addTypeface();
 }
 
@@ -61,6 +63,7 @@ Window::Window()
     menuKeys_.show(menu_.current());
   });
   setTitle(QGuiApplication::applicationDisplayName());
+  // The scene's ground: it is laid under all that is drawn again, and the scene draws nothing under its sprites.
   setColor(theme::night);
   setMinimumSize(smallestWindow);
   setIcon(QPixmap::fromImage(renderPicture("icon", iconSize)));

@@ -714,6 +714,27 @@ class WindowTest : public QObject {
     QCOMPARE(desk.window.picture(), looksLike(false));
   }
 
+  /// The pop-up has a canvas of its own over the window's: what changes under it shows around it and no further, and
+  /// what it covered is as it was once it closes.
+  void aPopUpLeavesTheWindowUnderItAsItWas() {
+    Desk desk;
+    int changes = 0;
+    Control& dropdown = desk.counter(Kind::dropdown, changes).setOptions({"甲", "乙", "丙"});
+    Control& label = desk.make(Kind::text).setText("魔力").look(Look::glass).size(600, 600);
+    desk.root.look(Look::backdrop).add({desk.make(Kind::panel, {dropdown, label})});
+    const QImage before = desk.window.picture();
+    desk.click(dropdown);
+    const QImage open = desk.window.picture();
+    QVERIFY(open != before);
+    label.setText("魔力不足");
+    QVERIFY(desk.window.picture() != open);
+    label.setText("魔力");
+    QCOMPARE(desk.window.picture(), open);
+    QTest::keyClick(&desk.window, Qt::Key_Escape);
+    QCOMPARE(desk.window.picture(), before);
+    QCOMPARE(changes, 0);
+  }
+
   /// A picture behind the whole window keeps no pixels of its own: what changes over it draws it again where it was.
   void aPictureBehindTheWholeWindowIsDrawnAgainExactlyUnderWhatChanges() {
     Desk desk;

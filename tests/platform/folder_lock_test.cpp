@@ -170,8 +170,8 @@ TEST(FolderLock, TheDriverTakesTheSameLockAsTheWindow) {
   std::FILE* driver = popen(cat(driverOn(folder.path()), " >'", answers.string(), "' 2>&1").c_str(), "w");
   std::fputs("get Exp\n", driver);
   std::fflush(driver);
-  for (int attempt = 0; attempt < 6000 && !(std::filesystem::exists(answers) && std::filesystem::file_size(answers) > 0);
-       ++attempt) {
+  for (int attempt = 0;
+       attempt < 6000 && !(std::filesystem::exists(answers) && std::filesystem::file_size(answers) > 0); ++attempt) {
     usleep(10'000);
   }
   EXPECT_EQ(FolderLock(folder.path()).outcome(), FolderLock::Outcome::heldByAnother);

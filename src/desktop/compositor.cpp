@@ -656,23 +656,27 @@ void Compositor::damage(const QRect& area) {
 void Compositor::draw(QPainter& painter, const QRegion& region) const {
   // The areas that touch each other are laid with the sprites over them all: a creature that walks has a few sprites
   // over it, the whole window hundreds.
-  std::vector<std::pair<QRect, std::vector<QRect>>> groups;
+  struct Group {
+    QRect bounds;
+    std::vector<QRect> areas;
+  };
+  std::vector<Group> groups;
   for (const QRect& area : region) {
     const auto touching = std::ranges::find_if(
-        groups, [&](const auto& group) { return group.first.adjusted(-1, -1, 1, 1).intersects(area); });
+        groups, [&](const Group& group) { return group.bounds.adjusted(-1, -1, 1, 1).intersects(area); });
     if (touching == groups.end()) {
-      groups.push_back({area, {area}});
+      groups.push_back({.bounds = area, .areas = {area}});
     } else {
-      touching->first |= area;
-      touching->second.push_back(area);
+      touching->bounds |= area;
+      touching->areas.push_back(area);
     }
   }
   std::vector<const Sprite*> stack;
-  for (const auto& [bounds, areas] : groups) {
+  for (const Group& group : groups) {
     stack.clear();
     std::ranges::copy_if(stack_, std::back_inserter(stack),
-                         [&](const Sprite* sprite) { return sprite->shown.intersects(bounds); });
-    for (const QRect& area : areas) {
+                         [&group](const Sprite* sprite) { return sprite->shown.intersects(group.bounds); });
+    for (const QRect& area : group.areas) {
       painter.setClipRect(area);
       compose(painter, area, stack);
     }

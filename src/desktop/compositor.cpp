@@ -7,6 +7,7 @@
 #include <QSGRenderNode>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -22,6 +23,23 @@ namespace {
 /// A backdrop's face is painted without transparency: it stands behind a whole screen.
 bool isBackdropFace(const Appearance& appearance) {
   return appearance.layer == Layer::face && appearance.view->hints().look == Look::backdrop;
+}
+
+enum class Rounding : std::uint8_t { inwards, outwards };
+
+/// A rectangle of the image's own pixels in pixels of the sprite, which has fewer on a dense screen.
+QRect inSpritePixels(const QImage& image, const QRect& pixels, Rounding rounding) {
+  const qreal density = image.devicePixelRatio();
+  const bool in = rounding == Rounding::inwards;
+  const auto edges = [&](int from, int to) {
+    const qreal first = from / density;
+    const qreal end = (to + 1) / density;
+    return std::pair{static_cast<int>(in ? std::ceil(first) : std::floor(first)),
+                     static_cast<int>(in ? std::floor(end) : std::ceil(end)) - 1};
+  };
+  const auto [x0, x1] = edges(pixels.left(), pixels.right());
+  const auto [y0, y1] = edges(pixels.top(), pixels.bottom());
+  return QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
 /// The largest rectangle about the centre of the image whose every pixel is opaque, in pixels of the sprite. A rounded
@@ -57,14 +75,7 @@ QRect solidPart(const QImage& image) {
   int bottom = centre;
   while (top > 0 && spans(top - 1)) --top;
   while (bottom < height - 1 && spans(bottom + 1)) ++bottom;
-  // Pixels of the screen, rounded inwards.
-  const qreal density = image.devicePixelRatio();
-  const auto inwards = [density](int from, int to) {
-    return std::pair{static_cast<int>(std::ceil(from / density)), static_cast<int>(std::floor((to + 1) / density)) - 1};
-  };
-  const auto [x0, x1] = inwards(left, right);
-  const auto [y0, y1] = inwards(top, bottom);
-  return QRect(QPoint(x0, y0), QPoint(x1, y1));
+  return inSpritePixels(image, {QPoint(left, top), QPoint(right, bottom)}, Rounding::inwards);
 }
 
 /// The smallest rectangle that holds every pixel of the image that is not wholly transparent, in pixels of the sprite,
@@ -93,13 +104,7 @@ QRect inkedPart(const QImage& image) {
       if (qAlpha(line[column]) != 0) right = column;
     }
   }
-  const qreal density = image.devicePixelRatio();
-  const auto outwards = [density](int from, int to) {
-    return std::pair{static_cast<int>(std::floor(from / density)), static_cast<int>(std::ceil((to + 1) / density)) - 1};
-  };
-  const auto [x0, x1] = outwards(left, right);
-  const auto [y0, y1] = outwards(top, bottom);
-  return QRect(QPoint(x0, y0), QPoint(x1, y1));
+  return inSpritePixels(image, {QPoint(left, top), QPoint(right, bottom)}, Rounding::outwards);
 }
 
 /// The colour of an opaque image that has one colour only.
@@ -649,13 +654,32 @@ void Compositor::damage(const QRect& area) {
 }
 
 void Compositor::draw(QPainter& painter, const QRegion& region) const {
-  const QRect bounds = region.boundingRect();
-  std::vector<const Sprite*> stack;
-  std::ranges::copy_if(stack_, std::back_inserter(stack),
-                       [&](const Sprite* sprite) { return sprite->shown.intersects(bounds); });
+  // The areas that touch each other are laid with the sprites over them all: a creature that walks has a few sprites
+  // over it, the whole window hundreds.
+  struct Group {
+    QRect bounds;
+    std::vector<QRect> areas;
+  };
+  std::vector<Group> groups;
   for (const QRect& area : region) {
-    painter.setClipRect(area);
-    compose(painter, area, stack);
+    const auto touching = std::ranges::find_if(
+        groups, [&](const Group& group) { return group.bounds.adjusted(-1, -1, 1, 1).intersects(area); });
+    if (touching == groups.end()) {
+      groups.push_back({.bounds = area, .areas = {area}});
+    } else {
+      touching->bounds |= area;
+      touching->areas.push_back(area);
+    }
+  }
+  std::vector<const Sprite*> stack;
+  for (const Group& group : groups) {
+    stack.clear();
+    std::ranges::copy_if(stack_, std::back_inserter(stack),
+                         [&group](const Sprite* sprite) { return sprite->shown.intersects(group.bounds); });
+    for (const QRect& area : group.areas) {
+      painter.setClipRect(area);
+      compose(painter, area, stack);
+    }
   }
 }
 

@@ -185,12 +185,12 @@ std::optional<std::ptrdiff_t> Canvas::placeAgain(std::size_t index) {
     shift(follower.firstSprite, moreSprites);
     shift(follower.endSprite, moreSprites);
   }
-  // What was placed again was counted from the end of the list, and its sprites already stand where they go.
-  std::vector<Placement> again(from(placements_, at), placements_.end());
-  for (Placement& placed : again) placed.end = placed.end - at + index;
-  placements_.resize(at);
-  placements_.erase(from(placements_, index), from(placements_, before.end));
-  placements_.insert(from(placements_, index), again.begin(), again.end());
+  // What was placed again was counted from the end of the list, and its sprites already stand where they go: it is
+  // turned round to where it stood, in front of what it was, which then goes.
+  const std::size_t placedAgain = placements_.size() - at;
+  for (std::size_t i = at; i < placements_.size(); ++i) placements_[i].end = placements_[i].end - at + index;
+  std::rotate(from(placements_, index), from(placements_, at), placements_.end());
+  placements_.erase(from(placements_, index + placedAgain), from(placements_, placedAgain + before.end));
   return more;
 }
 

@@ -149,8 +149,14 @@ std::pair<int, int> repeatedRows(const QImage& image) {
   return longestRun(alike);
 }
 
-/// A panel that shades from top to bottom repeats its columns instead.
+/// Whether a run of this many alike lines out of so many is worth keeping once: copying a picture to save a few of its
+/// lines costs more than it saves.
+bool worthKeeping(int run, int lines) { return run >= shortestRepeat && run >= lines / leastShareRepeated; }
+
+/// A panel that shades from top to bottom repeats its columns instead. None are found where the longest run could
+/// not be worth keeping, as in a line of text, which is soon seen.
 std::pair<int, int> repeatedColumns(const QImage& image) {
+  constexpr int rowsBetweenLooks = 8;
   std::vector<bool> alike(image.width());
   // Only those that have been alike in every row so far are looked at again, so that a picture is soon done with.
   std::vector<int> still;
@@ -158,6 +164,14 @@ std::pair<int, int> repeatedColumns(const QImage& image) {
   for (int row = 0; row < image.height() && !still.empty(); ++row) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
     std::erase_if(still, [line](int column) { return line[column] != line[column - 1]; });
+    if (row % rowsBetweenLooks != rowsBetweenLooks - 1) continue;
+    // Each column still there is like the one before it: a run of them and the one before make a run of lines.
+    int longest = 0;
+    for (std::size_t i = 0, from = 0; i < still.size(); ++i) {
+      if (i > 0 && still[i] != still[i - 1] + 1) from = i;
+      longest = std::max(longest, static_cast<int>(i - from) + 2);
+    }
+    if (!worthKeeping(longest, image.width())) return {0, 0};
   }
   for (const int column : still) alike[column] = true;
   return longestRun(alike);
@@ -437,9 +451,7 @@ void Compositor::Sprite::keep(QImage image) {
   const auto [fromColumn, columns] = repeatedColumns(image);
   repeatsColumns = qint64{columns} * image.height() > qint64{count} * image.width();
   if (repeatsColumns) std::tie(from, count) = std::pair{fromColumn, columns};
-  // Copying a picture to save a few of its lines costs more than it saves.
-  const int lines = repeatsColumns ? image.width() : image.height();
-  if (count < shortestRepeat || count < lines / leastShareRepeated) {
+  if (!worthKeeping(count, repeatsColumns ? image.width() : image.height())) {
     pixels = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     return;
   }
@@ -582,11 +594,14 @@ void Compositor::abandon() {
 void Compositor::finish() {
   // What was kept from the last pass stays as well as what was shown again.
   for (Sprite* sprite : nextStack_) sprite->pass = pass_;
-  std::erase_if(sprites_, [this](const auto& entry) {
-    const Sprite& sprite = entry.second;
-    if (sprite.pass != pass_) defer(sprite.touched(), sprite.depth);
-    return sprite.pass != pass_;
-  });
+  // Each sprite is in the stack once at most: as many in it as there are sprites, and none has gone.
+  if (nextStack_.size() != sprites_.size()) {
+    std::erase_if(sprites_, [this](const auto& entry) {
+      const Sprite& sprite = entry.second;
+      if (sprite.pass != pass_) defer(sprite.touched(), sprite.depth);
+      return sprite.pass != pass_;
+    });
+  }
   paintInSight();
   std::vector<const Sprite*> covers;
   for (const Sprite* sprite : nextStack_) {
@@ -671,11 +686,15 @@ void Compositor::draw(QPainter& painter, const QRegion& region) const {
       touching->areas.push_back(area);
     }
   }
+  // Where each sprite is shown, side by side, as each group looks through them all.
+  std::vector<QRect> shown(stack_.size());
+  std::ranges::transform(stack_, shown.begin(), [](const Sprite* sprite) { return sprite->shown; });
   std::vector<const Sprite*> stack;
   for (const Group& group : groups) {
     stack.clear();
-    std::ranges::copy_if(stack_, std::back_inserter(stack),
-                         [&group](const Sprite* sprite) { return sprite->shown.intersects(group.bounds); });
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i].intersects(group.bounds)) stack.push_back(stack_[i]);
+    }
     for (const QRect& area : group.areas) {
       painter.setClipRect(area);
       compose(painter, area, stack);

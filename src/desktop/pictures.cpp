@@ -34,13 +34,20 @@ bool everyPixelOpaque(const QImage& image) {
   return true;
 }
 
-/// A picture's size and what it keeps, from one reading of its file, and for one drawn as a backdrop, the picture as
-/// read: a backdrop is drawn again wherever something changes over it, and reading it anew each time would cost more
-/// than the drawing. Others are drawn once into the sprite that shows them, so they are not kept read.
+/// A picture's size and what it keeps, from one reading of its file, and for one drawn more than once, the picture as
+/// read: a backdrop is drawn again wherever something changes over it, a creature each time it turns round, and reading
+/// it anew each time would cost more than the drawing. Most others are drawn once into the sprite that shows them, so
+/// they are not kept read.
 struct Picture {
   QSizeF size{0, 0};
   QRectF keeps;
-  std::unique_ptr<QSvgRenderer> backdrop;
+  int drawn = 0;
+  std::unique_ptr<QSvgRenderer> read;
+
+  QSvgRenderer& readAgain(const std::string& name) {
+    if (!read) read = std::make_unique<QSvgRenderer>(fileOf(name));
+    return *read;
+  }
 };
 
 Picture& pictureOf(const std::string& name) {
@@ -64,17 +71,21 @@ QRectF pictureKeeps(const std::string& name) { return pictureOf(name).keeps; }
 void drawPicture(QPainter& painter, const std::string& name, const QRectF& box) {
   Picture& picture = pictureOf(name);
   if (picture.size.isEmpty()) return;
-  if (!picture.backdrop) picture.backdrop = std::make_unique<QSvgRenderer>(fileOf(name));
-  picture.backdrop->render(&painter, box);
+  picture.readAgain(name).render(&painter, box);
 }
 
 QImage renderPicture(const std::string& name, QSize pixels, Scheme scheme) {
-  if (pixels.isEmpty() || pictureSize(name).isEmpty()) return {};
+  Picture& picture = pictureOf(name);
+  if (pixels.isEmpty() || picture.size.isEmpty()) return {};
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   {
     QPainter painter(&image);
-    QSvgRenderer(fileOf(name)).render(&painter);
+    if (++picture.drawn > 1) {
+      picture.readAgain(name).render(&painter);
+    } else {
+      QSvgRenderer(fileOf(name)).render(&painter);
+    }
   }
   if (scheme != Scheme::white) tint(image, theme::tintOf(scheme));
   // A pixmap made of an opaque picture drops its alpha, which draws its edges otherwise: so does the image.

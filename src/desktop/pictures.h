@@ -23,7 +23,7 @@ QRectF pictureKeeps(const std::string& name);
 void drawPicture(QPainter& painter, const std::string& name, const QRectF& box);
 
 /// A picture at exactly this many pixels, tinted by a scheme. It is drawn anew each time, as the sprite that shows it
-/// keeps it.
+/// keeps it; one drawn more than once is read from its file only once.
 QImage renderPicture(const std::string& name, QSize pixels, Scheme scheme = Scheme::white);
 
 }  // namespace kelvoran

@@ -101,6 +101,7 @@ void View::setShape(const Shape& shape) {
   children_.reset();
   text_.reset();
   forgetMeasures();
+  ++revision_;
   for (const auto& child : owned_) child->setShape(kept);
 }
 
@@ -132,7 +133,7 @@ void View::changed(Control& control, Change change) {
   View* moved = nullptr;
   switch (change) {
     case Change::visibility:
-      // What comes or goes within what keeps its measures moves nothing around that.
+      // What comes or goes within what keeps its measures moves nothing around that, and what holds it looks the same.
       if (parent_) {
         parent_->children_.reset();
         parent_->remeasure();
@@ -143,10 +144,12 @@ void View::changed(Control& control, Change change) {
       children_.reset();
       text_.reset();
       forgetMeasures();
+      ++revision_;
       break;
     case Change::text:
     case Change::picture:
       remeasure();
+      ++revision_;
       moved = this;
       break;
     case Change::value:
@@ -228,7 +231,6 @@ bool View::layoutChanged() {
 }
 
 void View::forgetMeasures() {
-  ++revision_;
   for (View* view = this; view; view = view->parent_) {
     view->naturalWidth_.reset();
     view->measured_.reset();

@@ -6,9 +6,12 @@
 #include <QQuickWindow>
 #include <QSGRenderNode>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <tuple>
@@ -117,6 +120,9 @@ std::optional<QColor> soleColour(const QImage& image) {
   }
   return QColor(first);
 }
+
+/// The kind of pixels that the window was last drawn into; until it is, the kind of most platforms' windows.
+QImage::Format windowPixels = QImage::Format_ARGB32_Premultiplied;
 
 /// Fewer repeated rows or columns than this are kept as they are, and so are sprites of fewer pixels than this.
 constexpr int shortestRepeat = 16;
@@ -317,6 +323,7 @@ class Compositor::Surface final : public QQuickItem {
       auto* painter = static_cast<QPainter*>(
           window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
       if (!painter || !surface_.frame_) return;
+      if (const auto* pixels = dynamic_cast<const QImage*>(painter->device())) windowPixels = pixels->format();
       const QTransform transform = matrix()->toTransform();
       // Within its reach the scene graph knows best: it leaves out what a live item covers with a colour of its own.
       QRegion asked = surface_.frame_->region() - transform.mapRect(reach_);
@@ -403,13 +410,18 @@ void Compositor::Sprite::forget() {
   solid = inked = QRect();
   pixels = repeated = QPixmap();
   repeats = 0;
+  ahead = {};
 }
 
 QRect Compositor::Sprite::touched() const {
   return drawn == Drawn::unpainted ? shown : inked.translated(box.topLeft()) & shown;
 }
 
-void Compositor::Sprite::paint(const QRect& window) {
+bool Compositor::Sprite::paintsLive(const QRect& window) const {
+  return isBackdropFace(appearance) && appearance.view->control().kind() == Kind::image && shown == window;
+}
+
+void Compositor::Sprite::paint(const QRect& window, const QColor& ground) {
   const bool backdrop = isBackdropFace(appearance);
   const std::optional<QColor> plain =
       backdrop ? plainColourOf(appearance.view->control(), appearance.attention) : std::nullopt;
@@ -418,10 +430,11 @@ void Compositor::Sprite::paint(const QRect& window) {
     drawn = Drawn::inColour;
     colour = *plain;
     solid = inked = QRect({}, appearance.part.size());
-  } else if (backdrop && appearance.view->control().kind() == Kind::image && shown == window) {
+  } else if (paintsLive(window)) {
     // An opaque picture fills its whole box with the backdrop's colour before it draws itself over it.
     drawn = Drawn::live;
     solid = inked = QRect({}, appearance.part.size());
+    if (!ahead.valid()) paintAhead(ground);
   } else {
     image = render(appearance);
     solid = solidPart(image);
@@ -436,6 +449,29 @@ void Compositor::Sprite::paint(const QRect& window) {
   }
   keep(drawn == Drawn::fromPixels ? std::move(image) : QImage());
   hides = opacity == 1 ? solid.translated(box.topLeft()) & shown : QRect();
+}
+
+void Compositor::Sprite::paintAhead(const QColor& ground) {
+  std::function<void(QPainter&)> face =
+      backdropPainting(appearance.view->control(), appearance.size, appearance.attention);
+  if (!face || !ground.isValid()) return;
+  aheadFormat = windowPixels;
+  ahead = std::async(std::launch::async, [face = std::move(face), ground, format = aheadFormat,
+                                          pixels = appearance.part.size() * appearance.density,
+                                          density = appearance.density, corner = appearance.part.topLeft(),
+                                          size = appearance.part.size(), scale = appearance.scale] {
+            QImage image(pixels, format);
+            image.setDevicePixelRatio(density);
+            image.fill(ground);
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            // Clipped as in the window, where a clipped picture is painted in a way of its own.
+            painter.setClipRect(QRect({}, size));
+            painter.translate(-corner);
+            painter.scale(scale, scale);
+            face(painter);
+            return image;
+          }).share();
 }
 
 void Compositor::Sprite::keep(QImage image) {
@@ -488,11 +524,20 @@ void Compositor::Sprite::keep(QImage image) {
   pixels = QPixmap::fromImage(std::move(kept), Qt::NoFormatConversion);
 }
 
-void Compositor::Sprite::draw(QPainter& painter) const {
+void Compositor::Sprite::draw(QPainter& painter, const QRect& area) const {
   switch (drawn) {
     case Drawn::unpainted: return;
     case Drawn::inColour: painter.fillRect(box, colour); return;
     case Drawn::live:
+      if (ahead.valid()) {
+        // The same pixels, where they were painted into the window's own kind; else it goes once its thread is done.
+        const auto* window = dynamic_cast<const QImage*>(painter.device());
+        if (area.contains(box) && window && window->format() == aheadFormat) {
+          painter.drawImage(box.topLeft(), ahead.get());
+          return;
+        }
+        if (ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) ahead = {};
+      }
       if (!appearance.view->hasControl()) return;
       painter.save();
       painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -621,13 +666,25 @@ void Compositor::finish() {
 }
 
 void Compositor::paintInSight() {
+  const QRect window({}, parent_.size().toSize());
+  const QColor ground = opaque_ && parent_.window() ? parent_.window()->color() : QColor();
+  // What is painted straight into the window is begun first, as the window opens, while the rest is painted.
+  for (Sprite* sprite : nextStack_) {
+    if (sprite->drawn == Sprite::Drawn::unpainted && !sprite->ahead.valid() && sprite->paintsLive(window)) {
+      sprite->paintAhead(ground);
+    }
+  }
   std::vector<QRect> hidden;
   for (auto sprite = nextStack_.rbegin(); sprite != nextStack_.rend(); ++sprite) {
     Sprite& seen = **sprite;
     // One wholly hidden, or clipped away, is painted once it comes into sight, if it ever does.
-    if (seen.drawn == Sprite::Drawn::unpainted && !seen.shown.isEmpty() &&
-        std::ranges::none_of(hidden, [&](const QRect& area) { return area.contains(seen.shown); }))
-      seen.paint(QRect({}, parent_.size().toSize()));
+    if (seen.drawn == Sprite::Drawn::unpainted && !seen.shown.isEmpty()) {
+      if (std::ranges::none_of(hidden, [&](const QRect& area) { return area.contains(seen.shown); })) {
+        seen.paint(window, ground);
+      } else {
+        seen.ahead = {};
+      }
+    }
     if (!seen.hides.isEmpty()) hidden.push_back(seen.hides);
   }
 }
@@ -716,7 +773,7 @@ void Compositor::compose(QPainter& painter, const QRect& area, const std::vector
       painter.setClipRect((*sprite)->shown, Qt::IntersectClip);
     }
     painter.setOpacity((*sprite)->opacity);
-    (*sprite)->draw(painter);
+    (*sprite)->draw(painter, area);
     if (clipped) painter.restore();
   }
 }

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QQuickItem>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <utility>
@@ -97,15 +98,24 @@ class Compositor {
     qint64 changed = -1;  ///< the last pass in which it came, moved or changed
 
     QRect hides;  ///< where nothing behind it can be seen
+    /// For one painted straight into the window: the same, painted meanwhile on a thread of its own over the window's
+    /// colour, which stands for it while the window is drawn whole, as it is when it opens, and goes after.
+    mutable std::shared_future<QImage> ahead;
+    QImage::Format aheadFormat = QImage::Format_Invalid;
 
     /// Where drawing it changes anything on screen: where it is shown, or, once painted, only where it has pixels.
     QRect touched() const;
     /// Drops what it was painted as, for it has changed.
     void forget();
-    /// Paints it as it now looks, in a window of this size.
-    void paint(const QRect& window);
+    /// Paints it as it now looks, in a window of this size and colour.
+    void paint(const QRect& window, const QColor& ground);
+    /// Whether it is painted straight into the window, in one of this size: a picture behind the whole window, kept,
+    /// would cost as much as the window again.
+    bool paintsLive(const QRect& window) const;
+    void paintAhead(const QColor& ground);
     void keep(QImage image);
-    void draw(QPainter& painter) const;
+    /// Draws it where the painter is clipped to, within `area`.
+    void draw(QPainter& painter, const QRect& area) const;
   };
   /// An area to paint again, because something at this depth came, went or changed there.
   struct Damage {

@@ -73,6 +73,15 @@ void paintSlider(QPainter& painter, const Control& slider, const QRectF& content
   paintSurface(painter, knob, theme::knob());
 }
 
+/// As `paintPicture` paints a backdrop of the usual scheme, from what was read of its control before.
+void paintBackdrop(QPainter& painter, const std::string& picture, const QRectF& box, bool mirrored) {
+  if (box.isEmpty() || painter.deviceTransform().mapRect(box).size().toSize().isEmpty()) return;
+  painter.save();
+  if (mirrored) painter.setTransform({-1, 0, 0, 1, 2 * box.center().x(), 0}, true);
+  drawPicture(painter, picture, box);
+  painter.restore();
+}
+
 void paintBar(QPainter& painter, const Control& bar, const QRectF& box) {
   painter.save();
   painter.setClipRect(QRectF(0, 0, box.width() * share(bar.value()), box.height()), Qt::IntersectClip);
@@ -109,16 +118,15 @@ void paintPicture(QPainter& painter, const Control& image, const QRectF& content
   const QRectF box = pictureBox(image, content);
   if (box.isEmpty()) return;
   const bool covers = image.layout().look == Look::backdrop;
+  // A backdrop, which is often larger than the window, is drawn where it lands, not first into pixels of its own.
+  if (covers && image.scheme() == Scheme::white) {
+    paintBackdrop(painter, image.picture(), box, image.layout().mirrored);
+    return;
+  }
   const QSize pixels = painter.deviceTransform().mapRect(box).size().toSize();
   if (pixels.isEmpty()) return;
   painter.save();
   if (image.layout().mirrored) painter.setTransform({-1, 0, 0, 1, 2 * box.center().x(), 0}, true);
-  // A backdrop, which is often larger than the window, is drawn where it lands, not first into pixels of its own.
-  if (covers && image.scheme() == Scheme::white) {
-    drawPicture(painter, image.picture(), box);
-    painter.restore();
-    return;
-  }
   const QImage picture = renderPicture(image.picture(), pixels, image.scheme());
   if (!picture.isNull()) painter.drawImage(box, picture, picture.rect());
   painter.restore();
@@ -155,6 +163,19 @@ bool hasFace(const Control& control) {
     case Kind::stack: return theme::surfaceOf(control).has_value();
     default: return true;
   }
+}
+
+std::function<void(QPainter&)> backdropPainting(const Control& image, QSizeF size, Attention attention) {
+  if (image.kind() != Kind::image || image.layout().look != Look::backdrop || image.scheme() != Scheme::white ||
+      attention != Attention::none)
+    return {};
+  const QRectF box({}, size);
+  return [box, surface = theme::surfaceOf(image), picture = image.picture(),
+          pictured = pictureBox(image, box.marginsRemoved(theme::paddingOf(image))),
+          mirrored = image.layout().mirrored](QPainter& painter) {
+    if (surface) paintSurface(painter, box, *surface);
+    paintBackdrop(painter, picture, pictured, mirrored);
+  };
 }
 
 std::optional<QColor> plainColourOf(const Control& control, Attention attention) {

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -20,6 +21,9 @@ enum class Attention : std::uint8_t { none, hovered, pressed, edited };
 bool hasFace(const Control& control);
 /// Paints a control without its children, in canvas units from its own corner.
 void paintFace(QPainter& painter, View& view, QSizeF size, Attention attention);
+/// What `paintFace` paints of a picture that covers a screen, taken from its control now, so that it can be painted
+/// later on another thread, none reading the control meanwhile; nothing for one that is not such a picture.
+std::function<void(QPainter&)> backdropPainting(const Control& image, QSizeF size, Attention attention);
 /// The one opaque colour that `paintFace` fills the whole box of a container with, where it paints nothing else: a
 /// screen's backdrop is known without painting it.
 std::optional<QColor> plainColourOf(const Control& control, Attention attention);

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -146,6 +148,9 @@ int launch() {
 
 int main(int argc, char** argv) {
   using namespace kelvoran;
+  // Before any thread starts, so that every thread takes from the one heap, and what a thread leaves free is used
+  // again.
+  mallopt(M_ARENA_MAX, 1);
   qInstallMessageHandler(explainMissingDisplay);
   const QGuiApplication application(argc, argv);
   qInstallMessageHandler(nullptr);

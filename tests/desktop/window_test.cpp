@@ -736,16 +736,24 @@ class WindowTest : public QObject {
   }
 
   /// A picture behind the whole window keeps no pixels of its own: what changes over it draws it again where it was.
+  /// The first frame has it painted on a thread of its own, and the window drawn from that looks as drawn straight.
   void aPictureBehindTheWholeWindowIsDrawnAgainExactlyUnderWhatChanges() {
+    // A window drawn before tells what kind of pixels a window has, which the picture is painted in.
+    Desk().window.picture();
     Desk desk;
     Control& title = desk.make(Kind::image).setPicture("title").look(Look::backdrop);
     Control& label = desk.make(Kind::text).setText("魔力").look(Look::glass).at(0.3F, 0.6F);
-    desk.root.look(Look::backdrop).add({title, label});
+    Control& cover = desk.make(Kind::panel).look(Look::backdrop).size(720, 1'280).at(0, 0).hide();
+    desk.root.look(Look::backdrop).add({title, label, cover});
     const QImage before = desk.window.picture();
     label.setText("魔力不足");
     QVERIFY(desk.window.picture() != before);
     label.hide();
     label.show().setText("魔力");
+    QCOMPARE(desk.window.picture(), before);
+    cover.show();
+    QVERIFY(desk.window.picture() != before);
+    cover.hide();
     QCOMPARE(desk.window.picture(), before);
   }
 

@@ -21,7 +21,7 @@ while (($#)); do
 done
 [[ -n $prefix ]] || usage
 
-# Written as the install writes them: absolute, with no trailing slash, and no root written as /.
+# The root and the prefix as the install's list gives them: absolute, with no trailing slash, and / for no DESTDIR.
 prefix=$(realpath -ms -- "$prefix") root=
 [[ -n ${DESTDIR-} ]] && root=$(realpath -ms -- "$DESTDIR")
 [[ $root == / ]] && root=

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # bench/window.sh [DATA_FOLDER [SECONDS [WIDTHxHEIGHT]]]
-# Measures the real window under Xvfb: first frame, memory, idle load, and how long each tab and dialog takes to open.
+# Measures the real window under Xvfb: first frame, memory, idle load, how long each tab and dialog takes to open, and
+# the longest frame held while quitting on a slow disk.
 # It plays a copy of the save in DATA_FOLDER ("" for none), or else a realm that is made rich for the purpose, in a
 # window of a phone's shape unless given a size.
 set -euo pipefail

@@ -2,6 +2,11 @@
 # so that ctest lists behaviours and runs them side by side. The functions are asked of the program itself when ctest
 # starts and the program is newer than the list, so that a function added to it needs no change here.
 set(qt_test_functions_script ${CMAKE_CURRENT_LIST_DIR}/qt_test_functions.cmake)
+# Qt makes a runtime folder in the temporary folder, and leaves it there, where the environment names none; the tests
+# are given one in the build.
+set(qt_test_runtime ${PROJECT_BINARY_DIR}/runtime)
+file(MAKE_DIRECTORY ${qt_test_runtime})
+file(CHMOD ${qt_test_runtime} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 function(discover_qt_tests target name)
   set(base ${CMAKE_CURRENT_BINARY_DIR}/${target})
@@ -15,6 +20,7 @@ if(EXISTS [==[${program}]==])
     set(name [==[${name}]==])
     set(folder [==[${CMAKE_CURRENT_BINARY_DIR}]==])
     set(list [==[${base}_tests.cmake]==])
+    set(runtime [==[${qt_test_runtime}]==])
     include([==[${qt_test_functions_script}]==])
   endif()
   include([==[${base}_tests.cmake]==])

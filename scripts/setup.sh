@@ -130,3 +130,13 @@ build() {
   [[ -f build/$1/build.ninja ]] || configure "$1"
   cmake --build --preset "$@"
 }
+
+# built STAGE_ZH STAGE_EN PRESET [OPTION...]: build, on one progress line.
+# Ninja counts its own steps, which the progress line follows in place of its line for each step (and of cmake's, where
+# ninja runs it again); its ticker keeps a long step from looking like a hang. What the compiler says still shows.
+built() {
+  progress_begin "$1" "$2" "" 步 steps
+  build "${@:3}" | progress_follow '^\[([0-9]+)/([0-9]+)\] ' '^(\[[0-9]+/[0-9]+\] |ninja: no work to do\.$|-- )'
+  progress_complete
+  progress_end
+}

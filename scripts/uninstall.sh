@@ -1,50 +1,161 @@
 #!/usr/bin/env bash
-# scripts/uninstall.sh  removes what `cmake --install build/release` installed (listed in build/release/
-# install_manifest.txt), then the folders that the installs made (build/release/install_folders.txt) where nothing else
-# has come into them, which leaves the prefix as it was. Under /usr/local it is run as root, or through sudo; after an
-# install with DESTDIR, with the same DESTDIR.
+# scripts/uninstall.sh [--prefix FOLDER]
+# Removes the install of the game under FOLDER (/usr/local where none is given): the files that the install put there,
+# then the folders that it made, where nothing else has come into them, which leaves the prefix as it was. The install
+# keeps its list there, in lib/kelvoran/installed.txt (cmake/install_folders.cmake), so the build is not needed. After an
+# install with DESTDIR, give the same DESTDIR; under /usr/local run it as root, or through sudo.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-manifest=build/release/install_manifest.txt record=build/release/install_folders.txt
 
-if [[ ! -f $manifest ]]; then
-  echo "没有安装过，或者已经删除了：没有 $manifest。"
-  echo "Nothing is installed, or it was removed already: there is no $manifest."
+usage() {
+  printf '%s\n' "用法：[DESTDIR=文件夹] scripts/uninstall.sh [--prefix 文件夹]" \
+    "usage: [DESTDIR=FOLDER] scripts/uninstall.sh [--prefix FOLDER]" >&2
+  exit 2
+}
+prefix=/usr/local
+while (($#)); do
+  case $1 in
+    --prefix) (($# >= 2)) || usage; prefix=$2 && shift 2 ;;
+    --prefix=*) prefix=${1#--prefix=} && shift ;;
+    *) usage ;;
+  esac
+done
+[[ -n $prefix ]] || usage
+
+# The root and the prefix as the install's list gives them: absolute, with no trailing slash, and / for no DESTDIR.
+prefix=$(realpath -ms -- "$prefix") root=
+[[ -n ${DESTDIR-} ]] && root=$(realpath -ms -- "$DESTDIR")
+[[ $root == / ]] && root=
+named_root=${root:-/} base=$root${prefix%/}
+# The command again, as it must be given through sudo, which leaves out DESTDIR unless it is given after it.
+printf -v again '%q ' "$0" --prefix "$prefix"
+[[ -n $root ]] && printf -v again 'DESTDIR=%q %s' "$root" "$again"
+again=${again% }
+
+# How many, in English: "1 file", "2 files".
+many() { if (($1 == 1)); then echo "1 $2"; else echo "$1 $2s"; fi; }
+
+# is_within PATH FOLDER: PATH lies in FOLDER.
+is_within() { [[ $1 == "${2%/}"/* ]]; }
+
+shopt -s nullglob
+lists=("$base"/lib*/kelvoran/installed.txt "$base"/lib/*/kelvoran/installed.txt)
+shopt -u nullglob
+if ((${#lists[@]} == 0)); then
+  echo "$base 里没有安装本游戏（没有 $base/lib/kelvoran/installed.txt），什么也没有删除。"
+  echo "The game is not installed in $base (there is no $base/lib/kelvoran/installed.txt), so nothing was removed."
+  echo "用 --prefix 安装的，删除时给同样的 --prefix；用 DESTDIR 安装的，给同样的 DESTDIR，通过 sudo 时写在 sudo 之后："
+  echo "sudo DESTDIR=文件夹 $0。"
+  echo "After an install with --prefix, give the same --prefix; after one with DESTDIR, the same DESTDIR, which goes"
+  echo "after sudo where it is used: sudo DESTDIR=FOLDER $0."
   exit 0
 fi
-# cmake writes the manifest without a newline at its end, and without DESTDIR, which is given again here.
-mapfile -t files <"$manifest"
-folders=()
-[[ -f $record ]] && mapfile -t folders < <(grep -v '^$' "$record" | LC_ALL=C sort -r)
-files=("${files[@]/#/${DESTDIR-}}") folders=("${folders[@]/#/${DESTDIR-}}")
 
-# Nothing is removed before it is clear that everything can be.
-for file in "${files[@]}"; do
-  if [[ -e $file || -L $file ]] && [[ ! -w $(dirname "$file") ]]; then
-    echo "没有权限删除 $file：请以 root 运行，或者 sudo $0。" >&2
-    echo "No permission to remove $file: run this as root, or sudo $0." >&2
+# remove_install LIST
+remove_install() {
+  local list=$1 lines line path files=() folders=() file folder removed=0 emptied=0 kept=() failed=() said
+  mapfile -t lines <"$list"
+  if [[ ${lines[0]-} != "root /"* || ${lines[1]-} != "prefix /"* ]]; then
+    {
+      echo "$list 不是安装时写下的列表，什么也没有删除。"
+      echo "$list is not the list that an install writes, so nothing was removed."
+    } >&2
     exit 1
   fi
-done
+  local listed_root=${lines[0]#root } listed_prefix=${lines[1]#prefix }
+  # A list that was moved or copied with the files names folders that were made elsewhere: none of them is taken.
+  if [[ $listed_root != "$named_root" || $listed_prefix != "$prefix" ]]; then
+    local install_zh="--prefix $listed_prefix" install_en="--prefix $listed_prefix"
+    [[ $listed_root != / ]] && install_zh+="、DESTDIR=$listed_root" install_en+=" and DESTDIR=$listed_root"
+    {
+      echo "$list 是安装到 $listed_root 里的 $listed_prefix 时写下的，而这次删除的是 $named_root 里的 $prefix，"
+      echo "所以什么也没有删除：这里的文件是搬过来或复制过来的。删除那次安装，要给同样的 $install_zh；"
+      echo "这里的文件要自己删除，它们列在 $list 里。"
+      echo "$list was written by an install into $listed_prefix under the root $listed_root, and this removal is of"
+      echo "$prefix under $named_root, so nothing was removed: these files were moved or copied here. That install is"
+      echo "removed with the same $install_en; the files here, listed in $list, are yours to remove."
+    } >&2
+    exit 1
+  fi
+  for line in "${lines[@]:2}"; do
+    path=${line#* }
+    if [[ $path == *"/../"* || $path == */.. || $path == *"/./"* || $path == */. ]]; then
+      line=
+    elif [[ $line == "file "* ]] && is_within "$path" "$prefix"; then
+      files+=("$root$path")
+      continue
+    elif [[ $line == "folder "* ]] && { is_within "$path" "$prefix" || [[ $path == "$prefix" ]] || is_within "$prefix" "$path"; }; then
+      folders+=("$root$path")
+      continue
+    fi
+    {
+      echo "$list 里的“$line”不在 $prefix 里，不是安装时写下的，什么也没有删除。"
+      echo "$list names “$line”, outside $prefix, which no install writes, so nothing was removed."
+    } >&2
+    exit 1
+  done
 
-removed=0
-for file in "${files[@]}"; do
-  [[ -e $file || -L $file ]] || continue
-  rm -f -- "$file"
-  removed=$((removed + 1))
-done
-# The deepest first, so that each folder is empty by the time that it comes; rmdir leaves one that is not.
-emptied=0 kept=()
-for folder in "${folders[@]}"; do
-  [[ -d $folder ]] || continue
-  if rmdir -- "$folder" 2>/dev/null; then emptied=$((emptied + 1)); else kept+=("$folder"); fi
-done
-rm -f "$manifest" "$record"
+  # Nothing is removed before it is clear that everything can be.
+  for path in "${files[@]}" "$list" "${folders[@]}"; do
+    if [[ -e $path || -L $path ]] && [[ ! -w $(dirname "$path") ]]; then
+      {
+        echo "没有权限删除 $path：请以 root 运行，或者 sudo $again。"
+        echo "No permission to remove $path: run this as root, or sudo $again."
+      } >&2
+      exit 1
+    fi
+  done
 
-echo "删除了 $removed 个文件和安装时建的 $emptied 个文件夹。"
-echo "Removed $removed files and the $emptied folders that the install made."
-if ((${#kept[@]})); then
-  echo "这些文件夹里有了别的东西，所以留着："
-  echo "These folders hold something else now, so they stay:"
-  printf '  %s\n' "${kept[@]}"
-fi
+  for file in "${files[@]}" "$list"; do
+    [[ -e $file || -L $file ]] || continue
+    rm -f -- "$file"
+    removed=$((removed + 1))
+  done
+  # The deepest first, so that each folder is empty by the time that it comes; rmdir leaves one that is not, and any
+  # other reason why it could not take one is told in its own words.
+  mapfile -t folders < <(printf '%s\n' "${folders[@]}" | LC_ALL=C sort -ru)
+  for folder in "${folders[@]}"; do
+    [[ -n $folder && (-e $folder || -L $folder) ]] || continue
+    if said=$(LC_ALL=C rmdir -- "$folder" 2>&1); then
+      emptied=$((emptied + 1))
+    elif [[ $said == *"Directory not empty" ]]; then
+      kept+=("$folder")
+    else
+      failed+=("$said")
+    fi
+  done
+
+  if ((emptied)); then
+    echo "删除了 $removed 个文件和安装时建的 $emptied 个文件夹。"
+    if ((emptied == 1)); then
+      echo "Removed $(many "$removed" file) and the folder that the install made."
+    else
+      echo "Removed $(many "$removed" file) and the $emptied folders that the install made."
+    fi
+  else
+    echo "删除了 $removed 个文件。"
+    echo "Removed $(many "$removed" file)."
+  fi
+  if ((${#kept[@]} == 1)); then
+    echo "这个文件夹里有了别的东西，所以留着："
+    echo "This folder holds something else now, so it stays:"
+  elif ((${#kept[@]})); then
+    echo "这些文件夹里有了别的东西，所以留着："
+    echo "These folders hold something else now, so they stay:"
+  fi
+  ((${#kept[@]} == 0)) || printf '  %s\n' "${kept[@]}"
+  if ((${#failed[@]})); then
+    {
+      if ((${#failed[@]} == 1)); then
+        echo "安装时建的这个文件夹没能删掉，rmdir 这样说："
+        echo "A folder that the install made could not be removed; rmdir says:"
+      else
+        echo "安装时建的这些文件夹没能删掉，rmdir 这样说："
+        echo "These folders that the install made could not be removed; rmdir says:"
+      fi
+      printf '  %s\n' "${failed[@]}"
+    } >&2
+    exit 1
+  fi
+}
+
+for list in "${lists[@]}"; do remove_install "$list"; done

@@ -1,17 +1,24 @@
 // The game's own costs on the late sample record: a plain frame, a production tick, the half-second refresh, a day
-// away and the encoding of a save. Run with bench/game.sh.
+// away and the encoding of a save; and a launch on a save as crowded as the size cap lets it be, or over the cap. Run
+// with bench/game.sh.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "core/save/save_text.h"
+#include "desktop/digest.h"
 #include "drive/player.h"
 #include "drive/records.h"
+#include "platform/files.h"
+#include "platform/strings.h"
 
 namespace {
 
@@ -94,6 +101,47 @@ void EncodeSave(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(toSaveText(realm.player.record(), realm.player.device));
 }
 BENCHMARK(EncodeSave)->Unit(benchmark::kMicrosecond);
+
+/// A record that a stranger made to keep the reader busy, `{"Exp":7,"a":[{},{},…]}`, signed, as large as the cap lets
+/// a save be, or `over` the cap.
+std::string crowdedSave(std::size_t over = 0) {
+  // The check and the byte order mark take 40 bytes.
+  const std::size_t bytes = largestFile - 40 + over;
+  std::string body = R"({"Exp":7,"a":[)";
+  while (body.size() + 5 < bytes) body += "{},";
+  body += "{}]}";
+  return cat(body, "Check", md5Hex(cat(body, "Kelvoran")));
+}
+
+/// A folder with `bytes` as its save.
+void putSave(const Path& folder, std::string_view bytes) {
+  std::filesystem::create_directories(folder / "Save");
+  std::ofstream(folder / "Save/SaveDataV2.sav", std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// A launch on such a save just below the cap, and Continue: the players' wait, which the tests leave to this bench.
+void CrowdedSaveLoad(benchmark::State& state) {
+  const TemporaryFolder folder;
+  putSave(folder.path(), crowdedSave());
+  Player player({.dataFolder = folder.path()});
+  for (auto _ : state) {
+    player.relaunch(0);
+    player.tap("buttonContinue");
+  }
+  if (player.record().Exp != 7) state.SkipWithError("the crowded save did not load");
+}
+BENCHMARK(CrowdedSaveLoad)->Unit(benchmark::kMillisecond);
+
+/// A launch on a save of 10 MB, which is refused unread.
+void OversizedSaveRefusal(benchmark::State& state) {
+  const TemporaryFolder folder;
+  putSave(folder.path(), crowdedSave(6 * 1024 * 1024));
+  Player player({.dataFolder = folder.path()});
+  for (auto _ : state) player.relaunch(0);
+  if (player.sees("buttonContinue")) state.SkipWithError("the oversized save was loaded");
+}
+BENCHMARK(OversizedSaveRefusal)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelvoran

@@ -1,12 +1,16 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
+#include "desktop/frame_loop.h"
 #include "desktop/window.h"
 #include "drive/player.h"
+#include "support/stalling_disk.h"
 
 namespace kelvoran {
 namespace {
@@ -55,11 +59,46 @@ std::vector<Timing> openEverything(Player& player, QSize size) {
   return timings;
 }
 
+/// Quits a new realm, as the close button does, on a disk that takes three seconds to flush a folder, and gives the
+/// longest that the window went meanwhile without a turn of its event loop, which is how long a frame was held. The
+/// window's test asks only that no frame is held as long as the disk stalls.
+qint64 longestHeldWhileQuittingOnASlowDisk() {
+  const TemporaryFolder folder;
+  std::filesystem::create_directory(folder.path() / "Save");
+  StallingDisk disk(folder.path(), folder.path() / "shared");
+  Player player({.dataFolder = folder.path(), .files = &disk});
+  player.links().session.savesInBackground = true;
+  player.record().TeachNum = 99;
+  player.tap("buttonNewGame");
+  player.record().BatLevel = 0;
+  player.wait(1);
+
+  Window window;
+  window.resize(canvasWidth, 1'280);
+  window.setRoot(player.game().root());
+  const FrameLoop frames(player.game(), window, player.clock);
+  timeToShow(window, [&] { window.show(); });
+  QElapsedTimer sinceLast;
+  qint64 longest = 0;
+  QTimer probe;
+  probe.callOnTimeout([&] {
+    longest = std::max(longest, sinceLast.restart());
+    if (player.device.hasQuit) QCoreApplication::exit();
+  });
+  sinceLast.start();
+  probe.start(5);
+  window.close();
+  longest = std::max(longest, sinceLast.elapsed());
+  QCoreApplication::exec();
+  player.game().close();
+  return longest;
+}
+
 }  // namespace
 }  // namespace kelvoran
 
 /// Opens every tab and dialog of the save in the given data folder for the first time, in a window of the given size
-/// (WIDTHxHEIGHT, else a phone's), and names the slowest.
+/// (WIDTHxHEIGHT, else a phone's), and names the slowest; then quits a new realm on a slow disk.
 int main(int argc, char** argv) {
   using namespace kelvoran;
   if (argc < 2 || argc > 3) return 2;
@@ -80,4 +119,6 @@ int main(int argc, char** argv) {
   std::cout << "slowest to open, of " << timings.size() << " tabs and dialogs:\n";
   timings.resize(std::min<std::size_t>(timings.size(), 5));
   for (const auto& [milliseconds, name] : timings) std::cout << "  " << milliseconds << " ms  " << name << '\n';
+  std::cout << "quitting on a disk that stalls " << StallingDisk::stall.count()
+            << " s at each flush, the longest frame held: " << longestHeldWhileQuittingOnASlowDisk() << " ms\n";
 }

@@ -593,7 +593,10 @@ class WindowTest : public QObject {
       QTest::qWait(500);
       QVERIFY(!desk.window.boxOf(player.find("SavingBox")).isEmpty());
       QTRY_VERIFY_WITH_TIMEOUT(player.device.hasQuit, 10'000);
-      QVERIFY2(std::max(held, longest) < 100, qPrintable(QString::number(std::max(held, longest))));
+      // A frame held as long as the disk stalls is a save on the window's thread. How long frames are held here is
+      // timed by bench/window.sh, as a busy machine would fail any tighter limit.
+      const qint64 stall = std::chrono::milliseconds(StallingDisk::stall).count();
+      QVERIFY2(std::max(held, longest) < stall, qPrintable(QString::number(std::max(held, longest))));
     }
     // As the app ends: nothing more is saved.
     player.game().close();

@@ -42,7 +42,8 @@ int saveCutOff(const Path& data, int experience, double seconds, std::ptrdiff_t 
   if (child == 0) {
     try {
       FaultyDisk disk(data, data / "shared");
-      Player player({.files = &disk});
+      // The process ends without unwinding, so the player is given the folder rather than a temporary one of its own.
+      Player player({.dataFolder = data, .files = &disk});
       player.clock.advance(seconds);
       player.tap("buttonContinue");
       disk.steps.clear();

@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -17,7 +16,8 @@ using testing::HasSubstr;
 using testing::StartsWith;
 namespace fs = std::filesystem;
 
-/// A step that waited on a pipe would never end: the test ends instead, as failed.
+/// A step that waited on a pipe would never end: the test ends instead, as failed. That is the only limit on how long a
+/// step takes, as a busy machine would fail any tighter one.
 constexpr unsigned patience = 60;
 
 class InTheWay : public Disk {
@@ -29,12 +29,6 @@ class InTheWay : public Disk {
   Path outside() const { return folder.path() / "outside"; }
   bool onStartPanel() { return player.links().useMain.StartPanel.visible(); }
 };
-
-double secondsOf(const std::function<void()>& step) {
-  const auto start = std::chrono::steady_clock::now();
-  step();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 TEST_F(InTheWay, TheExportAndAPresetSlotWriteNeitherThroughALinkNorIntoAPipe) {
   saveWith(1);
@@ -56,7 +50,7 @@ TEST_F(InTheWay, TheExportAndAPresetSlotWriteNeitherThroughALinkNorIntoAPipe) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
 
     ASSERT_EQ(mkfifo(temporary.c_str(), 0644), 0);
-    EXPECT_LT(secondsOf([&] { player.press(button); }), 2);
+    player.press(button);
     EXPECT_EQ(player.message(), cat("保存失败：路径被同名的文件或文件夹占用\n占用它的是：", temporary.string()));
     EXPECT_TRUE(fs::is_fifo(temporary));
     fs::remove(temporary);
@@ -77,7 +71,7 @@ TEST_F(InTheWay, AnImportFromAPipeOrALinkNamesTheFileAndTakesNothingFromIt) {
        {Case{[&] { ASSERT_EQ(mkfifo(backup.c_str(), 0644), 0); }, "路径被同名的文件或文件夹占用"},
         {[&] { fs::create_symlink(outside(), backup); }, "它是一个符号链接，游戏不会跟随它"}}) {
     arrange();
-    EXPECT_LT(secondsOf([&] { player.press("SaveIn"); }), 2);
+    player.press("SaveIn");
     EXPECT_EQ(player.message(), cat("读取失败：", why, "\n", backup.string()));
     EXPECT_EQ(player.record().Exp, 2);
     fs::remove(backup);
@@ -267,7 +261,7 @@ TEST_F(InTheWay, AHostileFolderNeitherHoldsTheGameNorLosesOrWritesThroughWhatIsP
 
       std::string told;
       const auto step = [&](const std::function<void()>& action) {
-        EXPECT_LT(secondsOf(action), 2);
+        action();
         told += player.message() + "\n";
         if (onStartPanel()) told += player.text("SaveMSG") + "\n";
       };

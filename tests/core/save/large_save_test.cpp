@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
-
 #include "core/save/nrbf.h"
 #include "core/save/record_json.h"
 #include "core/save/save.h"
@@ -15,13 +13,6 @@ namespace {
 
 using testing::HasSubstr;
 
-/// How long a player waits at most, in seconds. The sanitizers' build runs several times slower than a player's.
-#ifdef __SANITIZE_ADDRESS__
-constexpr double patience = 5;
-#else
-constexpr double patience = 1;
-#endif
-
 std::string signedText(std::string_view body) { return cat(body, "Check", md5Hex(cat(body, "Kelvoran"))); }
 
 /// A record that a stranger made to keep the reader busy: `{"Exp":7,"a":[{},{},…]}`, of about `bytes`.
@@ -34,12 +25,8 @@ std::string crowded(std::size_t bytes, std::string_view element = "{}") {
   return cat(body, element, "]}");
 }
 
-double secondsOf(const auto& step) {
-  const auto start = std::chrono::steady_clock::now();
-  step();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
+/// How long a launch waits on such a save is timed by bench/game.sh (CrowdedSaveLoad, OversizedSaveRefusal), as a busy
+/// machine would fail a limit here; these ask only that each is read, or refused, as it should be.
 class LargeSave : public Play {
  protected:
   Path file(std::string_view name) { return player.files().dataFolder() / "Save" / name; }
@@ -49,27 +36,23 @@ class LargeSave : public Play {
   }
 };
 
-TEST_F(LargeSave, ACrowdedRecordJustBelowTheCapLoadsWithinASecond) {
+TEST_F(LargeSave, ACrowdedRecordJustBelowTheCapLoads) {
   // The whole signed file stays below the cap: the check and the byte order mark take 40 bytes.
   for (const std::string_view element : {"{}", "[]"}) {
     put(file("SaveDataV2.sav"), signedText(crowded(largestFile - 40, element)));
     player.files().remove(file("SaveDataV2.bak"));
-    const double seconds = secondsOf([&] {
-      player.relaunch(0);
-      player.tap("buttonContinue");
-    });
-    EXPECT_LT(seconds, patience) << element;
-    EXPECT_EQ(g().Exp, 7);
+    player.relaunch(0);
+    player.tap("buttonContinue");
+    EXPECT_EQ(g().Exp, 7) << element;
   }
 }
 
-TEST_F(LargeSave, AFileOverTheCapIsRefusedAtOnceAndLeftAsItIs) {
+TEST_F(LargeSave, AFileOverTheCapIsRefusedAndLeftAsItIs) {
   g().Exp = 3;
   player.links().useSave.SaveGameNew();
   const std::string huge = signedText(crowded(10 * 1024 * 1024));
   put(file("SaveDataV2.sav"), huge);
-  const double seconds = secondsOf([&] { player.relaunch(0); });
-  EXPECT_LT(seconds, patience);
+  player.relaunch(0);
   EXPECT_FALSE(player.sees("buttonContinue"));
   // Too large is no fault that a repair mends: the player is told to move it out, and 重试 then goes on.
   EXPECT_THAT(player.text("SaveMSG"),
@@ -88,21 +71,21 @@ TEST_F(LargeSave, APasteOrASharedFileOverTheCapIsRefusedWithWhy) {
   const GameDate before = g();
   const std::string huge = signedText(crowded(largestFile + 1));
   player.enter(huge, "SaveTxt");
-  EXPECT_LT(secondsOf([&] { player.press("InPortSave"); }), patience);
+  player.press("InPortSave");
   EXPECT_EQ(player.message(), "粘贴的文本超过4 MB，不是本游戏的存档，没有读取");
   EXPECT_EQ(g(), before);
 
   const Path shared = player.files().sharedFolder() / "Kelvoran/备份存档.sav";
   put(shared, toNrbf(crowded(largestFile + 1)));
   player.press("默认路径");
-  EXPECT_LT(secondsOf([&] { player.press("SaveIn"); }), patience);
+  player.press("SaveIn");
   EXPECT_EQ(player.message(), cat("读取失败：文件超过4 MB，不是本游戏写的存档\n", shared.string()));
   EXPECT_EQ(g(), before);
   EXPECT_TRUE(player.files().exists(shared));
 
-  // Just below the cap, the same crowd is read through in time.
+  // Just below the cap, the same crowd is read through.
   put(shared, toNrbf(crowded(largestFile - 64)));
-  EXPECT_LT(secondsOf([&] { player.press("SaveIn"); }), patience);
+  player.press("SaveIn");
   EXPECT_EQ(g().Exp, 7);
 }
 

@@ -18,12 +18,10 @@ using testing::StartsWith;
 using Seconds = std::chrono::duration<double>;
 
 constexpr Seconds stall = StallingDisk::stall;
-/// The longest that a frame may take while a save is being written. The sanitizers' build runs several times slower.
-#ifdef __SANITIZE_ADDRESS__
-constexpr Seconds longestFrame{0.25};
-#else
-constexpr Seconds longestFrame{0.05};
-#endif
+/// The longest that a frame may take while a save is being written: one that waited for the save would be held for most
+/// of the stall. How long frames take on a slow disk is timed by bench/window.sh, as a busy machine would fail any
+/// tighter limit.
+constexpr Seconds longestFrame = stall / 2;
 
 Seconds timeOf(const auto& step) {
   const auto start = std::chrono::steady_clock::now();

@@ -31,6 +31,10 @@ constexpr qreal columnGap = theme::spacing;
 /// list it is only as high as its text, as in a tall window, so that a short topic leaves no tall empty box.
 constexpr qreal leastDockHeight = 280;
 constexpr qreal mostDockShare = 0.5;
+/// Under the list the help also leaves an open dialog all that is not a list, and of each list two rows; but it keeps
+/// this much, enough for a line of its text and its picture.
+constexpr qreal leastListRoom = 2 * touchSize + theme::spacing;
+constexpr qreal leastDockUnderList = 200;
 
 qreal sum(const Lengths& lengths) { return std::accumulate(lengths.begin(), lengths.end(), 0.0); }
 
@@ -371,30 +375,53 @@ qreal dockHeight(const std::vector<View*>& members, qreal width, qreal least, qr
   return height > 0 ? std::clamp(height, std::min(least, most), most) : 0;
 }
 
+std::vector<View*> membersOf(View& view, Column column) {
+  std::vector<View*> members;
+  for (View* child : view.children()) {
+    const Column own = child->hints().column;
+    if (own == column || (own == Column::automatic && column == Column::whole)) members.push_back(child);
+  }
+  return members;
+}
+
+/// The dialogs open in the list's column, which stand from its top: sheets that neither dock nor float. None stands
+/// within a list.
+void openDialogs(View& view, Column within, std::vector<View*>& found) {
+  for (View* child : view.children()) {
+    const Layout& hints = child->hints();
+    const Column column = hints.column == Column::automatic ? within : hints.column;
+    if (column == Column::second && hints.look == Look::sheet && !hints.docks && !floats(*child)) {
+      found.push_back(child);
+    } else if (column != Column::third && child->control().kind() != Kind::list) {
+      openDialogs(*child, column, found);
+    }
+  }
+}
+
+/// How high a dialog must stand to show all of it that does not scroll, and two rows of each of its lists.
+qreal leastHeightOf(View& dialog, qreal width) {
+  const QMarginsF padding = theme::paddingOf(dialog.control());
+  const qreal inner = width - padding.left() - padding.right();
+  qreal height = padding.top() + padding.bottom() + gaps(dialog, dialog.children().size());
+  for (View* child : dialog.children()) {
+    const qreal needs = child->heightFor(widthWithin(*child, inner));
+    height += holdsList(*child) ? std::min(needs, leastListRoom) : needs;
+  }
+  return height;
+}
+
 /// Lays the parts of the whole screen out in the columns of a wide window. In each column they stand from the top, or
 /// over one another in a stack, and the last of a panel's reaches the foot unless it is a dialog; the help panel's
-/// column is as high as the help needs.
+/// column is as high as the help needs, which the shape tells every part of the tree, so that what stands in the
+/// list's column ends above the help wherever it is laid out.
 Slots arrangeInColumns(View& view, qreal width, qreal height) {
-  const auto membersOf = [&view](Column column) {
-    std::vector<View*> members;
-    for (View* child : view.children()) {
-      const Column own = child->hints().column;
-      if (own == column || (own == Column::automatic && column == Column::whole)) members.push_back(child);
-    }
-    return members;
-  };
   const QSizeF whole(width, height);
-  const bool underTheList = view.shape().arrangement == Arrangement::twoColumns;
-  const qreal dockWidth = wideColumn(Column::third, view.shape(), whole).width();
-  const qreal dock = view.shape().docked
-                         ? dockHeight(membersOf(Column::third), dockWidth, underTheList ? 0 : leastDockHeight,
-                                      underTheList ? std::round(height * mostDockShare) : height)
-                         : 0;
+  const qreal dock = view.shape().dock;
   Slots slots;
   for (View* child : view.children()) slots.push_back({child, {}});
   for (const Column column : {Column::first, Column::second, Column::third, Column::whole}) {
     const QRectF room = wideColumn(column, view.shape(), whole, dock);
-    const std::vector<View*> members = membersOf(column);
+    const std::vector<View*> members = membersOf(view, column);
     if (members.empty()) continue;
     Slots placed = view.control().kind() == Kind::panel ? arrangeColumn(view, members, room.width(), room.height())
                                                         : arrangeStack(members, room.width(), room.height());
@@ -544,6 +571,22 @@ QRectF wideColumn(Column column, const Shape& shape, QSizeF whole, qreal dock) {
     case Column::third: return {whole.width() - width, 0, width, dock > 0 ? dock : height};
     default: return {{}, whole};
   }
+}
+
+qreal dockHeightOf(View& root, QSizeF whole) {
+  const Shape& shape = root.shape();
+  if (!shape.isWide() || !shape.docked) return 0;
+  const qreal height = whole.height();
+  const qreal width = wideColumn(Column::third, shape, whole).width();
+  if (shape.arrangement != Arrangement::twoColumns) {
+    return dockHeight(membersOf(root, Column::third), width, leastDockHeight, height);
+  }
+  std::vector<View*> dialogs;
+  openDialogs(root, Column::automatic, dialogs);
+  qreal most = std::round(height * mostDockShare);
+  const qreal listWidth = wideColumn(Column::second, shape, whole).width();
+  for (View* dialog : dialogs) most = std::min(most, height - leastHeightOf(*dialog, listWidth));
+  return dockHeight(membersOf(root, Column::third), width, 0, std::max(most, leastDockUnderList));
 }
 
 qreal measureWidth(View& view) {

@@ -77,7 +77,11 @@ Control& Stage::dialog(Control& panel, const DialogStyle& style, Children conten
   const bool floats = style.size == DialogSize::small;
   const bool overTabs = style.size == DialogSize::lower || style.size == DialogSize::full;
   Control* below = overTabs && !style.modal ? &this->panel().look(Look::scrim).stretch() : nullptr;
-  Control& frame = style.size == DialogSize::full ? this->panel({panel}).spacing(0) : panel;
+  // One over the whole screen of a tall window makes room for the open help, which stands over the upper half there,
+  // as one over the tabs leaves it: nothing of the dialog lies under the help. A wide window docks the help beside it.
+  const bool wholeScreen = style.size == DialogSize::full || style.size == DialogSize::screen;
+  if (style.size == DialogSize::screen) panel.stretch();
+  Control& frame = wholeScreen ? this->panel({upperHalf().shownWith(useHelp.helpPanel), panel}).spacing(0) : panel;
   if (below && style.size == DialogSize::full) frame.add(*below);
   Control& layer = (style.size == DialogSize::lower ? this->panel({upperHalf(), panel}).spacing(0) : stack({frame}))
                        .shownWith(panel);

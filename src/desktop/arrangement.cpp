@@ -288,6 +288,16 @@ Slots arrangeGrid(View& view, qreal width) {
 
 bool floats(const View& view) { return view.hints().place || view.control().target(); }
 
+/// A box that floats keeps this much from each side of its room, however narrow, so that it reads as a box over the
+/// screen and not as a band across it.
+constexpr qreal floatingMargin = 24;
+
+qreal floatingWidth(View& view, qreal width) {
+  const Layout& hints = view.hints();
+  const bool box = hints.look == Look::sheet && !hints.docks && hints.place;
+  return std::min(view.naturalWidth(), box ? width - 2 * floatingMargin : width);
+}
+
 bool keepsBelow(const View& view) { return view.hints().leftover.has_value(); }
 
 /// How far down the stack its panels fill, each within `height`.
@@ -352,7 +362,7 @@ Slots arrangeStack(const std::vector<View*>& children, qreal width, std::optiona
       slots.push_back({child, {}});
       continue;
     }
-    QSizeF size(floats(*child) ? std::min(child->naturalWidth(), width) : widthWithin(*child, width), 0);
+    QSizeF size(floats(*child) ? floatingWidth(*child, width) : widthWithin(*child, width), 0);
     const bool fills = bounded && !floats(*child) && hints.height == 0;
     size.setHeight(fills ? room : child->heightFor(size.width()));
     if (bounded) size.setHeight(std::min(size.height(), room));

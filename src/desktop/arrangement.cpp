@@ -446,9 +446,25 @@ Slots arrangeInColumns(View& view, qreal width, qreal height) {
   return slots;
 }
 
+/// Whether a button's label and the figures beside it would not both stay whole side by side, while each would alone:
+/// the figures then stand under the label, at the right, as a narrow card reads best.
+bool figuresUnder(View& button, qreal width) {
+  if (besideText(button).empty() || button.control().text().empty()) return false;
+  const qreal label = button.text().width();
+  const qreal figures = childrenSideBySide(button);
+  return label + spacingOf(button) + figures > width && label <= width && figures <= width;
+}
+
+/// How high the figures under a button's label stand.
+qreal figuresHeight(View& button) {
+  qreal tallest = 0;
+  for (View* child : besideText(button)) tallest = std::max(tallest, child->heightFor(child->naturalWidth()));
+  return tallest;
+}
+
 /// What a button's children take from its text, which keeps at least a third.
 qreal trailingWidth(View& button, qreal width) {
-  if (besideText(button).empty()) return 0;
+  if (besideText(button).empty() || figuresUnder(button, width)) return 0;
   if (button.control().text().empty()) return width;
   return std::min(childrenSideBySide(button), std::max(width * 2 / 3 - button.text().width(), width / 2));
 }
@@ -461,9 +477,18 @@ Slots arrangeContent(View& view, qreal width, std::optional<qreal> height) {
     case Kind::row: return arrangeRow(view, view.children(), width, height, view.hints().align);
     case Kind::grid: return arrangeGrid(view, width);
     case Kind::button: {
-      const qreal trailing = trailingWidth(view, width);
-      Slots slots = arrangeRow(view, besideText(view), trailing, height, Align::right);
-      for (View::Slot& slot : slots) slot.box.translate(width - trailing, 0);
+      Slots slots;
+      if (figuresUnder(view, width)) {
+        const qreal figures = childrenSideBySide(view);
+        const qreal under = figuresHeight(view);
+        const qreal top = height ? *height - under : view.text().heightFor(width) + spacingOf(view);
+        slots = arrangeRow(view, besideText(view), figures, under, Align::right);
+        for (View::Slot& slot : slots) slot.box.translate(width - figures, top);
+      } else {
+        const qreal trailing = trailingWidth(view, width);
+        slots = arrangeRow(view, besideText(view), trailing, height, Align::right);
+        for (View::Slot& slot : slots) slot.box.translate(width - trailing, 0);
+      }
       // A mark stands in the corner of the whole button, over its padding, at its own size.
       const QMarginsF padding = theme::paddingOf(view.control());
       const QSizeF whole(width + padding.left() + padding.right(),
@@ -626,6 +651,9 @@ QRectF textBox(View& view, QSizeF size) {
     case Kind::toggle: return content.adjusted(markRoom, 0, 0, 0);
     case Kind::dropdown: return content.adjusted(0, 0, -markRoom, 0);
     case Kind::button: {
+      if (figuresUnder(view, content.width())) {
+        return content.adjusted(0, 0, 0, -std::min(content.height(), figuresHeight(view) + spacingOf(view)));
+      }
       const qreal trailing = trailingWidth(view, content.width());
       return content.adjusted(0, 0, trailing > 0 ? -trailing - spacingOf(view) : 0, 0);
     }

@@ -39,6 +39,21 @@ bool isEmoji(char32_t character) {
   return (character >= 0x1f000 && character <= 0x1faff) || older.find(character) != std::u32string_view::npos;
 }
 
+/// A figure keeps to its unit and to what it counts: no line breaks inside a figure, between it and the character
+/// after it, or within the two characters of a word before it (0.1/秒, 上限180, 每级+20%).
+bool splitsFigure(const QString& text, qsizetype at) {
+  const auto inFigure = [&text](qsizetype index) {
+    if (index < 0 || index >= text.size()) return false;
+    const QChar character = text[index];
+    return character.isDigit() || QStringView(u".,%/+-×").contains(character);
+  };
+  const auto isWord = [&text](qsizetype index) {
+    return index >= 0 && index < text.size() && text[index].script() == QChar::Script_Han;
+  };
+  if (at <= 0 || at >= text.size() || text[at - 1].isSpace() || text[at].isSpace()) return false;
+  return inFigure(at - 1) || inFigure(at) || (inFigure(at + 1) && isWord(at - 1) && isWord(at));
+}
+
 }  // namespace
 
 TextBlock::TextBlock(const std::vector<Span>& spans, const theme::Type& type) : type_(type) {
@@ -93,6 +108,13 @@ std::vector<TextBlock::Line> TextBlock::wrap(qreal width) const {
       } else {
         breaks.setPosition(end);
         if (!breaks.isAtBoundary() && breaks.toPreviousBoundary() > begin) end = breaks.position();
+        // Unless the line holds nothing before the figure, which then breaks where it must.
+        qsizetype whole = end;
+        while (whole > begin && splitsFigure(text_, whole)) {
+          breaks.setPosition(whole);
+          whole = breaks.toPreviousBoundary();
+        }
+        if (whole > begin) end = whole;
       }
     }
     const qsizetype next = overflows ? end : end + 1;
@@ -101,6 +123,12 @@ std::vector<TextBlock::Line> TextBlock::wrap(qreal width) const {
     begin = next;
   }
   return lines;
+}
+
+std::vector<QString> TextBlock::lines(qreal width) const {
+  std::vector<QString> texts;
+  for (const Line& line : wrap(width)) texts.push_back(text_.mid(line.begin, line.end - line.begin));
+  return texts;
 }
 
 qreal TextBlock::heightFor(qreal width) const {

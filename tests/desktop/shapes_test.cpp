@@ -69,10 +69,18 @@ int linesOf(const Canvas::Placement& placed) {
   return static_cast<int>(std::lround(view.text().heightFor(box.width() / shrink) / (type.size * theme::lineHeight)));
 }
 
-/// A label of one word or figure, which reads wrong in two halves.
+bool liesInButton(const Control& control) {
+  for (const Control* outer = control.parent(); outer; outer = outer->parent()) {
+    if (outer->kind() == Kind::button) return true;
+  }
+  return false;
+}
+
+/// A label of one word or figure, which reads wrong in two halves: a button's, or a text beside others or on a button.
 bool isWord(const Control& control) {
   const bool inRow = control.parent() && control.parent()->kind() == Kind::row;
-  const bool label = control.kind() == Kind::button || (control.kind() == Kind::text && inRow);
+  const bool label =
+      control.kind() == Kind::button || (control.kind() == Kind::text && (inRow || liesInButton(control)));
   if (!label) return false;
   const QString text = QString::fromStdString(control.text());
   return !text.isEmpty() && text.size() <= 6 && !text.contains(u' ') && !text.contains(u'\n') && !text.contains(u'<');
@@ -212,6 +220,13 @@ class ShapesTest : public QObject {
       round.player.tap("TacticsSelect");
       round.player.tap("ButtonSituation");
       look("局势分析");
+      // The cards of a grid of two, and a row of tabs named after the kings.
+      round.player.tap("ScienceSelect");
+      round.player.press("精神修炼");
+      look("精神修炼");
+      round.player.tap("OverlordSelect");
+      round.player.press("OpenSitennouMenu");
+      look("四天王");
     }
     verifyNone(faults);
   }

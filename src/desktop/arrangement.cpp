@@ -446,6 +446,20 @@ Slots arrangeInColumns(View& view, qreal width, qreal height) {
   return slots;
 }
 
+/// Where the letters of a view's text stand within its text box: each character an em square, on the box's middle.
+QRectF letters(View& view, const QRectF& box) {
+  const theme::Type type = theme::typeOf(view.control(), view.isWide());
+  const qreal width = std::min(view.text().width(), box.width());
+  const qreal left = type.align == Align::centre  ? box.center().x() - width / 2
+                     : type.align == Align::right ? box.right() - width
+                                                  : box.left();
+  const qreal height = std::min(view.text().heightFor(box.width()), box.height());
+  return {left, box.center().y() - std::min<qreal>(type.size, height) / 2, width, std::min<qreal>(type.size, height)};
+}
+
+/// Between a mark and the letters of its button's label.
+constexpr qreal markClearance = 2;
+
 /// Whether a button's label and the figures beside it would not both stay whole side by side, while each would alone:
 /// the figures then stand under the label, at the right, as a narrow card reads best.
 bool figuresUnder(View& button, qreal width) {
@@ -489,17 +503,26 @@ Slots arrangeContent(View& view, qreal width, std::optional<qreal> height) {
         slots = arrangeRow(view, besideText(view), trailing, height, Align::right);
         for (View::Slot& slot : slots) slot.box.translate(width - trailing, 0);
       }
-      // A mark stands in the corner of the whole button, over its padding, at its own size.
+      // A mark stands in the corner of the whole button, over its padding, at its own size; where the label reaches
+      // into the corner, it leans out over the button's edge, by as much as half its width, to stand clear of it.
       const QMarginsF padding = theme::paddingOf(view.control());
       const QSizeF whole(width + padding.left() + padding.right(),
                          height.value_or(0) + padding.top() + padding.bottom());
+      const QRectF label = letters(view, textBox(view, whole).translated(-padding.left(), -padding.top()));
       for (View* child : view.children()) {
         const std::optional<Place> place = child->hints().place;
         if (!place) continue;
         const QSizeF size(std::min(child->naturalWidth(), whole.width()), child->heightFor(child->naturalWidth()));
-        const QPointF corner((whole.width() - size.width()) * place->x - padding.left(),
-                             (whole.height() - size.height()) * place->y - padding.top());
-        slots.push_back({child, {corner, size}});
+        QRectF mark(QPointF((whole.width() - size.width()) * place->x - padding.left(),
+                            (whole.height() - size.height()) * place->y - padding.top()),
+                    size);
+        const QRectF dot = letters(*child, mark);
+        if (label.intersects(dot)) {
+          const qreal lean = std::min(size.width() / 2, place->x >= 0.5F ? label.right() - dot.left() + markClearance
+                                                                         : dot.right() - label.left() + markClearance);
+          mark.translate(place->x >= 0.5F ? lean : -lean, 0);
+        }
+        slots.push_back({child, mark});
       }
       return slots;
     }

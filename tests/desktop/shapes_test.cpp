@@ -76,6 +76,19 @@ bool liesInButton(const Control& control) {
   return false;
 }
 
+/// Where the letters of a control's one line of text stand, in pixels: each character an em square, on the middle of
+/// its text box, as the text is drawn.
+QRectF inkOf(const Canvas& scene, const Canvas::Placement& placed) {
+  View& view = *placed.view;
+  const QRectF box = textBox(view, placed.box.size()).translated(placed.box.topLeft());
+  const theme::Type type = theme::typeOf(view.control(), view.isWide());
+  const qreal width = std::min(view.text().width(), box.width());
+  const qreal left = type.align == Align::centre  ? box.center().x() - width / 2
+                     : type.align == Align::right ? box.right() - width
+                                                  : box.left();
+  return scene.toPixels(QRectF(left, box.center().y() - type.size / 2.0, width, type.size));
+}
+
 /// A label of one word or figure, which reads wrong in two halves: a button's, or a text beside others or on a button.
 bool isWord(const Control& control) {
   const bool inRow = control.parent() && control.parent()->kind() == Kind::row;
@@ -193,6 +206,13 @@ class ShapesTest : public QObject {
     const QRectF drawn = round.window.boxOf(dot);
     QVERIFY2(tab.contains(drawn.center()) && drawn.top() - tab.top() < 2 && tab.right() - drawn.right() < 2,
              round.where().c_str());
+    // Clear of the letters, by a pixel at least.
+    const QRectF letters = inkOf(round.scene(), *label);
+    const QRectF mark = inkOf(round.scene(), *round.scene().placementOf(dot));
+    QVERIFY2(!letters.adjusted(-1, -1, 1, 1).intersects(mark),
+             cat(round.where(), ": the dot ", std::lround(mark.left()), "..", std::lround(mark.right()), " over ",
+                 std::lround(letters.left()), "..", std::lround(letters.right()), " of the label")
+                 .c_str());
   }
 
   void noLabelBreaksInsideAWord_data() { rounds(); }
@@ -316,6 +336,24 @@ class ShapesTest : public QObject {
         if (pixel != picture.pixel(x - 1, y) && pixel != picture.pixel(x + 1, y)) ++rows;
       }
       QVERIFY2(rows < (picture.height() - top) / 2, cat(where, ": a seam at ", x, " px").c_str());
+    }
+
+    // Nor does a row one pixel high stand out of the picture across the window, lighter or darker than the rows
+    // above and below it, where two shapes meet.
+    const auto stands = [](int pixel, int above, int below) {
+      return (pixel > above && pixel > below) || (pixel < above && pixel < below);
+    };
+    for (int y = 1; y + 1 < picture.height(); ++y) {
+      int columns = 0;
+      for (int x = 0; x < picture.width(); ++x) {
+        const QRgb pixel = picture.pixel(x, y);
+        const QRgb above = picture.pixel(x, y - 1);
+        const QRgb below = picture.pixel(x, y + 1);
+        if (stands(qRed(pixel), qRed(above), qRed(below)) && stands(qBlue(pixel), qBlue(above), qBlue(below))) {
+          ++columns;
+        }
+      }
+      QVERIFY2(columns < picture.width() / 2, cat(where, ": a seam across at ", y, " px").c_str());
     }
 
     for (const LessonRow& lesson : lessons()) {

@@ -39,19 +39,23 @@ bool isEmoji(char32_t character) {
   return (character >= 0x1f000 && character <= 0x1faff) || older.find(character) != std::u32string_view::npos;
 }
 
-/// A figure keeps to its unit and to what it counts: no line breaks inside a figure, between it and the character
-/// after it, or within the two characters of a word before it (0.1/秒, 上限180, 每级+20%).
+/// A figure keeps to its unit and to what it counts: no line breaks inside a figure, between it and the word after it,
+/// or before it within the word of two characters that it follows (0.1/秒, 上限180, 每级+20%, 40个); after the
+/// punctuation between two figures a line may break.
 bool splitsFigure(const QString& text, qsizetype at) {
   const auto inFigure = [&text](qsizetype index) {
     if (index < 0 || index >= text.size()) return false;
     const QChar character = text[index];
     return character.isDigit() || QStringView(u".,%/+-×").contains(character);
   };
-  const auto isWord = [&text](qsizetype index) {
+  const auto isHan = [&text](qsizetype index) {
     return index >= 0 && index < text.size() && text[index].script() == QChar::Script_Han;
   };
-  if (at <= 0 || at >= text.size() || text[at - 1].isSpace() || text[at].isSpace()) return false;
-  return inFigure(at - 1) || inFigure(at) || (inFigure(at + 1) && isWord(at - 1) && isWord(at));
+  const auto inWord = [&](qsizetype index) { return isHan(index) || (index < text.size() && text[index].isLetter()); };
+  if (at <= 0 || at >= text.size()) return false;
+  if (inFigure(at - 1)) return inFigure(at) || inWord(at);
+  if (inFigure(at)) return inWord(at - 1);
+  return inFigure(at + 1) && isHan(at - 1) && isHan(at);
 }
 
 }  // namespace

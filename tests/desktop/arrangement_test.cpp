@@ -285,12 +285,15 @@ class ArrangementTest : public QObject {
   }
 
   /// Running text breaks between characters as Chinese does, but a figure stays whole, with its unit after it and the
-  /// word of two characters before it, at whatever width it is drawn.
+  /// word of two characters before it, at whatever width it is drawn; after a comma between figures it may break.
   void aFigureStaysWithItsUnitWhereverItsTextBreaks() {
-    const TextBlock text(parseMarkup("每座神殿每秒产出信仰0.1/秒，上限180，每级+20%，共计×1.5倍"), theme::Type{});
-    const std::vector<QString> wholes{"信仰0.1/秒", "上限180，", "每级+20%，", "共计×1.5倍"};
+    const TextBlock text(
+        parseMarkup("每座神殿每秒产出信仰0.1/秒，上限180，每级+20%，共计×1.5倍，1-5个+1，6-19个+2，40个以上+4"),
+        theme::Type{});
+    const std::vector<QString> wholes{"信仰0.1/秒", "上限180，", "每级+20%，", "共计×1.5倍", "1-5个",
+                                      "+1，",       "6-19个",    "40个",       "以上+4"};
     int broken = 0;
-    for (qreal width = 6 * theme::bodySize; width < text.width(); width += 2) {
+    for (qreal width = 7 * theme::bodySize; width < text.width(); width += 2) {
       const std::vector<QString> lines = text.lines(width);
       broken += lines.size() > 1 ? 1 : 0;
       QString read;

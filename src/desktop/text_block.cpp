@@ -39,9 +39,9 @@ bool isEmoji(char32_t character) {
   return (character >= 0x1f000 && character <= 0x1faff) || older.find(character) != std::u32string_view::npos;
 }
 
-/// A figure keeps to its unit and to what it counts: no line breaks inside a figure, between it and the word after it,
-/// or before it within the word of two characters that it follows (0.1/秒, 上限180, 每级+20%, 40个); after the
-/// punctuation between two figures a line may break.
+/// A figure keeps to its unit and to what it counts: no line breaks inside a figure, nor within the word of two
+/// characters on either side of it (0.1/秒, 上限180, 每级+20%, 2食物); after the punctuation between two figures a
+/// line may break.
 bool splitsFigure(const QString& text, qsizetype at) {
   const auto inFigure = [&text](qsizetype index) {
     if (index < 0 || index >= text.size()) return false;
@@ -55,7 +55,7 @@ bool splitsFigure(const QString& text, qsizetype at) {
   if (at <= 0 || at >= text.size()) return false;
   if (inFigure(at - 1)) return inFigure(at) || inWord(at);
   if (inFigure(at)) return inWord(at - 1);
-  return inFigure(at + 1) && isHan(at - 1) && isHan(at);
+  return isHan(at - 1) && isHan(at) && (inFigure(at + 1) || inFigure(at - 2));
 }
 
 }  // namespace

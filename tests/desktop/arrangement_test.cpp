@@ -288,10 +288,11 @@ class ArrangementTest : public QObject {
   /// word of two characters before it, at whatever width it is drawn; after a comma between figures it may break.
   void aFigureStaysWithItsUnitWhereverItsTextBreaks() {
     const TextBlock text(
-        parseMarkup("每座神殿每秒产出信仰0.1/秒，上限180，每级+20%，共计×1.5倍，1-5个+1，6-19个+2，40个以上+4"),
+        parseMarkup(
+            "每座神殿每秒产出信仰0.1/秒，上限180，每级+20%，共计×1.5倍，每秒生产2食物，1-5个+1，6-19个+2，40个以上+4"),
         theme::Type{});
-    const std::vector<QString> wholes{"信仰0.1/秒", "上限180，", "每级+20%，", "共计×1.5倍", "1-5个",
-                                      "+1，",       "6-19个",    "40个",       "以上+4"};
+    const std::vector<QString> wholes{"信仰0.1/秒", "上限180，", "每级+20%，", "共计×1.5倍", "生产2食物",
+                                      "1-5个",      "+1，",      "6-19个",     "40个以",     "以上+4"};
     int broken = 0;
     for (qreal width = 7 * theme::bodySize; width < text.width(); width += 2) {
       const std::vector<QString> lines = text.lines(width);

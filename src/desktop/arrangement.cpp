@@ -31,6 +31,10 @@ constexpr qreal columnGap = theme::spacing;
 /// list it is only as high as its text, as in a tall window, so that a short topic leaves no tall empty box.
 constexpr qreal leastDockHeight = 280;
 constexpr qreal mostDockShare = 0.5;
+/// Under the list the help also leaves an open dialog all that is not a list, and of each list two rows; but it keeps
+/// this much, enough for a line of its text and its picture.
+constexpr qreal leastListRoom = 2 * touchSize + theme::spacing;
+constexpr qreal leastDockUnderList = 200;
 
 qreal sum(const Lengths& lengths) { return std::accumulate(lengths.begin(), lengths.end(), 0.0); }
 
@@ -284,6 +288,16 @@ Slots arrangeGrid(View& view, qreal width) {
 
 bool floats(const View& view) { return view.hints().place || view.control().target(); }
 
+/// A box that floats keeps this much from each side of its room, however narrow, so that it reads as a box over the
+/// screen and not as a band across it.
+constexpr qreal floatingMargin = 24;
+
+qreal floatingWidth(View& view, qreal width) {
+  const Layout& hints = view.hints();
+  const bool box = hints.look == Look::sheet && !hints.docks && hints.place;
+  return std::min(view.naturalWidth(), box ? width - 2 * floatingMargin : width);
+}
+
 bool keepsBelow(const View& view) { return view.hints().leftover.has_value(); }
 
 /// How far down the stack its panels fill, each within `height`.
@@ -348,7 +362,7 @@ Slots arrangeStack(const std::vector<View*>& children, qreal width, std::optiona
       slots.push_back({child, {}});
       continue;
     }
-    QSizeF size(floats(*child) ? std::min(child->naturalWidth(), width) : widthWithin(*child, width), 0);
+    QSizeF size(floats(*child) ? floatingWidth(*child, width) : widthWithin(*child, width), 0);
     const bool fills = bounded && !floats(*child) && hints.height == 0;
     size.setHeight(fills ? room : child->heightFor(size.width()));
     if (bounded) size.setHeight(std::min(size.height(), room));
@@ -371,30 +385,53 @@ qreal dockHeight(const std::vector<View*>& members, qreal width, qreal least, qr
   return height > 0 ? std::clamp(height, std::min(least, most), most) : 0;
 }
 
+std::vector<View*> membersOf(View& view, Column column) {
+  std::vector<View*> members;
+  for (View* child : view.children()) {
+    const Column own = child->hints().column;
+    if (own == column || (own == Column::automatic && column == Column::whole)) members.push_back(child);
+  }
+  return members;
+}
+
+/// The dialogs open in the list's column, which stand from its top: sheets that neither dock nor float. None stands
+/// within a list.
+void openDialogs(View& view, Column within, std::vector<View*>& found) {
+  for (View* child : view.children()) {
+    const Layout& hints = child->hints();
+    const Column column = hints.column == Column::automatic ? within : hints.column;
+    if (column == Column::second && hints.look == Look::sheet && !hints.docks && !floats(*child)) {
+      found.push_back(child);
+    } else if (column != Column::third && child->control().kind() != Kind::list) {
+      openDialogs(*child, column, found);
+    }
+  }
+}
+
+/// How high a dialog must stand to show all of it that does not scroll, and two rows of each of its lists.
+qreal leastHeightOf(View& dialog, qreal width) {
+  const QMarginsF padding = theme::paddingOf(dialog.control());
+  const qreal inner = width - padding.left() - padding.right();
+  qreal height = padding.top() + padding.bottom() + gaps(dialog, dialog.children().size());
+  for (View* child : dialog.children()) {
+    const qreal needs = child->heightFor(widthWithin(*child, inner));
+    height += holdsList(*child) ? std::min(needs, leastListRoom) : needs;
+  }
+  return height;
+}
+
 /// Lays the parts of the whole screen out in the columns of a wide window. In each column they stand from the top, or
 /// over one another in a stack, and the last of a panel's reaches the foot unless it is a dialog; the help panel's
-/// column is as high as the help needs.
+/// column is as high as the help needs, which the shape tells every part of the tree, so that what stands in the
+/// list's column ends above the help wherever it is laid out.
 Slots arrangeInColumns(View& view, qreal width, qreal height) {
-  const auto membersOf = [&view](Column column) {
-    std::vector<View*> members;
-    for (View* child : view.children()) {
-      const Column own = child->hints().column;
-      if (own == column || (own == Column::automatic && column == Column::whole)) members.push_back(child);
-    }
-    return members;
-  };
   const QSizeF whole(width, height);
-  const bool underTheList = view.shape().arrangement == Arrangement::twoColumns;
-  const qreal dockWidth = wideColumn(Column::third, view.shape(), whole).width();
-  const qreal dock = view.shape().docked
-                         ? dockHeight(membersOf(Column::third), dockWidth, underTheList ? 0 : leastDockHeight,
-                                      underTheList ? std::round(height * mostDockShare) : height)
-                         : 0;
+  const qreal dock = view.shape().dock;
   Slots slots;
   for (View* child : view.children()) slots.push_back({child, {}});
   for (const Column column : {Column::first, Column::second, Column::third, Column::whole}) {
     const QRectF room = wideColumn(column, view.shape(), whole, dock);
-    const std::vector<View*> members = membersOf(column);
+    const std::vector<View*> members = membersOf(view, column);
     if (members.empty()) continue;
     Slots placed = view.control().kind() == Kind::panel ? arrangeColumn(view, members, room.width(), room.height())
                                                         : arrangeStack(members, room.width(), room.height());
@@ -409,9 +446,39 @@ Slots arrangeInColumns(View& view, qreal width, qreal height) {
   return slots;
 }
 
+/// Where the letters of a view's text stand within its text box: each character an em square, on the box's middle.
+QRectF letters(View& view, const QRectF& box) {
+  const theme::Type type = theme::typeOf(view.control(), view.isWide());
+  const qreal width = std::min(view.text().width(), box.width());
+  const qreal left = type.align == Align::centre  ? box.center().x() - width / 2
+                     : type.align == Align::right ? box.right() - width
+                                                  : box.left();
+  const qreal height = std::min(view.text().heightFor(box.width()), box.height());
+  return {left, box.center().y() - std::min<qreal>(type.size, height) / 2, width, std::min<qreal>(type.size, height)};
+}
+
+/// Between a mark and the letters of its button's label.
+constexpr qreal markClearance = 2;
+
+/// Whether a button's label and the figures beside it would not both stay whole side by side, while each would alone:
+/// the figures then stand under the label, at the right, as a narrow card reads best.
+bool figuresUnder(View& button, qreal width) {
+  if (besideText(button).empty() || button.control().text().empty()) return false;
+  const qreal label = button.text().width();
+  const qreal figures = childrenSideBySide(button);
+  return label + spacingOf(button) + figures > width && label <= width && figures <= width;
+}
+
+/// How high the figures under a button's label stand.
+qreal figuresHeight(View& button) {
+  qreal tallest = 0;
+  for (View* child : besideText(button)) tallest = std::max(tallest, child->heightFor(child->naturalWidth()));
+  return tallest;
+}
+
 /// What a button's children take from its text, which keeps at least a third.
 qreal trailingWidth(View& button, qreal width) {
-  if (besideText(button).empty()) return 0;
+  if (besideText(button).empty() || figuresUnder(button, width)) return 0;
   if (button.control().text().empty()) return width;
   return std::min(childrenSideBySide(button), std::max(width * 2 / 3 - button.text().width(), width / 2));
 }
@@ -424,20 +491,38 @@ Slots arrangeContent(View& view, qreal width, std::optional<qreal> height) {
     case Kind::row: return arrangeRow(view, view.children(), width, height, view.hints().align);
     case Kind::grid: return arrangeGrid(view, width);
     case Kind::button: {
-      const qreal trailing = trailingWidth(view, width);
-      Slots slots = arrangeRow(view, besideText(view), trailing, height, Align::right);
-      for (View::Slot& slot : slots) slot.box.translate(width - trailing, 0);
-      // A mark stands in the corner of the whole button, over its padding, at its own size.
+      Slots slots;
+      if (figuresUnder(view, width)) {
+        const qreal figures = childrenSideBySide(view);
+        const qreal under = figuresHeight(view);
+        const qreal top = height ? *height - under : view.text().heightFor(width) + spacingOf(view);
+        slots = arrangeRow(view, besideText(view), figures, under, Align::right);
+        for (View::Slot& slot : slots) slot.box.translate(width - figures, top);
+      } else {
+        const qreal trailing = trailingWidth(view, width);
+        slots = arrangeRow(view, besideText(view), trailing, height, Align::right);
+        for (View::Slot& slot : slots) slot.box.translate(width - trailing, 0);
+      }
+      // A mark stands in the corner of the whole button, over its padding, at its own size; where the label reaches
+      // into the corner, it leans out over the button's edge, by as much as half its width, to stand clear of it.
       const QMarginsF padding = theme::paddingOf(view.control());
       const QSizeF whole(width + padding.left() + padding.right(),
                          height.value_or(0) + padding.top() + padding.bottom());
+      const QRectF label = letters(view, textBox(view, whole).translated(-padding.left(), -padding.top()));
       for (View* child : view.children()) {
         const std::optional<Place> place = child->hints().place;
         if (!place) continue;
         const QSizeF size(std::min(child->naturalWidth(), whole.width()), child->heightFor(child->naturalWidth()));
-        const QPointF corner((whole.width() - size.width()) * place->x - padding.left(),
-                             (whole.height() - size.height()) * place->y - padding.top());
-        slots.push_back({child, {corner, size}});
+        QRectF mark(QPointF((whole.width() - size.width()) * place->x - padding.left(),
+                            (whole.height() - size.height()) * place->y - padding.top()),
+                    size);
+        const QRectF dot = letters(*child, mark);
+        if (label.intersects(dot)) {
+          const qreal lean = std::min(size.width() / 2, place->x >= 0.5F ? label.right() - dot.left() + markClearance
+                                                                         : dot.right() - label.left() + markClearance);
+          mark.translate(place->x >= 0.5F ? lean : -lean, 0);
+        }
+        slots.push_back({child, mark});
       }
       return slots;
     }
@@ -546,6 +631,22 @@ QRectF wideColumn(Column column, const Shape& shape, QSizeF whole, qreal dock) {
   }
 }
 
+qreal dockHeightOf(View& root, QSizeF whole) {
+  const Shape& shape = root.shape();
+  if (!shape.isWide() || !shape.docked) return 0;
+  const qreal height = whole.height();
+  const qreal width = wideColumn(Column::third, shape, whole).width();
+  if (shape.arrangement != Arrangement::twoColumns) {
+    return dockHeight(membersOf(root, Column::third), width, leastDockHeight, height);
+  }
+  std::vector<View*> dialogs;
+  openDialogs(root, Column::automatic, dialogs);
+  qreal most = std::round(height * mostDockShare);
+  const qreal listWidth = wideColumn(Column::second, shape, whole).width();
+  for (View* dialog : dialogs) most = std::min(most, height - leastHeightOf(*dialog, listWidth));
+  return dockHeight(membersOf(root, Column::third), width, 0, std::max(most, leastDockUnderList));
+}
+
 qreal measureWidth(View& view) {
   const QMarginsF padding = theme::paddingOf(view.control());
   return std::max(contentWidth(view) + padding.left() + padding.right(), leastSide(view.control()));
@@ -573,6 +674,9 @@ QRectF textBox(View& view, QSizeF size) {
     case Kind::toggle: return content.adjusted(markRoom, 0, 0, 0);
     case Kind::dropdown: return content.adjusted(0, 0, -markRoom, 0);
     case Kind::button: {
+      if (figuresUnder(view, content.width())) {
+        return content.adjusted(0, 0, 0, -std::min(content.height(), figuresHeight(view) + spacingOf(view)));
+      }
       const qreal trailing = trailingWidth(view, content.width());
       return content.adjusted(0, 0, trailing > 0 ? -trailing - spacingOf(view) : 0, 0);
     }

@@ -11,6 +11,9 @@ namespace kelvoran {
 /// The rectangle that a column takes of a wide window's whole screen, in canvas units. The help panel's column is
 /// empty while the help is closed, and the list's takes its room; open, it is `dock` high, or as high as the window.
 QRectF wideColumn(Column column, const Shape& shape, QSizeF whole, qreal dock = 0);
+/// How high the open help panel stands in its column of the whole screen (the root's), as its text needs within its
+/// bounds; 0 while it is closed or the window is not wide.
+qreal dockHeightOf(View& root, QSizeF whole);
 /// How wide a view would be if nothing wrapped.
 qreal measureWidth(View& view);
 qreal measureHeight(View& view, qreal width);

@@ -86,7 +86,9 @@ void Canvas::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Canvas::redraw() {
   if (!root_ || !(root_->takeChanges() || stale_)) return;
-  const bool rearranged = root_->takeRearrangement() || std::exchange(stale_, false);
+  // The help's room follows what it and a dialog beside it need, which a change in either may move.
+  const bool redocked = shape_.docked && dockHeightOf(*root_, extent()) != shape_.dock;
+  const bool rearranged = root_->takeRearrangement() || std::exchange(stale_, false) || redocked;
   const std::vector<View*> moved = root_->takeMoved();
   if (rearranged || !placeMoved(moved)) placeAnew();
   compositor_.finish();
@@ -104,6 +106,11 @@ void Canvas::placeAnew() {
   const bool docked = shape_.isWide() && holdsDockedSheet(*root_, false);
   if (docked != shape_.docked) {
     shape_.docked = docked;
+    root_->setShape(shape_);
+  }
+  // The help's height reaches every part of the tree that stands beside it, as its own arrangement could not tell them.
+  if (const qreal dock = dockHeightOf(*root_, extent()); dock != shape_.dock) {
+    shape_.dock = dock;
     root_->setShape(shape_);
   }
   density_ = window()->effectiveDevicePixelRatio();

@@ -20,6 +20,9 @@ struct Shape {
   QSizeF extent;   ///< the canvas, in units, which fills the window
   /// Whether the docked help panel is open, so that its column takes room from the list's.
   bool docked = false;
+  /// How high the open help stands in its column, in canvas units: the whole arrangement knows it, so that the list
+  /// and its dialogs end above it wherever in the tree they stand.
+  qreal dock = 0;
 
   bool isWide() const { return arrangement != Arrangement::portrait; }
   bool operator==(const Shape&) const = default;

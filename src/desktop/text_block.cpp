@@ -39,6 +39,25 @@ bool isEmoji(char32_t character) {
   return (character >= 0x1f000 && character <= 0x1faff) || older.find(character) != std::u32string_view::npos;
 }
 
+/// A figure keeps to its unit and to what it counts: no line breaks inside a figure, nor within the word of two
+/// characters on either side of it (0.1/秒, 上限180, 每级+20%, 2食物); after the punctuation between two figures a
+/// line may break.
+bool splitsFigure(const QString& text, qsizetype at) {
+  const auto inFigure = [&text](qsizetype index) {
+    if (index < 0 || index >= text.size()) return false;
+    const QChar character = text[index];
+    return character.isDigit() || QStringView(u".,%/+-×").contains(character);
+  };
+  const auto isHan = [&text](qsizetype index) {
+    return index >= 0 && index < text.size() && text[index].script() == QChar::Script_Han;
+  };
+  const auto inWord = [&](qsizetype index) { return isHan(index) || (index < text.size() && text[index].isLetter()); };
+  if (at <= 0 || at >= text.size()) return false;
+  if (inFigure(at - 1)) return inFigure(at) || inWord(at);
+  if (inFigure(at)) return inWord(at - 1);
+  return isHan(at - 1) && isHan(at) && (inFigure(at + 1) || inFigure(at - 2));
+}
+
 }  // namespace
 
 TextBlock::TextBlock(const std::vector<Span>& spans, const theme::Type& type) : type_(type) {
@@ -93,6 +112,13 @@ std::vector<TextBlock::Line> TextBlock::wrap(qreal width) const {
       } else {
         breaks.setPosition(end);
         if (!breaks.isAtBoundary() && breaks.toPreviousBoundary() > begin) end = breaks.position();
+        // Unless the line holds nothing before the figure, which then breaks where it must.
+        qsizetype whole = end;
+        while (whole > begin && splitsFigure(text_, whole)) {
+          breaks.setPosition(whole);
+          whole = breaks.toPreviousBoundary();
+        }
+        if (whole > begin) end = whole;
       }
     }
     const qsizetype next = overflows ? end : end + 1;
@@ -101,6 +127,12 @@ std::vector<TextBlock::Line> TextBlock::wrap(qreal width) const {
     begin = next;
   }
   return lines;
+}
+
+std::vector<QString> TextBlock::lines(qreal width) const {
+  std::vector<QString> texts;
+  for (const Line& line : wrap(width)) texts.push_back(text_.mid(line.begin, line.end - line.begin));
+  return texts;
 }
 
 qreal TextBlock::heightFor(qreal width) const {

@@ -20,6 +20,8 @@ class TextBlock {
   /// Of its longest line, unwrapped.
   qreal width() const { return width_; }
   qreal heightFor(qreal width) const;
+  /// The lines that it is drawn on at this width.
+  std::vector<QString> lines(qreal width) const;
   /// Draws it centred from top to bottom, in the inks of `owner`, and smaller if it would not fit otherwise.
   void draw(QPainter& painter, const QRectF& box, const Control& owner) const;
   /// The type size of its smallest characters as `draw` draws them in a box of this size; 0 for no text.

@@ -86,7 +86,7 @@ const std::vector<View::Slot>& View::arrange(QSizeF size) {
 }
 
 void View::setShape(const Shape& shape) {
-  const Shape kept{.arrangement = shape.arrangement, .docked = shape.docked};
+  const Shape kept{.arrangement = shape.arrangement, .docked = shape.docked, .dock = shape.dock};
   if (shape_ == kept) return;
   const bool rearranged = shape_.arrangement != kept.arrangement;
   shape_ = kept;

@@ -109,7 +109,7 @@ class View final : public ControlObserver {
   int remeasuredIn_ = -1;
   std::optional<qreal> naturalBefore_;
   std::optional<QSizeF> measuredBefore_;
-  /// Only its arrangement and whether the help is docked; the scale is the canvas's.
+  /// Only its arrangement and whether and how high the help is docked; the scale is the canvas's.
   Shape shape_;
 };
 

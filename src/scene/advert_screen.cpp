@@ -60,7 +60,8 @@ void layOutAdverts(Stage& ui) {
   layOutRewardPanel(ui);
   layOutConsent(ui);
   Control& advert = ui.useRewardVideoAd.surface();
-  ui.dialogs.add(advert.onShow([&advert] { advert.raise(); }));
+  // Over the box that offered it.
+  ui.boxes.add(advert.onShow([&advert] { advert.raise(); }));
 }
 
 }  // namespace kelvoran

@@ -57,8 +57,9 @@ Control& kingPage(Stage& ui, King king) {
 
 void layOutKings(Stage& ui) {
   Sitennou& kings = ui.useSitennou;
-  // Close together and with little padding, so that the longest name keeps to one line in a wide window's dialog.
-  Control& tabs = ui.grid(5).spacing(4);
+  // Close together and with little padding, so that the longest name keeps to one line in a wide window's dialog, and
+  // on two lines of tabs where the dialog is narrower still.
+  Control& tabs = ui.grid(5).spacing(4).fitsColumns();
   Control& help = ui.helpButton("四天王说明help").named("SitennouHelp").alsoNamed("四天王说明help");
   Control& list = ui.list(
       {ui.row({kings.SitenImg.size(128, 128), ui.caption("四天王有五名，这是常识。").stretch(), ui.panel({help})})});

@@ -155,37 +155,27 @@ Control& newGameQuestion(Stage& ui) {
       });
 }
 
-/// Asked before a quit that would lose play: the question stands in front of everything, the tutorial included.
+/// Asked before a quit that would lose play, framed as every box is: the question stands in front of everything, the
+/// tutorial included.
 Control& quitQuestion(Stage& ui) {
   Main& main = ui.useMain;
-  Control& card = ui.card({
-      ui.heading("退出游戏").align(Align::centre),
+  Control& box = ui.floating(ui.panel({
+      ui.head("退出游戏", ui.closeButton("CancelQuit", "关闭", [&main] { main.QuitQuestion.hide(); })),
       main.QuitMSG,
-      ui.row({
-          ui.closeButton("CancelQuit", "取消", [&main] { main.QuitQuestion.hide(); }).stretch(),
-          ui.button("QuitAnyway", "仍然退出", [&main] { main.QuitAnyway(); }).look(Look::primary).stretch(),
-      }),
-  });
-  return main.QuitQuestion.look(Look::scrim)
-      .modal()
-      .column(Column::whole)
-      .hide()
-      .add(card.at(0.5F, 0.5F).width(640).padding(24).spacing(16).column(Column::second));
+      ui.button("QuitAnyway", "仍然退出", [&main] { main.QuitAnyway(); }).look(Look::primary),
+  }));
+  return main.QuitQuestion.look(Look::scrim).modal().column(Column::whole).hide().add(box.column(Column::second));
 }
 
 /// Shown while the save that quitting asked for is being written, which a slow disk can take seconds over: the game
-/// stands still behind it, and nothing can be done until it closes.
+/// stands still behind it, and nothing can be done until it closes, so it has no button.
 Control& savingBox(Stage& ui) {
   Main& main = ui.useMain;
-  Control& card = ui.card({
-      ui.heading("保存中…").align(Align::centre),
-      ui.text("存好之后游戏就会关闭。").align(Align::centre),
-  });
-  return main.SavingBox.look(Look::scrim)
-      .modal()
-      .column(Column::whole)
-      .hide()
-      .add(card.at(0.5F, 0.5F).width(640).padding(24).spacing(16).column(Column::second));
+  Control& box = ui.floating(ui.panel({
+      ui.text("保存中…").look(Look::title),
+      ui.text("存好之后游戏就会关闭。"),
+  }));
+  return main.SavingBox.look(Look::scrim).modal().column(Column::whole).hide().add(box.column(Column::second));
 }
 
 /// The picture covers the whole window, keeping its figures whole; the game's name stands in the sky above them and the
@@ -242,6 +232,7 @@ void layOutMainScreen(Stage& ui) {
       // Out of sight while the tutorial speaks, so that no topic read or message shown before stands beside the
       // lesson as if it were about it; it comes back as it was when the lesson closes, and no notice is lost.
       ui.panel({ui.upperHalf({helpPanel(ui)}).docks()}).column(Column::third).hiddenWhile(ui.useTeach.TeachMenu),
+      ui.boxes,
       ui.tutorial,
       startPanel(ui),
       quitQuestion(ui),

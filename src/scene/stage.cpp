@@ -63,13 +63,10 @@ Control& Stage::dialog(Control& panel, const DialogStyle& style, Children conten
   // One frame for every dialog: its title at the left and 关闭 at the right of its head, and what confirms at its foot.
   Control& close =
       closeButton(std::string(style.closeName), "关闭", style.onClose ? style.onClose : [&panel] { panel.hide(); });
-  panel.hide()
-      .look(Look::sheet)
-      .add(row({text(style.title).look(Look::title).align(Align::left).stretch(), close.width(120)}))
-      .add(content);
+  panel.hide().look(Look::sheet).add(head(style.title, close)).add(content);
   if (style.confirm) panel.add(style.confirm->look(Look::primary));
 
-  if (style.size == DialogSize::small) panel.at(0.5F, 0.62F).width(smallDialogWidth).padding(24).spacing(16);
+  if (style.size == DialogSize::small) floating(panel);
   // A dialog is as high as its content needs, up to the foot of its room, past which its lists scroll; only one that
   // stands for the whole screen fills it. Each stands at the top of its room, and what it covers of the room below it
   // shows dimmed and takes no tap: the player sees where it was opened, and no wall of one colour. A modal one dims the
@@ -77,7 +74,11 @@ Control& Stage::dialog(Control& panel, const DialogStyle& style, Children conten
   const bool floats = style.size == DialogSize::small;
   const bool overTabs = style.size == DialogSize::lower || style.size == DialogSize::full;
   Control* below = overTabs && !style.modal ? &this->panel().look(Look::scrim).stretch() : nullptr;
-  Control& frame = style.size == DialogSize::full ? this->panel({panel}).spacing(0) : panel;
+  // One over the whole screen of a tall window makes room for the open help, which stands over the upper half there,
+  // as one over the tabs leaves it: nothing of the dialog lies under the help. A wide window docks the help beside it.
+  const bool wholeScreen = style.size == DialogSize::full || style.size == DialogSize::screen;
+  if (style.size == DialogSize::screen) panel.stretch();
+  Control& frame = wholeScreen ? this->panel({upperHalf().shownWith(useHelp.helpPanel), panel}).spacing(0) : panel;
   if (below && style.size == DialogSize::full) frame.add(*below);
   Control& layer = (style.size == DialogSize::lower ? this->panel({upperHalf(), panel}).spacing(0) : stack({frame}))
                        .shownWith(panel);
@@ -99,9 +100,17 @@ Control& Stage::dialog(Control& panel, const DialogStyle& style, Children conten
   } else {
     layer.column(column);
   }
-  dialogs.add(layer.onShow([&layer] { layer.raise(); }));
+  (floats ? boxes : dialogs).add(layer.onShow([&layer] { layer.raise(); }));
   if (!floats) dock(panel, layer);
   return panel;
+}
+
+Control& Stage::head(std::string_view title, Control& close) {
+  return row({text(title).look(Look::title).align(Align::left).stretch(), close.width(120)});
+}
+
+Control& Stage::floating(Control& sheet) {
+  return sheet.look(Look::sheet).at(0.5F, 0.62F).width(smallDialogWidth).padding(24).spacing(16);
 }
 
 void Stage::dock(Control& panel, Control& layer) {

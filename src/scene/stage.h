@@ -82,6 +82,10 @@ class Stage : public Links {
   Control& tab(Control& select, Control& menu, Children content);
   /// Frames `panel` as a dialog, closed until someone shows it. Bind its refresh with `onShow`.
   Control& dialog(Control& panel, const DialogStyle& style, Children content);
+  /// The head of every dialog: its title at the left and the button that closes it at the right.
+  Control& head(std::string_view title, Control& close);
+  /// Gives a dark sheet the place and measures of a box that floats, as every such box has them.
+  Control& floating(Control& sheet);
   /// A button that Escape works too.
   Control& closeButton(std::string name, std::string_view label, Action action);
   /// A button that Enter and Space press while it is within reach, whatever has the keyboard's focus.
@@ -100,6 +104,8 @@ class Stage : public Links {
   List counters;  ///< the resource rows
   Stack notices;  ///< below the resource rows
   Stack dialogs;
+  /// The boxes that float, each modal: in front of the docked help, which dims behind them as all else does.
+  Stack boxes;
   Stack tutorial;  ///< in front of the dialogs
   Stack popUps;    ///< in front of everything, in the meadow; they take no taps
 

@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "desktop/text_block.h"
 #include "desktop/theme.h"
 #include "desktop/window.h"
 
@@ -281,6 +282,28 @@ class ArrangementTest : public QObject {
       // little higher or lower, so that its share of the way moves a little with them.
       QVERIFY2(std::abs(list->value() - 0.5F) < 0.1F, qPrintable(QString::number(list->value())));
     }
+  }
+
+  /// Running text breaks between characters as Chinese does, but a figure stays whole, with its unit after it and the
+  /// word of two characters before it, at whatever width it is drawn; after a comma between figures it may break.
+  void aFigureStaysWithItsUnitWhereverItsTextBreaks() {
+    const TextBlock text(
+        parseMarkup(
+            "每座神殿每秒产出信仰0.1/秒，上限180，每级+20%，共计×1.5倍，每秒生产2食物，1-5个+1，6-19个+2，40个以上+4"),
+        theme::Type{});
+    const std::vector<QString> wholes{"信仰0.1/秒", "上限180，", "每级+20%，", "共计×1.5倍", "生产2食物",
+                                      "1-5个",      "+1，",      "6-19个",     "40个以",     "以上+4"};
+    int broken = 0;
+    for (qreal width = 7 * theme::bodySize; width < text.width(); width += 2) {
+      const std::vector<QString> lines = text.lines(width);
+      broken += lines.size() > 1 ? 1 : 0;
+      QString read;
+      for (const QString& line : lines) read += line + u'|';
+      for (const QString& whole : wholes) {
+        QVERIFY2(read.contains(whole), qPrintable(QStringLiteral("%1 at %2").arg(read).arg(width)));
+      }
+    }
+    QVERIFY(broken > 100);
   }
 
   void resizingSwitchesAtOnceAndKeepsTheListWhereItWas() {

@@ -4,10 +4,14 @@
 
 // The meta-object compiler cannot read the Chinese names of the game's items.
 #ifndef Q_MOC_RUN
+#include "core/main_controller.h"
 #include "desktop/window.h"
 #include "drive/player.h"
 #include "drive/records.h"
 #include "drive/window_camera.h"
+#include "governance/restart.h"
+#include "interface/setup.h"
+#include "research/science_list.h"
 #endif
 
 namespace kelvoran {
@@ -91,6 +95,60 @@ class ReachTest : public QObject {
     for (const std::string& fault : faults) qInfo().noquote() << QString::fromStdString(fault);
     QVERIFY2(faults.empty(), cat(faults.size(), " faults, listed above").c_str());
     QVERIFY(looks > 3);
+  }
+
+  void withTheHelpOpenEveryRowCanStillBeTapped_data() {
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : {QSize(720, 1'280), QSize(768, 1'024), QSize(1'000, 1'000), QSize(1'024, 768),
+                             QSize(1'280, 720), QSize(2'560, 1'080)}) {
+      QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+  }
+  /// The help opened over a late round leaves every row of every tab, and of the dialogs that fill the list's room,
+  /// within a tap: the list ends above the help, or a dialog over the whole screen makes room for it.
+  void withTheHelpOpenEveryRowCanStillBeTapped() {
+    QFETCH(QSize, size);
+    Player player;
+    Window window;
+    window.resize(size);
+    window.setRoot(player.game().root());
+    player.record() = lateRecord();
+    player.record().TeachNum = 99;
+    player.tap("buttonNewGame");
+    player.wait(1);
+    player.tap("饲养史莱姆help");
+    std::set<std::string> faults;
+    // Every control that the scene offers within the part that is open, whether its list shows it now or not.
+    const auto look = [&](std::string_view opened, const Control& part) {
+      QVERIFY2(player.sees("helpPanel"), cat("the help closed with ", opened).c_str());
+      for (Control* control : reachableControls(player.game().root())) {
+        if (!control->isWithin(part)) continue;
+        const Aim aim = window.aimAt(*control);
+        if (aim.point) continue;
+        faults.insert(cat(nameOf(*control), " in ", opened, ": covered by ",
+                          aim.cover ? nameOf(*aim.cover) : "nothing, yet not in sight"));
+      }
+    };
+    const Control& tabs = player.links().useMain.SBottom;
+    for (const char* tab :
+         {"MainSelect", "ScienceSelect", "TacticsSelect", "PoliticsSelect", "EngineerSelect", "ReligionSelect",
+          "ElectricSelect", "MiracleSelect", "MemorySelect", "OverlordSelect", "PandaemoniumSelect", "EpicSelect"}) {
+      player.tap(tab);
+      look(tab, tabs);
+    }
+    player.tap("ScienceSelect");
+    player.tap("ShowScienceList");
+    look("科技一览", player.links().useScienceList.dialog);
+    player.tap("ScienceList/Close");
+    player.tap("OpenSetupMenu");
+    look("设置", player.links().useSetup.SetupMenu);
+    player.tap("SetupMenu/Close");
+    // Its first card's topic is long, and the help then stands over the upper half of a tall window.
+    player.links().useRestart.Restart世界大战();
+    player.press("经验计算方法help");
+    look("时之沙", player.links().useRestart.ReStartMenu);
+    for (const std::string& fault : faults) qInfo().noquote() << QString::fromStdString(fault);
+    QVERIFY2(faults.empty(), cat(faults.size(), " faults, listed above").c_str());
   }
 
   /// Behind the settings nothing of the tab can be tapped, and the refusal names them; once they are closed, a row far

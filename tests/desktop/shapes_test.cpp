@@ -13,6 +13,7 @@
 #ifndef Q_MOC_RUN
 #include "core/economy/production.h"
 #include "core/main_controller.h"
+#include "core/save/save.h"
 #include "drive/player.h"
 #include "drive/records.h"
 #include "help/help.h"
@@ -68,10 +69,31 @@ int linesOf(const Canvas::Placement& placed) {
   return static_cast<int>(std::lround(view.text().heightFor(box.width() / shrink) / (type.size * theme::lineHeight)));
 }
 
-/// A label of one word or figure, which reads wrong in two halves.
+bool liesInButton(const Control& control) {
+  for (const Control* outer = control.parent(); outer; outer = outer->parent()) {
+    if (outer->kind() == Kind::button) return true;
+  }
+  return false;
+}
+
+/// Where the letters of a control's one line of text stand, in pixels: each character an em square, on the middle of
+/// its text box, as the text is drawn.
+QRectF inkOf(const Canvas& scene, const Canvas::Placement& placed) {
+  View& view = *placed.view;
+  const QRectF box = textBox(view, placed.box.size()).translated(placed.box.topLeft());
+  const theme::Type type = theme::typeOf(view.control(), view.isWide());
+  const qreal width = std::min(view.text().width(), box.width());
+  const qreal left = type.align == Align::centre  ? box.center().x() - width / 2
+                     : type.align == Align::right ? box.right() - width
+                                                  : box.left();
+  return scene.toPixels(QRectF(left, box.center().y() - type.size / 2.0, width, type.size));
+}
+
+/// A label of one word or figure, which reads wrong in two halves: a button's, or a text beside others or on a button.
 bool isWord(const Control& control) {
   const bool inRow = control.parent() && control.parent()->kind() == Kind::row;
-  const bool label = control.kind() == Kind::button || (control.kind() == Kind::text && inRow);
+  const bool label =
+      control.kind() == Kind::button || (control.kind() == Kind::text && (inRow || liesInButton(control)));
   if (!label) return false;
   const QString text = QString::fromStdString(control.text());
   return !text.isEmpty() && text.size() <= 6 && !text.contains(u' ') && !text.contains(u'\n') && !text.contains(u'<');
@@ -88,6 +110,34 @@ QRectF drawnPart(Window& window, const Control& image, const char* part) {
   const QRectF box = pictureBox(image, placed->box);
   const qreal scale = box.width() / renderer.defaultSize().width();
   return scene.toPixels(QRectF(box.topLeft() + inPicture.topLeft() * scale, inPicture.size() * scale));
+}
+
+/// The dimming behind a dialog or a box.
+constexpr QColor dimming{0x0e, 0x0a, 0x1d, 0x9c};
+
+/// Whether `seen` is `under` with the dimming laid over it.
+bool dimmed(QRgb under, QRgb seen) {
+  const qreal alpha = dimming.alphaF();
+  const auto near = [&](int below, int over, int shown) {
+    return std::abs(over * alpha + below * (1 - alpha) - shown) <= 4;
+  };
+  return near(qRed(under), dimming.red(), qRed(seen)) && near(qGreen(under), dimming.green(), qGreen(seen)) &&
+         near(qBlue(under), dimming.blue(), qBlue(seen));
+}
+
+/// How many pixels of a box, but those in front of it, are dimmed from one picture to the other, and of how many.
+std::pair<int, int> dimmedWithin(const QImage& before, const QImage& after, const QRectF& box,
+                                 const QRectF& inFront = {}) {
+  int pixels = 0;
+  int seen = 0;
+  for (int y = static_cast<int>(box.top()) + 1; y < static_cast<int>(box.bottom()) - 1; ++y) {
+    for (int x = static_cast<int>(box.left()) + 1; x < static_cast<int>(box.right()) - 1; ++x) {
+      if (inFront.contains(x, y)) continue;
+      ++pixels;
+      if (dimmed(before.pixel(x, y), after.pixel(x, y))) ++seen;
+    }
+  }
+  return {seen, pixels};
 }
 
 void verifyNone(const std::set<std::string>& faults) {
@@ -156,6 +206,13 @@ class ShapesTest : public QObject {
     const QRectF drawn = round.window.boxOf(dot);
     QVERIFY2(tab.contains(drawn.center()) && drawn.top() - tab.top() < 2 && tab.right() - drawn.right() < 2,
              round.where().c_str());
+    // Clear of the letters, by a pixel at least.
+    const QRectF letters = inkOf(round.scene(), *label);
+    const QRectF mark = inkOf(round.scene(), *round.scene().placementOf(dot));
+    QVERIFY2(!letters.adjusted(-1, -1, 1, 1).intersects(mark),
+             cat(round.where(), ": the dot ", std::lround(mark.left()), "..", std::lround(mark.right()), " over ",
+                 std::lround(letters.left()), "..", std::lround(letters.right()), " of the label")
+                 .c_str());
   }
 
   void noLabelBreaksInsideAWord_data() { rounds(); }
@@ -183,6 +240,13 @@ class ShapesTest : public QObject {
       round.player.tap("TacticsSelect");
       round.player.tap("ButtonSituation");
       look("局势分析");
+      // The cards of a grid of two, and a row of tabs named after the kings.
+      round.player.tap("ScienceSelect");
+      round.player.press("精神修炼");
+      look("精神修炼");
+      round.player.tap("OverlordSelect");
+      round.player.press("OpenSitennouMenu");
+      look("四天王");
     }
     verifyNone(faults);
   }
@@ -274,6 +338,24 @@ class ShapesTest : public QObject {
       QVERIFY2(rows < (picture.height() - top) / 2, cat(where, ": a seam at ", x, " px").c_str());
     }
 
+    // Nor does a row one pixel high stand out of the picture across the window, lighter or darker than the rows
+    // above and below it, where two shapes meet.
+    const auto stands = [](int pixel, int above, int below) {
+      return (pixel > above && pixel > below) || (pixel < above && pixel < below);
+    };
+    for (int y = 1; y + 1 < picture.height(); ++y) {
+      int columns = 0;
+      for (int x = 0; x < picture.width(); ++x) {
+        const QRgb pixel = picture.pixel(x, y);
+        const QRgb above = picture.pixel(x, y - 1);
+        const QRgb below = picture.pixel(x, y + 1);
+        if (stands(qRed(pixel), qRed(above), qRed(below)) && stands(qBlue(pixel), qBlue(above), qBlue(below))) {
+          ++columns;
+        }
+      }
+      QVERIFY2(columns < picture.width() / 2, cat(where, ": a seam across at ", y, " px").c_str());
+    }
+
     for (const LessonRow& lesson : lessons()) {
       for (const std::string_view page : lesson.pages) {
         for (const QString& line : QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())).split(u'\n')) {
@@ -303,15 +385,6 @@ class ShapesTest : public QObject {
       cases.push_back({"TacticsSelect", {"ButtonSituation"}, "SituationPanel"});
       cases.push_back({"PoliticsSelect", {"buttonParliament"}, "ParliamentMenu"});
     }
-    constexpr QColor dimming{0x0e, 0x0a, 0x1d, 0x9c};
-    const auto dimmed = [&](QRgb under, QRgb seen) {
-      const qreal alpha = dimming.alphaF();
-      const auto near = [&](int below, int over, int shown) {
-        return std::abs(over * alpha + below * (1 - alpha) - shown) <= 4;
-      };
-      return near(qRed(under), dimming.red(), qRed(seen)) && near(qGreen(under), dimming.green(), qGreen(seen)) &&
-             near(qBlue(under), dimming.blue(), qBlue(seen));
-    };
     std::set<std::string> faults;
     for (const Case& step : cases) {
       round.player.tap(step.tab);
@@ -326,14 +399,8 @@ class ShapesTest : public QObject {
       if (docked.intersects(room)) room.setBottom(docked.top());
       const qreal shadow = round.scene().toPixels(QRectF(0, 0, 0, theme::shadowReach)).height();
       const QImage after = round.window.picture().convertToFormat(QImage::Format_RGB32);
-      int pixels = 0;
-      int seen = 0;
-      for (int y = static_cast<int>(box.bottom() + shadow) + 2; y < static_cast<int>(room.bottom()) - 1; ++y) {
-        for (int x = static_cast<int>(box.left()) + 1; x < static_cast<int>(box.right()) - 1; ++x) {
-          ++pixels;
-          if (dimmed(before.pixel(x, y), after.pixel(x, y))) ++seen;
-        }
-      }
+      const auto [seen, pixels] = dimmedWithin(
+          before, after, QRectF(QPointF(box.left(), box.bottom() + shadow + 1), QPointF(box.right(), room.bottom())));
       if (seen < pixels * 95 / 100) {
         faults.insert(cat(round.where(), ": ", step.dialog, " over ", pixels - seen, " of ", pixels,
                           " pixels that are not the tab dimmed"));
@@ -348,6 +415,103 @@ class ShapesTest : public QObject {
       }
       if (step.openedFrom) round.player.game().escape();
       if (!round.window.boxOf(dialog).isEmpty()) faults.insert(cat(round.where(), ": ", step.dialog, " stays"));
+    }
+    verifyNone(faults);
+  }
+
+  /// The boxes that float ask a question that must be answered first: the help docked beside them dims as all else
+  /// does and takes no tap, though what it says may still be read. Each is framed as every box is, alike at any shape:
+  /// the dark sheet, its title at the left in the title's colour, a margin to its room's sides.
+  void aBoxThatFloatsIsModalOverTheHelpTooAndFramedAsEveryBox_data() { shapesAlone(); }
+  void aBoxThatFloatsIsModalOverTheHelpTooAndFramedAsEveryBox() {
+    QFETCH(QSize, size);
+    Round round(size, true, true);
+    Player& player = round.player;
+    Help& helping = player.links().useHelp;
+    struct Case {
+      const char* box;
+      std::function<void()> open;
+    };
+    const std::vector<Case> cases{
+        {"Delete1", [&] { player.press("OpenDelete1"); }},
+        {"Out", [&] { player.links().useSave.Out.show(); }},
+        {"MadantPanel", [&] { player.press("bottonMadant"); }},
+        {"QuitQuestion", [&] { QVERIFY(!player.close()); }},
+    };
+    // A record of a later version is never saved here, so quitting asks first; the help says so meanwhile.
+    player.record().GameVer = 9;
+    player.wait(6);
+    std::set<std::string> faults;
+    struct Framing {
+      QColor face;
+      qreal titleAt;
+      QColor ink;
+      qreal margin;
+
+      bool isLike(const Framing& other) const {
+        const auto near = [](const QColor& one, const QColor& two) {
+          return std::abs(one.red() - two.red()) + std::abs(one.green() - two.green()) +
+                     std::abs(one.blue() - two.blue()) <=
+                 12;
+        };
+        return near(face, other.face) && std::abs(titleAt - other.titleAt) <= 1 && near(ink, other.ink) &&
+               std::abs(margin - other.margin) <= 1;
+      }
+      std::string said() const {
+        return cat("face ", face.name().toStdString(), ", title at ", std::lround(titleAt), " px in ",
+                   ink.name().toStdString(), ", a margin of ", std::lround(margin), " px");
+      }
+    };
+    std::optional<Framing> framing;
+    for (const Case& step : cases) {
+      const QImage before = round.window.picture().convertToFormat(QImage::Format_RGB32);
+      step.open();
+      const Control* box = &player.find(step.box);
+      // The quit question is the dimming, with the box on it.
+      if (box->layout().look == Look::scrim) box = box->children().front();
+      const QImage after = round.window.picture().convertToFormat(QImage::Format_RGB32);
+      const QRectF help = round.window.boxOf(helping.helpPanel);
+      if (help.isEmpty()) faults.insert(cat(round.where(), ": the help closed with ", step.box));
+      const auto [seen, pixels] =
+          dimmedWithin(before, after, help - (QMarginsF() + 8), round.window.boxOf(*box) + (QMarginsF() + 48));
+      if (seen < pixels * 95 / 100) faults.insert(cat(round.where(), ": the help is bright beside ", step.box));
+      for (const Reach& listed : round.window.reach()) {
+        if (listed.control->isWithin(helping.helpPanel)) {
+          faults.insert(cat(round.where(), ": ", nameOf(*listed.control), " takes a tap beside ", step.box));
+        }
+      }
+      // Its face at the middle of its left padding, where the title starts, and the colour of the title's letters;
+      // and its margin to the column that it floats in.
+      const QRectF drawn = round.window.boxOf(*box);
+      const Control& head = *box->children().front();
+      const Control& title = head.kind() == Kind::row ? *head.children().front() : head;
+      const QRectF heading = round.window.boxOf(title);
+      QRgb ink = 0;
+      int darkest = 256 * 3;
+      for (int y = static_cast<int>(heading.top()); y < static_cast<int>(heading.bottom()); ++y) {
+        for (int x = static_cast<int>(heading.left()); x < static_cast<int>(heading.right()); ++x) {
+          const QRgb pixel = after.pixel(x, y);
+          // The letters of a light title on a dark sheet are its brightest pixels.
+          if (const int sum = qRed(pixel) + qGreen(pixel) + qBlue(pixel); 768 - sum < darkest) {
+            darkest = 768 - sum;
+            ink = pixel;
+          }
+        }
+      }
+      const QRgb face = after.pixel(static_cast<int>(drawn.left() + (heading.left() - drawn.left()) / 2),
+                                    static_cast<int>(drawn.center().y()));
+      const QRectF column = round.window.boxOf(*box->parent());
+      const qreal margin = std::min(drawn.left() - column.left(), column.right() - drawn.right());
+      const Framing framed{
+          .face = QColor(face), .titleAt = heading.left() - drawn.left(), .ink = QColor(ink), .margin = margin};
+      if (!framing) framing = framed;
+      if (!framed.isLike(*framing)) {
+        faults.insert(cat(round.where(), ": ", step.box, " framed unlike ", cases.front().box, " (", framed.said(),
+                          "; ", framing->said(), ")"));
+      }
+      if (margin < 8) faults.insert(cat(round.where(), ": ", step.box, " touches the sides of its column"));
+      player.game().escape();
+      if (player.sees(step.box)) faults.insert(cat(round.where(), ": ", step.box, " stays after Escape"));
     }
     verifyNone(faults);
   }

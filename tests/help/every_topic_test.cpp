@@ -87,6 +87,36 @@ TEST_P(EveryHelpControl, LeadsOnByLinksThatAllArrive) {
   }
 }
 
+/// The lines of a text that begin with one blank: a run of them may set a column in, one alone is a slip.
+std::vector<std::string> strayBlanks(const std::string& text) {
+  std::vector<std::string> found;
+  for (std::size_t begin = 0; begin < text.size();) {
+    const std::size_t end = std::min(text.find('\n', begin), text.size());
+    if (text.compare(begin, 1, " ") == 0 && text.compare(begin, 2, "  ") != 0) {
+      found.push_back(text.substr(begin, end - begin));
+    }
+    begin = end + 1;
+  }
+  return found;
+}
+
+TEST_P(EveryHelpControl, StartsNoLineOfATopicWithAStrayBlank) {
+  player.refresh();
+  int read = 0;
+  for (const Topic& topic : allTopics()) {
+    help.SwitchHelp(topic.name);
+    if (!help.helpPanel.visible()) continue;
+    ++read;
+    for (const std::string& line : strayBlanks(player.message())) ADD_FAILURE() << topic.name << ": \"" << line << "\"";
+  }
+  EXPECT_GT(read, 1'000);
+  // And the pages that topics have of their own, written meanwhile.
+  for (const Control* control : allControls(player.game().root())) {
+    for (const std::string& line : strayBlanks(control->text()))
+      ADD_FAILURE() << control->name() << ": \"" << line << "\"";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(NewAndLate, EveryHelpControl,
                          testing::Values(Start{"NewGame", [] { return GameDate(); }}, Start{"LateGame", lateRecord}),
                          [](const auto& run) { return run.param.name; });

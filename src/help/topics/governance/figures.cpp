@@ -14,7 +14,7 @@ std::string globalBonuses(const Facts& facts) {
   const Economy& economy = facts.economy;
   const Growth factors = growth(facts.g);
   return cat("全局生产倍率将会与资源变化总量乘算（消耗也会受到影响），不会低于-90%，如超过", economy.BuffLimit,
-             "%会大幅衰减（超出部分开根号），电力 演算力 查克拉不受全局倍率影响\n目前的加成为\n\n 所有资源+",
+             "%会大幅衰减（超出部分开根号），电力 演算力 查克拉不受全局倍率影响\n目前的加成为\n\n所有资源+",
              economy.AllBuff, "%  以下数据已包含所有资源加成及衰减计算\n魔力+", economy.BuffR[mana], "%    战力+",
              economy.BuffR[power], "%    科学+", economy.BuffR[science], "%    文化+", economy.BuffR[culture],
              "%    \n生产力+", economy.BuffR[productivity], "%   信仰+", economy.BuffR[faith], "%    灵魂+",

@@ -1,12 +1,20 @@
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QSocketNotifier>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <future>
 #include <iostream>
+#include <optional>
 
 #include "core/main_controller.h"
 #include "core/save/save_folder.h"
@@ -79,6 +87,55 @@ void openWindow(Window& window, const Path& placeFile, Game& game, Device& devic
       WindowPlace{.normal = firstWindowPlace(QGuiApplication::primaryScreen()->availableGeometry())}));
 }
 
+/// The end of the pipe on which a signal wakes the event loop; none while no one listens.
+std::atomic<int> signalled{-1};
+
+/// A signal to end (the session's logout, Ctrl+C in the terminal, the terminal closed) closes the window as its close
+/// button does, so that what was played is saved once. A handler may do next to nothing, so it only wakes the event
+/// loop; a second signal of the same kind ends the game at once, as one that the player sends again means it.
+class EndingSignals {
+ public:
+  explicit EndingSignals(Window& window) {
+    if (::pipe2(pipe_.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;
+    signalled = pipe_[1];
+    notifier_.emplace(pipe_[0], QSocketNotifier::Read);
+    QObject::connect(&*notifier_, &QSocketNotifier::activated, [this, &window] {
+      std::array<char, 16> woken{};
+      while (::read(pipe_[0], woken.data(), woken.size()) > 0) {
+      }
+      window.close();
+    });
+    struct sigaction action{};
+    action.sa_handler = &wake;
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int ending : endings) sigaction(ending, &action, nullptr);
+  }
+  ~EndingSignals() {
+    for (const int ending : endings) std::signal(ending, SIG_DFL);
+    signalled = -1;
+    notifier_.reset();
+    for (const int end : pipe_) {
+      if (end >= 0) ::close(end);
+    }
+  }
+  EndingSignals(const EndingSignals&) = delete;
+  EndingSignals& operator=(const EndingSignals&) = delete;
+
+ private:
+  static constexpr std::array endings{SIGTERM, SIGINT, SIGHUP};
+
+  static void wake(int /*signal*/) {
+    const int error = errno;
+    const char woken = 0;
+    if (const int end = signalled; end >= 0) static_cast<void>(::write(end, &woken, 1));
+    errno = error;
+  }
+
+  std::array<int, 2> pipe_{-1, -1};
+  std::optional<QSocketNotifier> notifier_;
+};
+
 void keepWindowPlace(const WindowPlace& place, const Path& placeFile, Device& device) {
   try {
     writeWindowPlace(placeFile, place);
@@ -110,6 +167,7 @@ int play(DiskFiles& files, const Path& placeFile) {
   game.links().session.onQuitting = keepPlace;
   const FrameLoop loop(game, window, clock);
   openWindow(window, placeFile, game, device);
+  const EndingSignals ending(window);
   const int status = QGuiApplication::exec();
   // What was played is saved by now: the window goes at once, and the rest is written behind it.
   if (!keeping.valid()) keepPlace();
@@ -151,6 +209,9 @@ int main(int argc, char** argv) {
   // Before any thread starts, so that every thread takes from the one heap, and what a thread leaves free is used
   // again.
   mallopt(M_ARENA_MAX, 1);
+  // A file larger than the system lets the game write would end it unsaved, and leave the file half written: ignored,
+  // the write fails as a full disk's does, and the save says why.
+  std::signal(SIGXFSZ, SIG_IGN);
   qInstallMessageHandler(explainMissingDisplay);
   const QGuiApplication application(argc, argv);
   qInstallMessageHandler(nullptr);

@@ -42,8 +42,8 @@ FileFault faultOfError(int error) {
     case EPERM: return FileFault::denied;
     case EROFS: return FileFault::readOnly;
     case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return FileFault::full;
+    case EDQUOT: return FileFault::full;
+    case EFBIG: return FileFault::sizeLimit;
     case EIO: return FileFault::broken;
     case ENOTDIR:
     case EISDIR:

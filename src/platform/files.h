@@ -17,7 +17,19 @@ using Path = std::filesystem::path;
 constexpr std::size_t largestFile = 4 * 1024 * 1024;
 
 /// Why a file operation failed, told apart as far as the player can do something about it.
-enum class FileFault : std::uint8_t { other, missing, denied, readOnly, full, broken, inTheWay, tooLarge, link };
+/// `sizeLimit` is the system's limit on the size of the files that the game may write (`ulimit -f`), not the disk's.
+enum class FileFault : std::uint8_t {
+  other,
+  missing,
+  denied,
+  readOnly,
+  full,
+  broken,
+  inTheWay,
+  tooLarge,
+  link,
+  sizeLimit
+};
 
 /// What stands at a path, looked at without following a link.
 enum class Entry : std::uint8_t { none, file, link, folder, other };

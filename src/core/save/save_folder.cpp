@@ -54,6 +54,7 @@ std::string_view reasonOf(FileFault fault, bool reading) {
     case FileFault::inTheWay: return "路径被同名的文件或文件夹占用";
     case FileFault::tooLarge: return "文件超过4 MB，不是本游戏写的存档";
     case FileFault::link: return "它是一个符号链接，游戏不会跟随它";
+    case FileFault::sizeLimit: return "文件超过了系统允许游戏写入的大小（ulimit -f）";
     case FileFault::other: break;
   }
   return reading ? "无法读取" : "无法写入";

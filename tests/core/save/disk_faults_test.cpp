@@ -219,7 +219,7 @@ TEST(Folders, EachThatTheGameMakesIsFlushedIntoTheOneThatHoldsIt) {
 
 TEST_F(Disk, ASaveThatCannotBeWrittenLeavesNoHalfWrittenFileBehind) {
   saveWith(1);
-  // The system cuts the file short, as a full disk does.
+  // The system cuts the file short at the limit that it sets on the size of files, as the game ignores the signal.
   rlimit before{};
   getrlimit(RLIMIT_FSIZE, &before);
   const auto previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -230,11 +230,11 @@ TEST_F(Disk, ASaveThatCannotBeWrittenLeavesNoHalfWrittenFileBehind) {
     saveWith(2);
     setrlimit(RLIMIT_FSIZE, &before);
     EXPECT_TRUE(player.links().useSave.saveFailing()) << room;
-    EXPECT_EQ(player.links().useSave.folder.lastFault(), FileFault::full) << room;
+    EXPECT_EQ(player.links().useSave.folder.lastFault(), FileFault::sizeLimit) << room;
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file("SaveDataV2.sav.tmp")))) << room;
   }
   std::signal(SIGXFSZ, previous);
-  EXPECT_THAT(player.message(), StartsWith("存档失败：磁盘已满"));
+  EXPECT_THAT(player.message(), StartsWith("存档失败：文件超过了系统允许游戏写入的大小（ulimit -f）"));
   EXPECT_EQ(continued(), 1);
 }
 

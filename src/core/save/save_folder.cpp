@@ -393,6 +393,8 @@ void SaveFolder::backUp() {
     moveDamagedAside();
     return;
   }
+  // The old backup stays until the new one can take its place in one step: a second name that cannot be made leaves it.
+  const Path beside = temporaryFor(backup_);
   try {
     switch (files.entryAt(backup_)) {
       case Entry::none: break;
@@ -401,11 +403,25 @@ void SaveFolder::backUp() {
       case Entry::folder:
       case Entry::other: throw std::system_error(EEXIST, std::generic_category(), backup_.string());
     }
-    if (files.entryAt(backup_) != Entry::none) files.remove(backup_);
-    files.link(current_, backup_);
+    switch (files.entryAt(beside)) {
+      case Entry::none: break;
+      case Entry::file:
+      case Entry::link: files.remove(beside); break;
+      case Entry::folder:
+      case Entry::other: throw std::system_error(EEXIST, std::generic_category(), beside.string());
+    }
+    files.link(current_, beside);
+    files.move(beside, backup_);
   } catch (const std::system_error& failure) {
     log(cat("备份失败: ", failure.what()));
     backupFault_ = faultOf(failure);
+    if (files.entryAt(beside) == Entry::file) {
+      try {
+        files.remove(beside);
+      } catch (const std::system_error& left) {
+        log(left.what());
+      }
+    }
   }
 }
 

@@ -185,8 +185,8 @@ TEST_F(Disk, TheFolderIsFlushedOnceTheNewSaveIsInPlace) {
   disk.steps.clear();
   saveWith(3);
   // The current file stays in place throughout: the backup is a second name for it until the new file replaces it.
-  EXPECT_THAT(disk.steps, testing::ElementsAre("create SaveDataV2.sav.tmp", "remove SaveDataV2.bak",
-                                               "link SaveDataV2.bak", "move SaveDataV2.sav", "flush Save"));
+  EXPECT_THAT(disk.steps, testing::ElementsAre("create SaveDataV2.sav.tmp", "link SaveDataV2.bak.tmp",
+                                               "move SaveDataV2.bak", "move SaveDataV2.sav", "flush Save"));
   disk.DiskFiles::flushFolder(file(""));
   try {
     disk.DiskFiles::flushFolder(file("missing"));
@@ -194,6 +194,24 @@ TEST_F(Disk, TheFolderIsFlushedOnceTheNewSaveIsInPlace) {
   } catch (const std::system_error& failure) {
     EXPECT_EQ(faultOf(failure), FileFault::missing);
   }
+}
+
+TEST_F(Disk, TheOldBackupStaysUntilTheNewOneIsInPlace) {
+  saveWith(1);
+  saveWith(2);
+  const std::string backup = read("SaveDataV2.bak");
+  disk.linkError = EIO;
+  saveWith(3);
+  // The save goes on without a new backup, and says so; the backup before it is still there to be read.
+  EXPECT_THAT(player.message(), StartsWith("无法备份存档：磁盘读写出错\n"));
+  EXPECT_EQ(read("SaveDataV2.bak"), backup);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file("SaveDataV2.bak.tmp"))));
+
+  disk.linkError = 0;
+  const std::string third = read("SaveDataV2.sav");
+  saveWith(4);
+  EXPECT_EQ(read("SaveDataV2.bak"), third);
+  EXPECT_EQ(continued(), 4);
 }
 
 TEST(Folders, EachThatTheGameMakesIsFlushedIntoTheOneThatHoldsIt) {

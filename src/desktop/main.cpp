@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <future>
 #include <iostream>
 #include <optional>
 
@@ -136,15 +135,6 @@ class EndingSignals {
   std::optional<QSocketNotifier> notifier_;
 };
 
-void keepWindowPlace(const WindowPlace& place, const Path& placeFile, Device& device) {
-  try {
-    writeWindowPlace(placeFile, place);
-  } catch (const std::system_error& failure) {
-    device.log(cat("窗口的位置没有记下（", reasonOf(faultOf(failure), false), "）：", placeFile.string(),
-                   "\nThe window's place could not be kept in the file above."));
-  }
-}
-
 int play(DiskFiles& files, const Path& placeFile) {
   SystemClock clock;
   DesktopDevice device;
@@ -156,24 +146,19 @@ int play(DiskFiles& files, const Path& placeFile) {
   game.links().session.savesInBackground = true;
 
   Window window;
-  // The window's place is kept while the game saves as the player quits, each on its own thread, as a slow disk
-  // takes seconds over either.
-  std::future<void> keeping;
-  const auto keepPlace = [&] {
-    if (keeping.valid()) keeping.wait();
-    keeping =
-        std::async(std::launch::async, [&, place = window.place()] { keepWindowPlace(place, placeFile, device); });
-  };
-  game.links().session.onQuitting = keepPlace;
+  PlaceKeeper keeper(placeFile, device);
+  // The session outlives the window and the keeper, so it lets go of them before they go.
+  game.links().session.onQuitting = [&keeper, &window] { keeper.keep(window.place()); };
   const FrameLoop loop(game, window, clock);
   openWindow(window, placeFile, game, device);
   const EndingSignals ending(window);
   const int status = QGuiApplication::exec();
+  game.links().session.onQuitting = {};
   // What was played is saved by now: the window goes at once, and the rest is written behind it.
-  if (!keeping.valid()) keepPlace();
+  if (!keeper.started()) keeper.keep(window.place());
   window.hide();
   QCoreApplication::processEvents();
-  keeping.wait();
+  keeper.wait();
   game.close();
   return status;
 }

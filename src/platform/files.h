@@ -59,7 +59,8 @@ class Files {
   virtual std::vector<Path> list(const Path& folder) const = 0;
 
   /// Makes the folder and those above it that are not there yet, each of them flushed into the folder that holds it, so
-  /// that a power cut takes no file put in it since.
+  /// that a power cut takes no file put in it since. One that was made before, by this or `madeFolder`, and could not
+  /// be flushed then, is flushed now.
   virtual void createFolder(const Path& folder) = 0;
   /// Makes a file that is not there yet, never through a link in its place, and returns once the bytes are on the
   /// disk. Where the write fails, the file that it made is taken away again.

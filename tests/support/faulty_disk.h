@@ -59,6 +59,7 @@ struct FaultyDisk final : DiskFiles {
   }
   void flushFolder(const Path& folder) override {
     change("flush", folder);
+    fail(flushError, folder);
     DiskFiles::flushFolder(folder);
   }
   void remove(const Path& file) override {
@@ -72,8 +73,9 @@ struct FaultyDisk final : DiskFiles {
   Path unreadable;
   int readError = 0;
   int writeError = 0;
-  /// Where set, every second name for a file fails with this error.
+  /// Where set, every second name for a file, or every flush of a folder, fails with this error.
   int linkError = 0;
+  int flushError = 0;
   /// The app ends at once, as if killed, before the change of this number (counting from 0); with `tear`, halfway
   /// through the bytes where that change creates a file.
   std::ptrdiff_t stopAt = -1;

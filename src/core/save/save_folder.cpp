@@ -267,21 +267,26 @@ std::string SaveFolder::textOf(const GameDate& g) const { return cat(byteOrderMa
 bool SaveFolder::write(std::string text) {
   Files& files = platform_.files;
   backupFault_.reset();
+  bool beside = false;
   try {
     moveDamagedAside();
-    if (!files.exists(folder_)) {
-      files.createFolder(folder_);
-      log(cat("创建目录: ", folder_.string()));
-    }
+    // Asked even where the folder is there, as one made before may not have been flushed into the folder above.
+    const bool made = !files.exists(folder_);
+    files.createFolder(folder_);
+    if (made) log(cat("创建目录: ", folder_.string()));
     // The new file that the record was loaded from takes its place before another is written.
     if (fromTemporary_) replaceCurrent();
     writeBeside(files, current_, text);
+    beside = true;
     replaceCurrent();
   } catch (const std::system_error& failure) {
     log(cat("存档失败: ", failure.what()));
     lastFault_ = faultOf(failure);
+    // Only the move takes the new file away from beside the current one.
+    unflushed_ = beside && files.entryAt(temporary_) == Entry::none;
     return false;
   }
+  unflushed_ = false;
   written_ = std::move(text);
   return true;
 }

@@ -185,7 +185,7 @@ TEST_F(Disk, TheFolderIsFlushedOnceTheNewSaveIsInPlace) {
   disk.steps.clear();
   saveWith(3);
   // The current file stays in place throughout: the backup is a second name for it until the new file replaces it.
-  EXPECT_THAT(disk.steps, testing::ElementsAre("create SaveDataV2.sav.tmp", "link SaveDataV2.bak.tmp",
+  EXPECT_THAT(disk.steps, testing::ElementsAre("create Save", "create SaveDataV2.sav.tmp", "link SaveDataV2.bak.tmp",
                                                "move SaveDataV2.bak", "move SaveDataV2.sav", "flush Save"));
   disk.DiskFiles::flushFolder(file(""));
   try {
@@ -227,6 +227,24 @@ TEST(Folders, EachThatTheGameMakesIsFlushedIntoTheOneThatHoldsIt) {
   // Each before anything is put in what it holds.
   EXPECT_THAT(std::vector(disk.steps.begin(), disk.steps.begin() + 4),
               testing::ElementsAre("create Save", "flush " + top, "flush new", "flush data"));
+
+  // A folder made while its holder could not be flushed is flushed into it at the next save, though it is there.
+  const TemporaryFolder other;
+  FaultyDisk flaky(other.path() / "new/data", other.path() / "documents");
+  Player unlucky({.files = &flaky});
+  unlucky.record().TeachNum = 99;
+  unlucky.tap("buttonNewGame");
+  flaky.flushError = EIO;
+  unlucky.links().useSave.SaveGameNew();
+  EXPECT_TRUE(unlucky.links().useSave.saveFailing());
+  EXPECT_TRUE(std::filesystem::is_directory(other.path() / "new"));
+  flaky.flushError = 0;
+  flaky.steps.clear();
+  unlucky.links().useSave.SaveGameNew();
+  EXPECT_FALSE(unlucky.links().useSave.saveFailing());
+  EXPECT_THAT(
+      std::vector(flaky.steps.begin(), flaky.steps.begin() + 4),
+      testing::ElementsAre("create Save", "flush " + other.path().filename().string(), "flush new", "flush data"));
 
   disk.steps.clear();
   player.press("SaveOut");

@@ -174,7 +174,7 @@ int launch() {
 
   const Path folder =
       parser.isSet(data) ? std::filesystem::absolute(parser.value(data).toStdString()) : usualDataFolder();
-  const FolderLock lock(folder);
+  FolderLock lock(folder);
   if (lock.outcome() == FolderLock::Outcome::heldByAnother)
     return refuse(lock.refusal(),
                   "The game is already running on this data folder: go back to its window, as two "
@@ -183,6 +183,8 @@ int launch() {
     return refuse(lock.refusal(), "The data folder cannot be locked, as told above, so the game does not start.");
 
   DiskFiles files(folder, documentsFolder());
+  // A data folder deleted while the game runs is locked again before anything is written there.
+  files.keepLocked(lock);
   return play(files, folder / "window.ini");
 }
 

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/folder_lock.h"
 #include "platform/text.h"
 
 namespace kelvoran {
@@ -332,5 +333,7 @@ void DiskFiles::rename(const Path& from, const Path& to) {
 void DiskFiles::flushFolder(const Path& folder) { flushOnDisk(folder); }
 
 void DiskFiles::remove(const Path& file) { std::filesystem::remove(file); }
+
+FolderHold DiskFiles::holdDataFolder() { return lock_ ? lock_->holdAgain() : FolderHold::held; }
 
 }  // namespace kelvoran

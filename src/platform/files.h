@@ -10,6 +10,7 @@
 
 namespace kelvoran {
 
+class FolderLock;
 using Path = std::filesystem::path;
 
 /// Nothing that the game reads comes near it: a late record takes about 18 KB. A larger file, or a pasted text, is
@@ -17,7 +18,8 @@ using Path = std::filesystem::path;
 constexpr std::size_t largestFile = 4 * 1024 * 1024;
 
 /// Why a file operation failed, told apart as far as the player can do something about it.
-/// `sizeLimit` is the system's limit on the size of the files that the game may write (`ulimit -f`), not the disk's.
+/// `sizeLimit` is the system's limit on the size of the files that the game may write (`ulimit -f`), not the disk's;
+/// `lockedByAnother`, a data folder made anew while the game ran that another copy holds.
 enum class FileFault : std::uint8_t {
   other,
   missing,
@@ -28,8 +30,14 @@ enum class FileFault : std::uint8_t {
   inTheWay,
   tooLarge,
   link,
-  sizeLimit
+  sizeLimit,
+  lockedByAnother
 };
+
+/// Whether the data folder is still kept off a second copy of the game, asked before anything is written there: it is,
+/// or it was deleted while the game ran and is now made and locked anew, or another copy has taken the new one, or it
+/// could not be made and locked again.
+enum class FolderHold : std::uint8_t { held, takenAgain, byAnother, lost };
 
 /// What stands at a path, looked at without following a link.
 enum class Entry : std::uint8_t { none, file, link, folder, other };
@@ -77,6 +85,8 @@ class Files {
   virtual void flushFolder(const Path& folder) = 0;
   /// A file that is not there is no failure.
   virtual void remove(const Path& file) = 0;
+  /// Asked before anything is written in the data folder; held where no lock keeps it.
+  virtual FolderHold holdDataFolder() { return FolderHold::held; }
 };
 
 /// Where a file is written before it takes its place.
@@ -133,10 +143,15 @@ class DiskFiles : public Files {
   void rename(const Path& from, const Path& to) override;
   void flushFolder(const Path& folder) override;
   void remove(const Path& file) override;
+  FolderHold holdDataFolder() override;
+
+  /// The lock that keeps a second copy off the data folder, asked before anything is written there.
+  void keepLocked(FolderLock& lock) { lock_ = &lock; }
 
  private:
   Path dataFolder_;
   Path sharedFolder_;
+  FolderLock* lock_ = nullptr;
 };
 
 }  // namespace kelvoran

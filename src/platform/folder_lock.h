@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -23,7 +24,7 @@ class FolderLock {
   using Locking = std::function<int(int handle)>;
 
   /// Makes the data folder and its `Save` where they are not there yet, then locks them.
-  explicit FolderLock(const Path& dataFolder, Locking locking = {});
+  explicit FolderLock(Path dataFolder, Locking locking = {});
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
@@ -32,7 +33,16 @@ class FolderLock {
   /// Why the game does not start, in the player's words; empty where the lock is held.
   const std::string& refusal() const { return refusal_; }
 
+  /// Asked before anything is written in the data folder. Where the folders that it locks are no longer those at their
+  /// paths, as once they were deleted while the game ran, they are made and locked anew; another copy may have taken
+  /// them meanwhile.
+  FolderHold holdAgain();
+
  private:
+  /// Makes the folders where they are not there, and locks them.
+  void take();
+  /// Each locked folder is still the one at its path.
+  bool standsOnItsFolders() const;
   /// Empty where the folder is locked; otherwise why it is not.
   std::string lockFolder(const Path& folder);
   /// Empty where the lock file is locked, or cannot be there; otherwise why it is not.
@@ -41,8 +51,11 @@ class FolderLock {
   std::string lock(int handle, const Path& path);
   void release();
 
+  Path dataFolder_;
   Locking locking_;
   std::vector<int> handles_;
+  /// The folders locked, among the handles, and their paths.
+  std::vector<std::pair<int, Path>> folders_;
   Outcome outcome_ = Outcome::impossible;
   std::string refusal_;
 };

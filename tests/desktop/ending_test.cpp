@@ -63,6 +63,10 @@ std::string output(const std::string& command) {
   return said;
 }
 
+Path programNamed(std::string_view name) {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
 /// An X display of its own, on the first number that is free.
 class Display {
  public:
@@ -104,7 +108,7 @@ class Launched {
  public:
   Launched(const Path& data, const Display& display, std::optional<rlim_t> fileSize = std::nullopt)
       : log_(data.parent_path() / "log"), display_(display.name()) {
-    const Path game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kelvoran";
+    const Path game = programNamed("kelvoran");
     game_ = fork();
     if (game_ != 0) return;
     setenv("DISPLAY", display_.c_str(), 1);
@@ -175,6 +179,12 @@ class Ending : public testing::Test {
   }
 
   Path file(std::string_view name) const { return data / "Save" / name; }
+  /// The save that stands once the game has begun. Where the start panel stood for five seconds, as it may on a loaded
+  /// machine, the game saves at once as it begins, on its first frames.
+  ino_t saveInPlay() const {
+    std::this_thread::sleep_for(1s);
+    return fileAt(file("SaveDataV2.sav"));
+  }
 
   /// Ended as by the close button: what was played is saved once, the window's place is kept, and nothing stays.
   void expectEndedAsByTheCloseButton(Launched& game) {
@@ -191,17 +201,17 @@ class Ending : public testing::Test {
   const TemporaryFolder folder;
   const Path data = folder.path() / "data";
   const Display display;
-  /// The save before the game was launched.
+  /// The save that stood as the game was launched, or once it had begun.
   ino_t saved = 0;
 };
 
 TEST_F(Ending, ASignalToEndSavesOnceAndEndsAsTheCloseButtonDoes) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(strsignal(signal));
-    saved = fileAt(file("SaveDataV2.sav"));
     std::filesystem::remove(data / "window.ini");
     Launched game(data, display);
     ASSERT_TRUE(game.continues()) << game.log();
+    saved = saveInPlay();
     kill(game.pid(), signal);
     expectEndedAsByTheCloseButton(game);
   }
@@ -210,12 +220,41 @@ TEST_F(Ending, ASignalToEndSavesOnceAndEndsAsTheCloseButtonDoes) {
 TEST_F(Ending, AWindowDestroyedFromOutsideSavesOnceAndEndsTheGame) {
   Launched game(data, display);
   ASSERT_TRUE(game.continues()) << game.log();
+  saved = saveInPlay();
   std::system(cat("DISPLAY=", display.name(), " xdotool windowclose ", game.window()).c_str());
   expectEndedAsByTheCloseButton(game);
 
   // The next launch opens its own window, rather than send the player back to one that is gone.
   Launched next(data, display);
   EXPECT_TRUE(next.continues()) << next.log();
+}
+
+TEST_F(Ending, ADataFolderDeletedWhileTheGameRunsIsLockedAgainBeforeAnythingIsWrittenThere) {
+  Launched game(data, display);
+  ASSERT_TRUE(game.continues()) << game.log();
+  std::filesystem::remove_all(data);
+  // A second copy, the driver, which waits for its commands, starts on the folder that is free to be taken now.
+  const std::string driver = cat("'", programNamed("kelvoran-drive").string(), "' --data '", data.string(), "'");
+  std::FILE* second = popen(cat(driver, " >/dev/null 2>&1").c_str(), "w");
+  ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(file("kelvoran.lock")); }));
+  // The game's next save, five seconds in, is not written beside it.
+  EXPECT_TRUE(waitFor([&] {
+    return game.log().find("存档失败") != std::string::npos || std::filesystem::exists(file("SaveDataV2.sav"));
+  }));
+  EXPECT_FALSE(std::filesystem::exists(file("SaveDataV2.sav"))) << "written beside another copy";
+  EXPECT_EQ(pclose(second), 0);
+
+  // Once the other copy has gone, the game takes the folder again, and saves in it.
+  EXPECT_TRUE(waitFor([&] { return std::filesystem::exists(file("SaveDataV2.sav")); }));
+  EXPECT_THAT(game.log(), HasSubstr("已重新创建并加锁"));
+  std::FILE* third = popen(cat(driver, " </dev/null 2>&1").c_str(), "r");
+  std::array<char, 256> said{};
+  const std::size_t count = std::fread(said.data(), 1, said.size(), third);
+  EXPECT_EQ(WEXITSTATUS(pclose(third)), 2);
+  EXPECT_THAT(std::string(said.data(), count), HasSubstr("游戏已经在运行了"));
+  kill(game.pid(), SIGTERM);
+  const std::optional<int> status = game.ended();
+  EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
 }
 
 TEST_F(Ending, AFileSizeLimitFailsTheSaveAndLeavesNothingHalfWritten) {

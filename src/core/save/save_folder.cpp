@@ -55,6 +55,9 @@ std::string_view reasonOf(FileFault fault, bool reading) {
     case FileFault::tooLarge: return "文件超过4 MB，不是本游戏写的存档";
     case FileFault::link: return "它是一个符号链接，游戏不会跟随它";
     case FileFault::sizeLimit: return "文件超过了系统允许游戏写入的大小（ulimit -f）";
+    case FileFault::lockedByAnother:
+      return "存档文件夹在游戏运行时被删除了，现在另一个游戏在同一个位置打开了新的存档文件夹；两个游戏同时存档会互相覆盖，"
+             "所以这里不再写入";
     case FileFault::other: break;
   }
   return reading ? "无法读取" : "无法写入";
@@ -268,6 +271,24 @@ bool SaveFolder::write(std::string text) {
   Files& files = platform_.files;
   backupFault_.reset();
   bool beside = false;
+  unflushed_ = false;
+  // Nothing is written in a folder that another copy of the game may be writing in too.
+  switch (files.holdDataFolder()) {
+    case FolderHold::held: break;
+    case FolderHold::takenAgain:
+      log(cat("存档文件夹在游戏运行时被删除了，已重新创建并加锁: ", folder_.string()));
+      notice_ = cat("存档文件夹在游戏运行时被删除了。游戏重新创建了它，把现在的进度存在了里面：\n",
+                    literal(folder_.string()));
+      break;
+    case FolderHold::byAnother:
+      log(cat("存档失败: 另一个游戏在使用重新创建的存档文件夹 ", folder_.string()));
+      lastFault_ = FileFault::lockedByAnother;
+      return false;
+    case FolderHold::lost:
+      log(cat("存档失败: 存档文件夹被删除了，无法重新创建并加锁 ", folder_.string()));
+      lastFault_ = FileFault::missing;
+      return false;
+  }
   try {
     moveDamagedAside();
     // Asked even where the folder is there, as one made before may not have been flushed into the folder above.

@@ -114,6 +114,21 @@ TEST_F(SlowDisk, AQuitWhoseSaveFailsAsksOnceTheSaveIsDoneAndSavesNoMore) {
   EXPECT_EQ(player.record().Exp, 4);
 }
 
+TEST_F(SlowDisk, AWindowThatIsGoneEndsTheGameOnceItsSaveIsDoneAndAsksNothing) {
+  play(5.1);
+  playUntil([&] { return disk.flushed == 1; });
+  disk.failure = ENOSPC;
+  player.game().quitUnasked();
+  EXPECT_TRUE(player.sees("SavingBox"));
+  playUntil([&] { return player.device.hasQuit; });
+  EXPECT_TRUE(player.device.hasQuit);
+  EXPECT_FALSE(player.sees("QuitQuestion"));
+  // No one is left to read what the failed save lost, but the log.
+  EXPECT_TRUE(std::ranges::any_of(player.device.logLines, [](const std::string& line) {
+    return line.starts_with("最近一次存档失败：磁盘已满。\n现在退出，会丢失");
+  }));
+}
+
 TEST_F(SlowDisk, AFailingSaveIsToldOnTheFrameAfterItsWrite) {
   disk.failure = ENOSPC;
   play(5.1);

@@ -109,11 +109,15 @@ class Launched {
   Launched(const Path& data, const Display& display, std::optional<rlim_t> fileSize = std::nullopt)
       : log_(data.parent_path() / "log"), display_(display.name()) {
     const Path game = programNamed("kelvoran");
+    // Under the sanitizers, what the system's message bus library keeps until the process ends is none of the game's.
+    const Path leaks = data.parent_path() / "system-leaks";
+    std::ofstream(leaks) << "leak:libdbus-1.so\n";
     game_ = fork();
     if (game_ != 0) return;
     setenv("DISPLAY", display_.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     setenv("XDG_RUNTIME_DIR", data.parent_path().c_str(), 1);
+    setenv("LSAN_OPTIONS", cat("suppressions=", leaks.string()).c_str(), 1);
     std::freopen(log_.c_str(), "w", stderr);
     if (fileSize) {
       const rlimit limit{.rlim_cur = *fileSize, .rlim_max = *fileSize};

@@ -57,7 +57,7 @@ std::string_view reasonOf(FileFault fault, bool reading) {
     case FileFault::sizeLimit: return "文件超过了系统允许游戏写入的大小（ulimit -f）";
     case FileFault::lockedByAnother:
       return "存档文件夹在游戏运行时被删除了，现在另一个游戏在同一个位置打开了新的存档文件夹；两个游戏同时存档会互相覆盖，"
-             "所以这里不再写入";
+             "所以在它关闭之前这里不写入";
     case FileFault::other: break;
   }
   return reading ? "无法读取" : "无法写入";

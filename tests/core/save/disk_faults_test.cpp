@@ -11,6 +11,7 @@
 #include "core/main_controller.h"
 #include "core/save/save.h"
 #include "drive/player.h"
+#include "platform/folder_lock.h"
 #include "support/faulty_disk.h"
 #include "support/unprivileged.h"
 
@@ -194,6 +195,37 @@ TEST_F(Disk, TheFolderIsFlushedOnceTheNewSaveIsInPlace) {
   } catch (const std::system_error& failure) {
     EXPECT_EQ(faultOf(failure), FileFault::missing);
   }
+}
+
+TEST(DeletedFolder, IsToldAndLockedAgainOrLeftToTheCopyThatHasTakenIt) {
+  const TemporaryFolder folder;
+  const Path data = folder.path() / "data";
+  FolderLock lock(data);
+  DiskFiles disk(data, data / "shared");
+  disk.keepLocked(lock);
+  Player player({.files = &disk});
+  player.record().TeachNum = 99;
+  player.tap("buttonNewGame");
+  Save& save = player.links().useSave;
+  save.SaveGameNew();
+  ASSERT_FALSE(save.saveFailing());
+
+  std::filesystem::remove_all(data);
+  {
+    const FolderLock another(data);
+    save.SaveGameNew();
+    EXPECT_TRUE(save.saveFailing());
+    EXPECT_THAT(player.message(),
+                StartsWith("存档失败：存档文件夹在游戏运行时被删除了，现在另一个游戏在同一个位置打开"
+                           "了新的存档文件夹；两个游戏同时存档会互相覆盖，所以在它关闭之前这里不写入"));
+    EXPECT_FALSE(std::filesystem::exists(data / "Save/SaveDataV2.sav"));
+  }
+  save.SaveGameNew();
+  EXPECT_FALSE(save.saveFailing());
+  EXPECT_EQ(player.message(), cat("存档文件夹在游戏运行时被删除了。游戏重新创建了它，把现在的进度存在了里面：\n",
+                                  (data / "Save").string()));
+  EXPECT_TRUE(std::filesystem::exists(data / "Save/SaveDataV2.sav"));
+  EXPECT_EQ(FolderLock(data).outcome(), FolderLock::Outcome::heldByAnother);
 }
 
 TEST_F(Disk, TheOldBackupStaysUntilTheNewOneIsInPlace) {

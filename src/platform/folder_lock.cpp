@@ -43,6 +43,7 @@ FolderLock::FolderLock(Path dataFolder, Locking locking)
 }
 
 FolderHold FolderLock::holdAgain() {
+  const std::scoped_lock one(holding_);
   if (outcome_ == Outcome::held && standsOnItsFolders()) return FolderHold::held;
   release();
   outcome_ = Outcome::impossible;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,9 +34,9 @@ class FolderLock {
   /// Why the game does not start, in the player's words; empty where the lock is held.
   const std::string& refusal() const { return refusal_; }
 
-  /// Asked before anything is written in the data folder. Where the folders that it locks are no longer those at their
-  /// paths, as once they were deleted while the game ran, they are made and locked anew; another copy may have taken
-  /// them meanwhile.
+  /// Asked before anything is written in the data folder, from any thread. Where the folders that it locks are no
+  /// longer those at their paths, as once they were deleted while the game ran, they are made and locked anew; another
+  /// copy may have taken them meanwhile.
   FolderHold holdAgain();
 
  private:
@@ -53,6 +54,8 @@ class FolderLock {
 
   Path dataFolder_;
   Locking locking_;
+  /// The save and the window's place are written side by side as the game ends.
+  std::mutex holding_;
   std::vector<int> handles_;
   /// The folders locked, among the handles, and their paths.
   std::vector<std::pair<int, Path>> folders_;

@@ -38,6 +38,13 @@ std::string contentsOf(const Path& file) {
   return bytes.str();
 }
 
+/// How many times the words come in the text.
+int count(const std::string& text, std::string_view words) {
+  int found = 0;
+  for (std::size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + words.size())) ++found;
+  return found;
+}
+
 /// Which file is at the path: each save is a new file, and the backup is a second name for the one before.
 ino_t fileAt(const Path& path) {
   struct stat status{};
@@ -246,6 +253,13 @@ TEST_F(Ending, ADataFolderDeletedWhileTheGameRunsIsLockedAgainBeforeAnythingIsWr
     return game.log().find("存档失败") != std::string::npos || std::filesystem::exists(file("SaveDataV2.sav"));
   }));
   EXPECT_FALSE(std::filesystem::exists(file("SaveDataV2.sav"))) << "written beside another copy";
+  // Nor does quitting write its save or the window's place there; as the save fails, the game asks first.
+  kill(game.pid(), SIGTERM);
+  EXPECT_TRUE(waitFor([&] { return count(game.log(), "存档失败") >= 2 || !game.running(); }));
+  EXPECT_TRUE(game.running());
+  // The window's place is kept beside the save, and takes a moment as well.
+  std::this_thread::sleep_for(1s);
+  EXPECT_FALSE(std::filesystem::exists(data / "window.ini"));
   EXPECT_EQ(pclose(second), 0);
 
   // Once the other copy has gone, the game takes the folder again, and saves in it.
@@ -256,9 +270,10 @@ TEST_F(Ending, ADataFolderDeletedWhileTheGameRunsIsLockedAgainBeforeAnythingIsWr
   const std::size_t count = std::fread(said.data(), 1, said.size(), third);
   EXPECT_EQ(WEXITSTATUS(pclose(third)), 2);
   EXPECT_THAT(std::string(said.data(), count), HasSubstr("游戏已经在运行了"));
-  kill(game.pid(), SIGTERM);
+  std::system(cat("DISPLAY=", display.name(), " xdotool windowclose ", game.window()).c_str());
   const std::optional<int> status = game.ended();
   EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  EXPECT_TRUE(std::filesystem::exists(data / "window.ini"));
 }
 
 TEST_F(Ending, AFileSizeLimitFailsTheSaveAndLeavesNothingHalfWritten) {

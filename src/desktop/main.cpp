@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
   // again.
   mallopt(M_ARENA_MAX, 1);
   // A file larger than the system lets the game write would end it unsaved, and leave the file half written: ignored,
-  // the write fails as a full disk's does, and the save says why.
+  // the write fails, and the save says why.
   std::signal(SIGXFSZ, SIG_IGN);
   qInstallMessageHandler(explainMissingDisplay);
   const QGuiApplication application(argc, argv);

@@ -123,7 +123,9 @@ class Launched {
     if (game_ != 0) return;
     setenv("DISPLAY", display_.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // What Qt keeps between runs goes with the test's folder, not into the home folder.
     setenv("XDG_RUNTIME_DIR", data.parent_path().c_str(), 1);
+    setenv("XDG_CACHE_HOME", data.parent_path().c_str(), 1);
     setenv("LSAN_OPTIONS", cat("suppressions=", leaks.string()).c_str(), 1);
     std::freopen(log_.c_str(), "w", stderr);
     if (fileSize) {

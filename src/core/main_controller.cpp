@@ -158,9 +158,19 @@ bool Main::quitOnceSaved() {
   SavingBox.hide();
   const std::string loss = useSave.lossOnQuitting();
   if (loss.empty()) return ended_ = true;
+  if (unasked_) {
+    platform.device.log(loss);
+    return ended_ = true;
+  }
   QuitMSG.setText(loss);
   QuitQuestion.show();
   return false;
+}
+
+void Main::quitUnasked() {
+  unasked_ = true;
+  QuitQuestion.hide();
+  if (mayQuit()) platform.device.quit();
 }
 
 void Main::waitToQuit() {

@@ -47,6 +47,9 @@ class Main : public Controller {
   /// While the save is written in the background the game stands still and says that it is saving, and the device is
   /// told to quit once it is written; where the save fails, the player is asked first.
   bool mayQuit();
+  /// The window is gone, and no one is left to answer a question: the play is saved as `mayQuit` saves it, and the
+  /// device is told to quit once that is written, whatever it came to; what a failed save lost goes to the log.
+  void quitUnasked();
   /// The game waits for the save that quitting writes: nothing else moves on meanwhile, so that what is saved is what
   /// the player last saw.
   bool quitting() const { return SavingBox.visible(); }
@@ -149,6 +152,7 @@ class Main : public Controller {
   bool IconAppear = false;
   /// The app has been told to end, with what was played saved or given up: ending saves nothing more.
   bool ended_ = false;
+  bool unasked_ = false;
 };
 
 }  // namespace kelvoran

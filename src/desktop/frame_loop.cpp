@@ -34,6 +34,7 @@ FrameLoop::FrameLoop(Game& game, Window& window, const Clock& clock)
   window.onEscape([this] { game_.escape(); });
   window.onProceed([this] { return game_.proceed(); });
   window.onClose([this] { return game_.requestClose(); });
+  window.onGone([this] { game_.quitUnasked(); });
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.callOnTimeout([this] { runFrame(); });
   timer_.start(0);
@@ -46,6 +47,7 @@ FrameLoop::~FrameLoop() {
   window_.onEscape({});
   window_.onProceed({});
   window_.onClose({});
+  window_.onGone({});
 }
 
 void FrameLoop::runFrame() {

@@ -1,12 +1,21 @@
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QSocketNotifier>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
-#include <future>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
 
 #include "core/main_controller.h"
 #include "core/save/save_folder.h"
@@ -79,14 +88,54 @@ void openWindow(Window& window, const Path& placeFile, Game& game, Device& devic
       WindowPlace{.normal = firstWindowPlace(QGuiApplication::primaryScreen()->availableGeometry())}));
 }
 
-void keepWindowPlace(const WindowPlace& place, const Path& placeFile, Device& device) {
-  try {
-    writeWindowPlace(placeFile, place);
-  } catch (const std::system_error& failure) {
-    device.log(cat("窗口的位置没有记下（", reasonOf(faultOf(failure), false), "）：", placeFile.string(),
-                   "\nThe window's place could not be kept in the file above."));
+/// The end of the pipe on which a signal wakes the event loop; none while no one listens.
+std::atomic<int> signalled{-1};
+
+/// A signal to end (the session's logout, Ctrl+C in the terminal, the terminal closed) closes the window as its close
+/// button does, so that what was played is saved once. A handler may do next to nothing, so it only wakes the event
+/// loop; a second signal of the same kind ends the game at once, as one that the player sends again means it.
+class EndingSignals {
+ public:
+  explicit EndingSignals(Window& window) {
+    if (::pipe2(pipe_.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;
+    signalled = pipe_[1];
+    notifier_.emplace(pipe_[0], QSocketNotifier::Read);
+    QObject::connect(&*notifier_, &QSocketNotifier::activated, [this, &window] {
+      std::array<char, 16> woken{};
+      while (::read(pipe_[0], woken.data(), woken.size()) > 0) {
+      }
+      window.close();
+    });
+    struct sigaction action{};
+    action.sa_handler = &wake;
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int ending : endings) sigaction(ending, &action, nullptr);
   }
-}
+  ~EndingSignals() {
+    for (const int ending : endings) std::signal(ending, SIG_DFL);
+    signalled = -1;
+    notifier_.reset();
+    for (const int end : pipe_) {
+      if (end >= 0) ::close(end);
+    }
+  }
+  EndingSignals(const EndingSignals&) = delete;
+  EndingSignals& operator=(const EndingSignals&) = delete;
+
+ private:
+  static constexpr std::array endings{SIGTERM, SIGINT, SIGHUP};
+
+  static void wake(int /*signal*/) {
+    const int error = errno;
+    const char woken = 0;
+    if (const int end = signalled; end >= 0) static_cast<void>(::write(end, &woken, 1));
+    errno = error;
+  }
+
+  std::array<int, 2> pipe_{-1, -1};
+  std::optional<QSocketNotifier> notifier_;
+};
 
 int play(DiskFiles& files, const Path& placeFile) {
   SystemClock clock;
@@ -99,23 +148,27 @@ int play(DiskFiles& files, const Path& placeFile) {
   game.links().session.savesInBackground = true;
 
   Window window;
-  // The window's place is kept while the game saves as the player quits, each on its own thread, as a slow disk
-  // takes seconds over either.
-  std::future<void> keeping;
-  const auto keepPlace = [&] {
-    if (keeping.valid()) keeping.wait();
-    keeping =
-        std::async(std::launch::async, [&, place = window.place()] { keepWindowPlace(place, placeFile, device); });
-  };
-  game.links().session.onQuitting = keepPlace;
+  // As the save, it writes nothing in a data folder that was deleted and that another copy has taken since.
+  PlaceKeeper keeper(placeFile, device, [&files](const Path& file, const WindowPlace& place) {
+    switch (files.holdDataFolder()) {
+      case FolderHold::held:
+      case FolderHold::takenAgain: writeWindowPlace(file, place); return;
+      case FolderHold::byAnother: throw std::runtime_error("另一个游戏在使用重新创建的存档文件夹");
+      case FolderHold::lost: throw std::system_error(ENOENT, std::generic_category(), file.string());
+    }
+  });
+  // The session outlives the window and the keeper, so it lets go of them before they go.
+  game.links().session.onQuitting = [&keeper, &window] { keeper.keep(window.place()); };
   const FrameLoop loop(game, window, clock);
   openWindow(window, placeFile, game, device);
+  const EndingSignals ending(window);
   const int status = QGuiApplication::exec();
+  game.links().session.onQuitting = {};
   // What was played is saved by now: the window goes at once, and the rest is written behind it.
-  if (!keeping.valid()) keepPlace();
+  if (!keeper.started()) keeper.keep(window.place());
   window.hide();
   QCoreApplication::processEvents();
-  keeping.wait();
+  keeper.wait();
   game.close();
   return status;
 }
@@ -131,7 +184,7 @@ int launch() {
 
   const Path folder =
       parser.isSet(data) ? std::filesystem::absolute(parser.value(data).toStdString()) : usualDataFolder();
-  const FolderLock lock(folder);
+  FolderLock lock(folder);
   if (lock.outcome() == FolderLock::Outcome::heldByAnother)
     return refuse(lock.refusal(),
                   "The game is already running on this data folder: go back to its window, as two "
@@ -140,6 +193,8 @@ int launch() {
     return refuse(lock.refusal(), "The data folder cannot be locked, as told above, so the game does not start.");
 
   DiskFiles files(folder, documentsFolder());
+  // A data folder deleted while the game runs is locked again before anything is written there.
+  files.keepLocked(lock);
   return play(files, folder / "window.ini");
 }
 
@@ -151,6 +206,9 @@ int main(int argc, char** argv) {
   // Before any thread starts, so that every thread takes from the one heap, and what a thread leaves free is used
   // again.
   mallopt(M_ARENA_MAX, 1);
+  // A file larger than the system lets the game write would end it unsaved, and leave the file half written: ignored,
+  // the write fails, and the save says why.
+  std::signal(SIGXFSZ, SIG_IGN);
   qInstallMessageHandler(explainMissingDisplay);
   const QGuiApplication application(argc, argv);
   qInstallMessageHandler(nullptr);

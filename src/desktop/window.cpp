@@ -8,8 +8,12 @@
 #include <QPixmap>
 #include <QResource>
 #include <QThreadPool>
+#include <cstdint>
 
 #include "desktop/pictures.h"
+
+// Only the display's own words for the event, which the Qt that draws on X hands on.
+#include <xcb/xproto.h>
 
 namespace kelvoran {
 namespace {
@@ -67,6 +71,7 @@ Window::Window()
   setColor(theme::night);
   setMinimumSize(smallestWindow);
   setIcon(QPixmap::fromImage(renderPicture("icon", iconSize)));
+  QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 Window::~Window() {
@@ -173,6 +178,20 @@ void Window::keyPressEvent(QKeyEvent* event) {
 
 void Window::closeEvent(QCloseEvent* event) {
   if (onClose_ && !onClose_()) event->ignore();
+}
+
+bool Window::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) {
+  // Qt itself takes the window from the display only once it is closed or goes, and then it has no handle.
+  if (eventType != "xcb_generic_event_t" || handle() == nullptr || !onGone_) return false;
+  constexpr std::uint8_t sent = 0x80;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & ~sent) != XCB_DESTROY_NOTIFY ||
+      static_cast<const xcb_destroy_notify_event_t*>(message)->window != winId()) {
+    return false;
+  }
+  // Once Qt is done with the event, as what it runs may end the app.
+  QMetaObject::invokeMethod(this, [gone = onGone_] { gone(); }, Qt::QueuedConnection);
+  return false;
 }
 
 void Window::resizeEvent(QResizeEvent* event) {

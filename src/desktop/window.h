@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QQuickWindow>
 #include <functional>
 
@@ -14,7 +15,7 @@
 namespace kelvoran {
 
 /// Shows any control tree and lets the player work it. It knows nothing of the game.
-class Window final : public QQuickWindow {
+class Window final : public QQuickWindow, QAbstractNativeEventFilter {
  public:
   Window();
   ~Window() override;
@@ -30,6 +31,9 @@ class Window final : public QQuickWindow {
   const Control* focused();
   /// Asked when the player closes the window: false keeps it open.
   void onClose(std::function<bool()> mayClose) { onClose_ = std::move(mayClose); }
+  /// Runs when another program destroys the window, which no close button does: no one is left to see it or answer
+  /// it, and the display forgets it.
+  void onGone(Action gone) { onGone_ = std::move(gone); }
   /// Draws what has changed, `seconds` after it was last asked to, and tells how many seconds it can wait before it is
   /// next asked: none while something is held or glides, else until its next redraw is due.
   qreal advance(qreal seconds);
@@ -54,6 +58,7 @@ class Window final : public QQuickWindow {
  private:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void noteNormalGeometry();
@@ -69,6 +74,7 @@ class Window final : public QQuickWindow {
   Keyboard menuKeys_;
   Action onEscape_;
   std::function<bool()> onClose_;
+  Action onGone_;
   qreal sinceRedraw_ = 0;
   QRect normalGeometry_;
 };

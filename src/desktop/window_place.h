@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QRect>
+#include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,8 @@
 #include "platform/files.h"
 
 namespace kelvoran {
+
+class Device;
 
 /// The smallest window in which the game can be played. A kept place smaller than this is no place to open in.
 inline constexpr QSize smallestWindow{300, 480};
@@ -62,5 +66,34 @@ PlaceNotice noticeOf(const KeptPlace& kept, const Path& file);
 /// the file's place is replaced, and a stale temporary file is made anew. Anything else that is not a file is left
 /// alone. Throws `std::system_error` where it is not written.
 void writeWindowPlace(const Path& file, const WindowPlace& place);
+
+/// Keeps the window's place in its file on a thread of its own, as the game saves while the player quits and a slow
+/// disk takes seconds over either. The thread owns all that it works with, and what became of the write is told in the
+/// log on the thread that waits for it, whatever went wrong.
+class PlaceKeeper {
+ public:
+  using Writer = std::function<void(const Path& file, const WindowPlace& place)>;
+
+  /// `write` is `writeWindowPlace` but in a test.
+  PlaceKeeper(Path file, Device& device, Writer write = writeWindowPlace);
+  /// Waits for the write.
+  ~PlaceKeeper();
+  PlaceKeeper(const PlaceKeeper&) = delete;
+  PlaceKeeper& operator=(const PlaceKeeper&) = delete;
+
+  /// Starts to write the place, once the write before is done.
+  void keep(const WindowPlace& place);
+  /// A write has been started.
+  bool started() const { return started_; }
+  /// Waits for the write under way, where there is one, and tells the log where it failed.
+  void wait();
+
+ private:
+  Path file_;
+  Device& device_;
+  Writer write_;
+  bool started_ = false;
+  std::future<void> writing_;
+};
 
 }  // namespace kelvoran

@@ -9,6 +9,7 @@
 
 #include "core/save/save_folder.h"
 #include "desktop/window_place.h"
+#include "platform/device.h"
 #include "platform/text.h"
 
 namespace kelvoran {
@@ -108,6 +109,32 @@ PlaceNotice noticeOf(const KeptPlace& kept, const Path& placeFile) {
 void writeWindowPlace(const Path& file, const WindowPlace& place) {
   DiskFiles disk(file.parent_path(), {});
   replaceFile(disk, file, formatWindowPlace(place));
+}
+
+PlaceKeeper::PlaceKeeper(Path file, Device& device, Writer write)
+    : file_(std::move(file)), device_(device), write_(std::move(write)) {}
+
+PlaceKeeper::~PlaceKeeper() { wait(); }
+
+void PlaceKeeper::keep(const WindowPlace& place) {
+  wait();
+  started_ = true;
+  writing_ = std::async(std::launch::async, [file = file_, write = write_, place] { write(file, place); });
+}
+
+void PlaceKeeper::wait() {
+  if (!writing_.valid()) return;
+  std::string why;
+  try {
+    writing_.get();
+    return;
+  } catch (const std::system_error& failure) {
+    why = reasonOf(faultOf(failure), false);
+  } catch (const std::exception& failure) {
+    why = failure.what();
+  }
+  device_.log(cat("窗口的位置没有记下（", why, "）：", file_.string(),
+                  "\nThe window's place could not be kept in the file above."));
 }
 
 }  // namespace kelvoran

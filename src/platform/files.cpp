@@ -4,14 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <utility>
 
+#include "platform/folder_lock.h"
 #include "platform/text.h"
 
 namespace kelvoran {
@@ -42,8 +45,8 @@ FileFault faultOfError(int error) {
     case EPERM: return FileFault::denied;
     case EROFS: return FileFault::readOnly;
     case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return FileFault::full;
+    case EDQUOT: return FileFault::full;
+    case EFBIG: return FileFault::sizeLimit;
     case EIO: return FileFault::broken;
     case ENOTDIR:
     case EISDIR:
@@ -96,7 +99,36 @@ void flushOnDisk(const Path& folder) {
   require(flushed, folder);
 }
 
+Path holderOf(const Path& folder) { return folder.has_parent_path() ? folder.parent_path() : Path("."); }
+
+/// The folders that were made but could not be flushed into the folders that hold them, from the top down. Each is
+/// flushed again before anything more is made in or below it, as it is there all the same.
+struct Unflushed {
+  std::mutex lock;
+  std::vector<Path> folders;
+};
+Unflushed& unflushed() {
+  static Unflushed owed;
+  return owed;
+}
+
+/// The path is the folder or one of those above it.
+bool holds(const Path& above, const Path& folder) {
+  return std::mismatch(above.begin(), above.end(), folder.begin(), folder.end()).first == above.end();
+}
+
 void makeFolders(const Path& folder, const std::function<void(const Path&)>& flush) {
+  Unflushed& owed = unflushed();
+  const std::scoped_lock flushing(owed.lock);
+  for (auto made = owed.folders.begin(); made != owed.folders.end();) {
+    if (!holds(*made, folder)) {
+      ++made;
+      continue;
+    }
+    if (entryOf(*made) == Entry::folder) flush(holderOf(*made));
+    made = owed.folders.erase(made);
+  }
+
   std::vector<Path> missing;
   for (Path above = folder; !above.empty() && entryOf(above) == Entry::none; above = above.parent_path()) {
     missing.push_back(above);
@@ -108,7 +140,12 @@ void makeFolders(const Path& folder, const std::function<void(const Path&)>& flu
       require(errno == EEXIST, *made);
       continue;
     }
-    flush(made->has_parent_path() ? made->parent_path() : Path("."));
+    try {
+      flush(holderOf(*made));
+    } catch (const std::system_error&) {
+      owed.folders.push_back(*made);
+      throw;
+    }
   }
   struct stat status{};
   require(::stat(folder.c_str(), &status) == 0, folder);
@@ -296,5 +333,7 @@ void DiskFiles::rename(const Path& from, const Path& to) {
 void DiskFiles::flushFolder(const Path& folder) { flushOnDisk(folder); }
 
 void DiskFiles::remove(const Path& file) { std::filesystem::remove(file); }
+
+FolderHold DiskFiles::holdDataFolder() { return lock_ ? lock_->holdAgain() : FolderHold::held; }
 
 }  // namespace kelvoran

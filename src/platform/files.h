@@ -10,6 +10,7 @@
 
 namespace kelvoran {
 
+class FolderLock;
 using Path = std::filesystem::path;
 
 /// Nothing that the game reads comes near it: a late record takes about 18 KB. A larger file, or a pasted text, is
@@ -17,7 +18,26 @@ using Path = std::filesystem::path;
 constexpr std::size_t largestFile = 4 * 1024 * 1024;
 
 /// Why a file operation failed, told apart as far as the player can do something about it.
-enum class FileFault : std::uint8_t { other, missing, denied, readOnly, full, broken, inTheWay, tooLarge, link };
+/// `sizeLimit` is the system's limit on the size of the files that the game may write (`ulimit -f`), not the disk's;
+/// `lockedByAnother`, a data folder made anew while the game ran that another copy holds.
+enum class FileFault : std::uint8_t {
+  other,
+  missing,
+  denied,
+  readOnly,
+  full,
+  broken,
+  inTheWay,
+  tooLarge,
+  link,
+  sizeLimit,
+  lockedByAnother
+};
+
+/// Whether the data folder is still kept off a second copy of the game, asked before anything is written there: it is,
+/// or it was deleted while the game ran and is now made and locked anew, or another copy has taken the new one, or it
+/// could not be made and locked again.
+enum class FolderHold : std::uint8_t { held, takenAgain, byAnother, lost };
 
 /// What stands at a path, looked at without following a link.
 enum class Entry : std::uint8_t { none, file, link, folder, other };
@@ -47,7 +67,8 @@ class Files {
   virtual std::vector<Path> list(const Path& folder) const = 0;
 
   /// Makes the folder and those above it that are not there yet, each of them flushed into the folder that holds it, so
-  /// that a power cut takes no file put in it since.
+  /// that a power cut takes no file put in it since. One that was made before, by this or `madeFolder`, and could not
+  /// be flushed then, is flushed now.
   virtual void createFolder(const Path& folder) = 0;
   /// Makes a file that is not there yet, never through a link in its place, and returns once the bytes are on the
   /// disk. Where the write fails, the file that it made is taken away again.
@@ -64,6 +85,8 @@ class Files {
   virtual void flushFolder(const Path& folder) = 0;
   /// A file that is not there is no failure.
   virtual void remove(const Path& file) = 0;
+  /// Asked before anything is written in the data folder; held where no lock keeps it.
+  virtual FolderHold holdDataFolder() { return FolderHold::held; }
 };
 
 /// Where a file is written before it takes its place.
@@ -120,10 +143,15 @@ class DiskFiles : public Files {
   void rename(const Path& from, const Path& to) override;
   void flushFolder(const Path& folder) override;
   void remove(const Path& file) override;
+  FolderHold holdDataFolder() override;
+
+  /// The lock that keeps a second copy off the data folder, asked before anything is written there.
+  void keepLocked(FolderLock& lock) { lock_ = &lock; }
 
  private:
   Path dataFolder_;
   Path sharedFolder_;
+  FolderLock* lock_ = nullptr;
 };
 
 }  // namespace kelvoran

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -35,8 +36,38 @@ std::string why(int error) {
 
 }  // namespace
 
-FolderLock::FolderLock(const Path& dataFolder, Locking locking)
-    : locking_(locking ? std::move(locking) : [](int handle) { return flock(handle, LOCK_EX | LOCK_NB); }) {
+FolderLock::FolderLock(Path dataFolder, Locking locking)
+    : dataFolder_(std::move(dataFolder)),
+      locking_(locking ? std::move(locking) : [](int handle) { return flock(handle, LOCK_EX | LOCK_NB); }) {
+  take();
+}
+
+FolderHold FolderLock::holdAgain() {
+  const std::scoped_lock one(holding_);
+  if (outcome_ == Outcome::held && standsOnItsFolders()) return FolderHold::held;
+  release();
+  outcome_ = Outcome::impossible;
+  refusal_.clear();
+  take();
+  switch (outcome_) {
+    case Outcome::held: return FolderHold::takenAgain;
+    case Outcome::heldByAnother: return FolderHold::byAnother;
+    case Outcome::impossible: break;
+  }
+  return FolderHold::lost;
+}
+
+bool FolderLock::standsOnItsFolders() const {
+  return std::ranges::all_of(folders_, [](const std::pair<int, Path>& folder) {
+    struct stat locked{};
+    struct stat named{};
+    return fstat(folder.first, &locked) == 0 && ::stat(folder.second.c_str(), &named) == 0 &&
+           locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;
+  });
+}
+
+void FolderLock::take() {
+  const Path& dataFolder = dataFolder_;
   // What cannot be made here shows itself in the lock, or later in the save.
   madeFolder(dataFolder / "Save");
 
@@ -68,11 +99,13 @@ FolderLock::~FolderLock() { release(); }
 void FolderLock::release() {
   for (const int handle : handles_) close(handle);
   handles_.clear();
+  folders_.clear();
 }
 
 std::string FolderLock::lockFolder(const Path& folder) {
   const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (handle < 0) return cat("无法在存档文件夹里加锁（", why(errno), "）：\n", folder.string());
+  folders_.emplace_back(handle, folder);
   return lock(handle, folder);
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -23,7 +25,7 @@ class FolderLock {
   using Locking = std::function<int(int handle)>;
 
   /// Makes the data folder and its `Save` where they are not there yet, then locks them.
-  explicit FolderLock(const Path& dataFolder, Locking locking = {});
+  explicit FolderLock(Path dataFolder, Locking locking = {});
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
@@ -32,7 +34,16 @@ class FolderLock {
   /// Why the game does not start, in the player's words; empty where the lock is held.
   const std::string& refusal() const { return refusal_; }
 
+  /// Asked before anything is written in the data folder, from any thread. Where the folders that it locks are no
+  /// longer those at their paths, as once they were deleted while the game ran, they are made and locked anew; another
+  /// copy may have taken them meanwhile.
+  FolderHold holdAgain();
+
  private:
+  /// Makes the folders where they are not there, and locks them.
+  void take();
+  /// Each locked folder is still the one at its path.
+  bool standsOnItsFolders() const;
   /// Empty where the folder is locked; otherwise why it is not.
   std::string lockFolder(const Path& folder);
   /// Empty where the lock file is locked, or cannot be there; otherwise why it is not.
@@ -41,8 +52,13 @@ class FolderLock {
   std::string lock(int handle, const Path& path);
   void release();
 
+  Path dataFolder_;
   Locking locking_;
+  /// The save and the window's place are written side by side as the game ends.
+  std::mutex holding_;
   std::vector<int> handles_;
+  /// The folders locked, among the handles, and their paths.
+  std::vector<std::pair<int, Path>> folders_;
   Outcome outcome_ = Outcome::impossible;
   std::string refusal_;
 };

@@ -126,6 +126,8 @@ void Game::resume() { scene_->main.resume(); }
 
 bool Game::requestClose() { return scene_->main.mayQuit(); }
 
+void Game::quitUnasked() { scene_->main.quitUnasked(); }
+
 void Game::close() { scene_->main.close(); }
 
 void Game::escape() { scene_->stage.escape(); }

@@ -25,6 +25,8 @@ class Game {
   /// The player asks to quit, as a window's close button does. True where the app may end now: what has been played is
   /// saved. Otherwise the player is asked first, and the device is told to quit once they choose to all the same.
   bool requestClose();
+  /// The window is gone: the game saves as it does on `requestClose`, then tells the device to quit without asking.
+  void quitUnasked();
   /// The app is about to end: what has happened since the last automatic save is saved too.
   void close();
   /// Closes the frontmost thing that can be closed.

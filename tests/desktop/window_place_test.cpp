@@ -5,6 +5,8 @@
 #include <QTest>
 #include <fstream>
 #include <future>
+#include <memory>
+#include <new>
 #include <sstream>
 
 #include "desktop/window.h"
@@ -217,6 +219,46 @@ class WindowPlaceTest : public QObject {
     QVERIFY(readWindowPlace(file, screens()).inTheWay == "一个文件夹");
     QVERIFY_THROWS_EXCEPTION(std::system_error, writeWindowPlace(file, place));
     QVERIFY(std::filesystem::is_directory(file));
+  }
+
+  void theKeeperWritesWithWhatItOwnsAndTellsEveryFailureInTheLog() {
+    const TemporaryFolder folder;
+    SimulatedDevice device;
+    std::promise<void> go;
+    const std::shared_future<void> released = go.get_future().share();
+    {
+      auto file = std::make_unique<Path>(folder.path() / "window.ini");
+      auto place = std::make_unique<WindowPlace>(WindowPlace{.normal = {10, 20, 720, 600}});
+      PlaceKeeper keeper(*file, device, [released](const Path& at, const WindowPlace& kept) {
+        released.wait();
+        writeWindowPlace(at, kept);
+      });
+      keeper.keep(*place);
+      QVERIFY(keeper.started());
+      // What it was handed is gone before the thread writes.
+      file.reset();
+      place.reset();
+      go.set_value();
+    }
+    QCOMPARE(readWindowPlace(folder.path() / "window.ini", screens()).place.value_or(WindowPlace{}).normal,
+             QRect(10, 20, 720, 600));
+    QVERIFY(device.logLines.empty());
+
+    const Path taken = folder.path() / "taken.ini";
+    std::filesystem::create_directory(taken);
+    const auto told = [&](const PlaceKeeper::Writer& write) {
+      device.logLines.clear();
+      PlaceKeeper keeper(taken, device, write);
+      keeper.keep({.normal = {10, 20, 720, 1'000}});
+      keeper.wait();
+      return device.logLines.size() == 1 ? device.logLines.front() : std::string();
+    };
+    QCOMPARE(told(writeWindowPlace), cat("窗口的位置没有记下（路径被同名的文件或文件夹占用）：", taken.string(),
+                                         "\nThe window's place could not be kept in the file above."));
+    // An error that is not the system's is told as it is, not dropped with the thread.
+    QVERIFY(told([](const Path&, const WindowPlace&) {
+              throw std::bad_alloc();
+            }).starts_with("窗口的位置没有记下（std::bad_alloc）："));
   }
 };
 

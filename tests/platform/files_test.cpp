@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "drive/simulation.h"
+#include "platform/text.h"
 #include "support/plant.h"
 
 namespace {
@@ -15,9 +16,37 @@ namespace {
 /// Where set, the next look at an open file fails with this error, as on a disk that has just gone away.
 int failingLook = 0;
 
+/// Where set, the system cannot be told not to replace in a rename, as on some network shares and older disks; and
+/// where `noSecondNames` is set too, it keeps only one name to a file.
+bool noReplaceUnknown = false;
+bool noSecondNames = false;
+
 }  // namespace
 
-// Stands in for the system's own throughout this program, and passes every other look on to it.
+// Stand in for the system's own throughout this program, and pass every other call on to it.
+extern "C" int renameOnDisk(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept
+    __asm__("renameat2");
+extern "C" int renameOnDisk(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
+  if (noReplaceUnknown && flags != 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  using Rename = int (*)(int, const char*, int, const char*, unsigned);
+  static const auto system = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "renameat2"));
+  return system(fromFolder, from, toFolder, to, flags);
+}
+extern "C" int linkOnDisk(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept
+    __asm__("linkat");
+extern "C" int linkOnDisk(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
+  if (noSecondNames) {
+    errno = EPERM;
+    return -1;
+  }
+  using Link = int (*)(int, const char*, int, const char*, int);
+  static const auto system = reinterpret_cast<Link>(dlsym(RTLD_NEXT, "linkat"));
+  return system(fromFolder, from, toFolder, to, flags);
+}
+
 extern "C" int lookAtFile(int handle, struct stat* status) noexcept __asm__("fstat");
 extern "C" int lookAtFile(int handle, struct stat* status) noexcept {
   if (const int error = std::exchange(failingLook, 0); error != 0) {
@@ -69,6 +98,50 @@ TEST(Files, AFileKeptAsideNeverReplacesWhatTookItsNewNameMeanwhile) {
     EXPECT_EQ(disk.read(file.string() + ".unreadable-1"), "came first");
     EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
   }
+}
+
+TEST(Files, ARenameOnADiskThatAlwaysReplacesStillReplacesNothing) {
+  const TemporaryFolder folder;
+  const Path moved = folder.path() / "SaveDataV2.sav";
+  struct Case {
+    std::string_view what;
+    std::function<void(const Path&)> make;
+    fs::file_type type;
+  };
+  const Case cases[] = {
+      {"file", [](const Path& at) { plant(at, "came first"); }, fs::file_type::regular},
+      {"link", [&](const Path& at) { fs::create_symlink(folder.path() / "nowhere", at); }, fs::file_type::symlink},
+      {"empty folder", [](const Path& at) { fs::create_directory(at); }, fs::file_type::directory},
+  };
+  DiskFiles disk(folder.path(), folder.path());
+  for (const bool secondNames : {true, false}) {
+    noReplaceUnknown = true;
+    noSecondNames = !secondNames;
+    for (const auto& [what, make, type] : cases) {
+      SCOPED_TRACE(cat(what, secondNames ? "" : ", one name to a file"));
+      const Path taken = folder.path() / what;
+      make(taken);
+      plant(moved, "moved");
+      try {
+        disk.rename(moved, taken);
+        ADD_FAILURE() << "replaced";
+      } catch (const std::system_error& failure) {
+        EXPECT_EQ(faultOf(failure), FileFault::inTheWay);
+      }
+      EXPECT_EQ(fs::symlink_status(taken).type(), type);
+      if (type == fs::file_type::regular) {
+        EXPECT_EQ(disk.read(taken), "came first");
+      }
+      EXPECT_EQ(disk.read(moved), "moved");
+      fs::remove(taken);
+
+      disk.rename(moved, taken);
+      EXPECT_EQ(disk.read(taken), "moved");
+      EXPECT_FALSE(fs::exists(fs::symlink_status(moved)));
+      fs::remove(taken);
+    }
+  }
+  noReplaceUnknown = noSecondNames = false;
 }
 
 TEST(Files, AFailedLookAtAFileIsToldAsItsOwnFault) {

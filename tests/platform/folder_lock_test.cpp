@@ -40,6 +40,28 @@ TEST(FolderLock, KeepsASecondCopyOffEvenWhenItsLockFilesAreDeleted) {
   EXPECT_EQ(FolderLock(folder.path()).outcome(), FolderLock::Outcome::held);
 }
 
+TEST(FolderLock, TakesAFolderDeletedWhileTheGameRunsAgainUnlessAnotherCopyHasTakenIt) {
+  const TemporaryFolder folder;
+  const Path data = folder.path() / "data";
+  FolderLock first(data);
+  EXPECT_EQ(first.holdAgain(), FolderHold::held);
+  std::filesystem::remove_all(data);
+  {
+    const FolderLock second(data);
+    EXPECT_EQ(second.outcome(), FolderLock::Outcome::held);
+    EXPECT_EQ(first.holdAgain(), FolderHold::byAnother);
+  }
+  EXPECT_EQ(first.holdAgain(), FolderHold::takenAgain);
+  EXPECT_EQ(FolderLock(data).outcome(), FolderLock::Outcome::heldByAnother);
+  EXPECT_EQ(first.holdAgain(), FolderHold::held);
+
+  // The save folder alone, made anew by someone else.
+  std::filesystem::remove_all(data / "Save");
+  std::filesystem::create_directory(data / "Save");
+  EXPECT_EQ(first.holdAgain(), FolderHold::takenAgain);
+  EXPECT_EQ(FolderLock(data).outcome(), FolderLock::Outcome::heldByAnother);
+}
+
 TEST(FolderLock, HoldsAFolderThatCanOnlyBeReadAndSaysWhyWhereNoneCanBeLocked) {
   asUnprivileged([] {
     const TemporaryFolder folder;

@@ -46,6 +46,7 @@ struct FaultyDisk final : DiskFiles {
   }
   void link(const Path& from, const Path& to) override {
     change("link", to);
+    fail(linkError, to);
     DiskFiles::link(from, to);
   }
   void move(const Path& from, const Path& to) override {
@@ -58,6 +59,7 @@ struct FaultyDisk final : DiskFiles {
   }
   void flushFolder(const Path& folder) override {
     change("flush", folder);
+    fail(flushError, folder);
     DiskFiles::flushFolder(folder);
   }
   void remove(const Path& file) override {
@@ -71,6 +73,9 @@ struct FaultyDisk final : DiskFiles {
   Path unreadable;
   int readError = 0;
   int writeError = 0;
+  /// Where set, every second name for a file, or every flush of a folder, fails with this error.
+  int linkError = 0;
+  int flushError = 0;
   /// The app ends at once, as if killed, before the change of this number (counting from 0); with `tear`, halfway
   /// through the bytes where that change creates a file.
   std::ptrdiff_t stopAt = -1;

@@ -81,6 +81,13 @@ void Save::finishWriting() {
 }
 
 void Save::tellStored(bool stored, std::int64_t savedAt) {
+  if (!stored && folder.unflushed()) {
+    tellFailedSave(cat("存档已写好，但磁盘没有确认把它写下（", reasonOf(folder.lastFault(), false),
+                       "）：在系统把它写到磁盘之前断电或崩溃，这次存档就会丢失。\n存档文件夹：",
+                       literal(folder.path().string()),
+                       "\n游戏每5秒重试一次；资源名称变红，表示最近一次存档没有确认写下。"));
+    return;
+  }
   if (!stored) {
     // Where something stands in a file's way, the player is shown which, since the folder alone does not tell.
     const FileFault fault = folder.lastFault();
@@ -136,6 +143,11 @@ std::string Save::lossOnQuitting() const {
   if (gameDate.GameVer > ThisGameVer) {
     return cat("这个存档来自更新版本的游戏，在这里玩的进度不会被保存。\n现在退出，会丢失这次玩的约", lossOf(seconds),
                "的进度。");
+  }
+  if (folder.unflushed()) {
+    return cat("最近一次存档已写好，但磁盘没有确认把它写下（", reasonOf(folder.lastFault(), false),
+               "）。\n现在退出，存档还在；只有在系统把它写到磁盘之前断电或崩溃，才会丢失上次确认存档以来约",
+               lossOf(seconds), "的进度。");
   }
   return cat("最近一次存档失败：", reasonOf(folder.lastFault(), false), "。\n现在退出，会丢失上次成功存档以来约",
              lossOf(seconds), "的进度。");

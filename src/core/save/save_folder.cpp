@@ -54,6 +54,10 @@ std::string_view reasonOf(FileFault fault, bool reading) {
     case FileFault::inTheWay: return "路径被同名的文件或文件夹占用";
     case FileFault::tooLarge: return "文件超过4 MB，不是本游戏写的存档";
     case FileFault::link: return "它是一个符号链接，游戏不会跟随它";
+    case FileFault::sizeLimit: return "文件超过了系统允许游戏写入的大小（ulimit -f）";
+    case FileFault::lockedByAnother:
+      return "存档文件夹在游戏运行时被删除了，现在另一个游戏在同一个位置打开了新的存档文件夹；两个游戏同时存档会互相覆盖，"
+             "所以在它关闭之前这里不写入";
     case FileFault::other: break;
   }
   return reading ? "无法读取" : "无法写入";
@@ -266,21 +270,44 @@ std::string SaveFolder::textOf(const GameDate& g) const { return cat(byteOrderMa
 bool SaveFolder::write(std::string text) {
   Files& files = platform_.files;
   backupFault_.reset();
+  bool beside = false;
+  unflushed_ = false;
+  // Nothing is written in a folder that another copy of the game may be writing in too.
+  switch (files.holdDataFolder()) {
+    case FolderHold::held: break;
+    case FolderHold::takenAgain:
+      log(cat("存档文件夹在游戏运行时被删除了，已重新创建并加锁: ", folder_.string()));
+      notice_ = cat("存档文件夹在游戏运行时被删除了。游戏重新创建了它，把现在的进度存在了里面：\n",
+                    literal(folder_.string()));
+      break;
+    case FolderHold::byAnother:
+      log(cat("存档失败: 另一个游戏在使用重新创建的存档文件夹 ", folder_.string()));
+      lastFault_ = FileFault::lockedByAnother;
+      return false;
+    case FolderHold::lost:
+      log(cat("存档失败: 存档文件夹被删除了，无法重新创建并加锁 ", folder_.string()));
+      lastFault_ = FileFault::missing;
+      return false;
+  }
   try {
     moveDamagedAside();
-    if (!files.exists(folder_)) {
-      files.createFolder(folder_);
-      log(cat("创建目录: ", folder_.string()));
-    }
+    // Asked even where the folder is there, as one made before may not have been flushed into the folder above.
+    const bool made = !files.exists(folder_);
+    files.createFolder(folder_);
+    if (made) log(cat("创建目录: ", folder_.string()));
     // The new file that the record was loaded from takes its place before another is written.
     if (fromTemporary_) replaceCurrent();
     writeBeside(files, current_, text);
+    beside = true;
     replaceCurrent();
   } catch (const std::system_error& failure) {
     log(cat("存档失败: ", failure.what()));
     lastFault_ = faultOf(failure);
+    // Only the move takes the new file away from beside the current one.
+    unflushed_ = beside && files.entryAt(temporary_) == Entry::none;
     return false;
   }
+  unflushed_ = false;
   written_ = std::move(text);
   return true;
 }
@@ -392,6 +419,8 @@ void SaveFolder::backUp() {
     moveDamagedAside();
     return;
   }
+  // The old backup stays until the new one can take its place in one step: a second name that cannot be made leaves it.
+  const Path beside = temporaryFor(backup_);
   try {
     switch (files.entryAt(backup_)) {
       case Entry::none: break;
@@ -400,11 +429,25 @@ void SaveFolder::backUp() {
       case Entry::folder:
       case Entry::other: throw std::system_error(EEXIST, std::generic_category(), backup_.string());
     }
-    if (files.entryAt(backup_) != Entry::none) files.remove(backup_);
-    files.link(current_, backup_);
+    switch (files.entryAt(beside)) {
+      case Entry::none: break;
+      case Entry::file:
+      case Entry::link: files.remove(beside); break;
+      case Entry::folder:
+      case Entry::other: throw std::system_error(EEXIST, std::generic_category(), beside.string());
+    }
+    files.link(current_, beside);
+    files.move(beside, backup_);
   } catch (const std::system_error& failure) {
     log(cat("备份失败: ", failure.what()));
     backupFault_ = faultOf(failure);
+    if (files.entryAt(beside) == Entry::file) {
+      try {
+        files.remove(beside);
+      } catch (const std::system_error& left) {
+        log(left.what());
+      }
+    }
   }
 }
 

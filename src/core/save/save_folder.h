@@ -67,6 +67,9 @@ class SaveFolder {
   /// Writes that file, as `store` does. It may run on a thread of its own, while nothing else asks the folder anything.
   bool write(std::string text);
   FileFault lastFault() const { return lastFault_; }
+  /// The last write failed only once its file had taken its place, as the folder could not be flushed: the file is
+  /// there, but a power cut before the system writes the folder could still take it.
+  bool unflushed() const { return unflushed_; }
   /// What stands where a save writes its files and is neither written through nor replaced, where something does.
   std::optional<Path> inTheWay() const;
   /// Moves what stops the load out of the way, under a name of its own, so that a new game can be saved in its place.
@@ -127,6 +130,7 @@ class SaveFolder {
   /// The record was loaded from a new file that a save had written but not yet put in place.
   bool fromTemporary_ = false;
   FileFault lastFault_ = FileFault::other;
+  bool unflushed_ = false;
   std::optional<FileFault> backupFault_;
   std::string notice_;
 };

@@ -121,7 +121,7 @@ TEST_F(CutOff, AnywhereInASaveLeavesTheNewestOrThePreviousRealm) { cutOffEverywh
 
 TEST_F(CutOff, AnywhereInTheSaveAfterALoadFromTheNewFileOfACutOffSave) {
   // Cut off once the new file is written, before the backup is made: the new file is what loads.
-  ASSERT_EQ(saveCutOff(data(), 3, 20, 1, false), FaultyDisk::stopped);
+  ASSERT_EQ(saveCutOff(data(), 3, 20, 2, false), FaultyDisk::stopped);
   ASSERT_TRUE(std::filesystem::exists(save("SaveDataV2.sav.tmp")));
   cutOffEverywhere(4, 40, 3);
 }

@@ -11,6 +11,7 @@
 #include "core/main_controller.h"
 #include "core/save/save.h"
 #include "drive/player.h"
+#include "platform/folder_lock.h"
 #include "support/faulty_disk.h"
 #include "support/unprivileged.h"
 
@@ -185,8 +186,8 @@ TEST_F(Disk, TheFolderIsFlushedOnceTheNewSaveIsInPlace) {
   disk.steps.clear();
   saveWith(3);
   // The current file stays in place throughout: the backup is a second name for it until the new file replaces it.
-  EXPECT_THAT(disk.steps, testing::ElementsAre("create SaveDataV2.sav.tmp", "remove SaveDataV2.bak",
-                                               "link SaveDataV2.bak", "move SaveDataV2.sav", "flush Save"));
+  EXPECT_THAT(disk.steps, testing::ElementsAre("create Save", "create SaveDataV2.sav.tmp", "link SaveDataV2.bak.tmp",
+                                               "move SaveDataV2.bak", "move SaveDataV2.sav", "flush Save"));
   disk.DiskFiles::flushFolder(file(""));
   try {
     disk.DiskFiles::flushFolder(file("missing"));
@@ -194,6 +195,55 @@ TEST_F(Disk, TheFolderIsFlushedOnceTheNewSaveIsInPlace) {
   } catch (const std::system_error& failure) {
     EXPECT_EQ(faultOf(failure), FileFault::missing);
   }
+}
+
+TEST(DeletedFolder, IsToldAndLockedAgainOrLeftToTheCopyThatHasTakenIt) {
+  const TemporaryFolder folder;
+  const Path data = folder.path() / "data";
+  FolderLock lock(data);
+  DiskFiles disk(data, data / "shared");
+  disk.keepLocked(lock);
+  Player player({.files = &disk});
+  player.record().TeachNum = 99;
+  player.tap("buttonNewGame");
+  Save& save = player.links().useSave;
+  save.SaveGameNew();
+  ASSERT_FALSE(save.saveFailing());
+
+  std::filesystem::remove_all(data);
+  {
+    const FolderLock another(data);
+    save.SaveGameNew();
+    EXPECT_TRUE(save.saveFailing());
+    EXPECT_THAT(player.message(),
+                StartsWith("存档失败：存档文件夹在游戏运行时被删除了，现在另一个游戏在同一个位置打开"
+                           "了新的存档文件夹；两个游戏同时存档会互相覆盖，所以在它关闭之前这里不写入"));
+    EXPECT_FALSE(std::filesystem::exists(data / "Save/SaveDataV2.sav"));
+  }
+  save.SaveGameNew();
+  EXPECT_FALSE(save.saveFailing());
+  EXPECT_EQ(player.message(), cat("存档文件夹在游戏运行时被删除了。游戏重新创建了它，把现在的进度存在了里面：\n",
+                                  (data / "Save").string()));
+  EXPECT_TRUE(std::filesystem::exists(data / "Save/SaveDataV2.sav"));
+  EXPECT_EQ(FolderLock(data).outcome(), FolderLock::Outcome::heldByAnother);
+}
+
+TEST_F(Disk, TheOldBackupStaysUntilTheNewOneIsInPlace) {
+  saveWith(1);
+  saveWith(2);
+  const std::string backup = read("SaveDataV2.bak");
+  disk.linkError = EIO;
+  saveWith(3);
+  // The save goes on without a new backup, and says so; the backup before it is still there to be read.
+  EXPECT_THAT(player.message(), StartsWith("无法备份存档：磁盘读写出错\n"));
+  EXPECT_EQ(read("SaveDataV2.bak"), backup);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file("SaveDataV2.bak.tmp"))));
+
+  disk.linkError = 0;
+  const std::string third = read("SaveDataV2.sav");
+  saveWith(4);
+  EXPECT_EQ(read("SaveDataV2.bak"), third);
+  EXPECT_EQ(continued(), 4);
 }
 
 TEST(Folders, EachThatTheGameMakesIsFlushedIntoTheOneThatHoldsIt) {
@@ -210,6 +260,24 @@ TEST(Folders, EachThatTheGameMakesIsFlushedIntoTheOneThatHoldsIt) {
   EXPECT_THAT(std::vector(disk.steps.begin(), disk.steps.begin() + 4),
               testing::ElementsAre("create Save", "flush " + top, "flush new", "flush data"));
 
+  // A folder made while its holder could not be flushed is flushed into it at the next save, though it is there.
+  const TemporaryFolder other;
+  FaultyDisk flaky(other.path() / "new/data", other.path() / "documents");
+  Player unlucky({.files = &flaky});
+  unlucky.record().TeachNum = 99;
+  unlucky.tap("buttonNewGame");
+  flaky.flushError = EIO;
+  unlucky.links().useSave.SaveGameNew();
+  EXPECT_TRUE(unlucky.links().useSave.saveFailing());
+  EXPECT_TRUE(std::filesystem::is_directory(other.path() / "new"));
+  flaky.flushError = 0;
+  flaky.steps.clear();
+  unlucky.links().useSave.SaveGameNew();
+  EXPECT_FALSE(unlucky.links().useSave.saveFailing());
+  EXPECT_THAT(
+      std::vector(flaky.steps.begin(), flaky.steps.begin() + 4),
+      testing::ElementsAre("create Save", "flush " + other.path().filename().string(), "flush new", "flush data"));
+
   disk.steps.clear();
   player.press("SaveOut");
   EXPECT_EQ(player.message(), "保存成功");
@@ -219,7 +287,7 @@ TEST(Folders, EachThatTheGameMakesIsFlushedIntoTheOneThatHoldsIt) {
 
 TEST_F(Disk, ASaveThatCannotBeWrittenLeavesNoHalfWrittenFileBehind) {
   saveWith(1);
-  // The system cuts the file short, as a full disk does.
+  // The system cuts the file short at the limit that it sets on the size of files, as the game ignores the signal.
   rlimit before{};
   getrlimit(RLIMIT_FSIZE, &before);
   const auto previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -230,11 +298,11 @@ TEST_F(Disk, ASaveThatCannotBeWrittenLeavesNoHalfWrittenFileBehind) {
     saveWith(2);
     setrlimit(RLIMIT_FSIZE, &before);
     EXPECT_TRUE(player.links().useSave.saveFailing()) << room;
-    EXPECT_EQ(player.links().useSave.folder.lastFault(), FileFault::full) << room;
+    EXPECT_EQ(player.links().useSave.folder.lastFault(), FileFault::sizeLimit) << room;
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file("SaveDataV2.sav.tmp")))) << room;
   }
   std::signal(SIGXFSZ, previous);
-  EXPECT_THAT(player.message(), StartsWith("存档失败：磁盘已满"));
+  EXPECT_THAT(player.message(), StartsWith("存档失败：文件超过了系统允许游戏写入的大小（ulimit -f）"));
   EXPECT_EQ(continued(), 1);
 }
 

@@ -244,7 +244,9 @@ TEST(SaveFolder, HoldsTheNewSaveOrTheOneBeforeWhicheverStepFails) {
         player.record().Exp = 3;
         player.links().useSave.SaveGameNew();
         const bool told = player.links().useSave.saveFailing();
-        EXPECT_EQ(told, player.message().starts_with("存档失败：磁盘已满"));
+        // Where only the folder's flush failed, the new file is there, and that is what the player is told.
+        EXPECT_EQ(told, player.message().starts_with("存档失败：磁盘已满") ||
+                            player.message().starts_with("存档已写好，但磁盘没有确认把它写下（磁盘已满）"));
         failed = disk.stepsLeft < 0;
         disk.stepsLeft = 1'000;
         disk.dies = false;

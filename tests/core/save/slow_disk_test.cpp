@@ -99,15 +99,32 @@ TEST_F(SlowDisk, AQuitWhoseSaveFailsAsksOnceTheSaveIsDoneAndSavesNoMore) {
   EXPECT_FALSE(player.close());
   playUntil([&] { return player.sees("QuitQuestion"); });
   EXPECT_FALSE(player.sees("SavingBox"));
-  EXPECT_THAT(player.text("QuitMSG"), StartsWith("最近一次存档失败：磁盘读写出错。\n现在退出，会丢失"));
+  // The new file took its place before the flush failed: quitting keeps it, unless the power goes first.
+  EXPECT_THAT(player.text("QuitMSG"),
+              StartsWith("最近一次存档已写好，但磁盘没有确认把它写下（磁盘读写出错）。\n现在退出，存档还在；只有在系统"
+                         "把它写到磁盘之前断电或崩溃，才会丢失"));
   const int written = disk.written;
   player.tap("QuitAnyway");
   EXPECT_EQ(disk.written, written);
-  // The flush failed once the new file had taken its place, so the next launch finds it: quitting lost nothing more
-  // than the question said.
+  // The next launch finds it, as the question said.
   disk.flushFailure = 0;
   player.tap("buttonContinue");
   EXPECT_EQ(player.record().Exp, 4);
+}
+
+TEST_F(SlowDisk, AWindowThatIsGoneEndsTheGameOnceItsSaveIsDoneAndAsksNothing) {
+  play(5.1);
+  playUntil([&] { return disk.flushed == 1; });
+  disk.failure = ENOSPC;
+  player.game().quitUnasked();
+  EXPECT_TRUE(player.sees("SavingBox"));
+  playUntil([&] { return player.device.hasQuit; });
+  EXPECT_TRUE(player.device.hasQuit);
+  EXPECT_FALSE(player.sees("QuitQuestion"));
+  // No one is left to read what the failed save lost, but the log.
+  EXPECT_TRUE(std::ranges::any_of(player.device.logLines, [](const std::string& line) {
+    return line.starts_with("最近一次存档失败：磁盘已满。\n现在退出，会丢失");
+  }));
 }
 
 TEST_F(SlowDisk, AFailingSaveIsToldOnTheFrameAfterItsWrite) {

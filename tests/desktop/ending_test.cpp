@@ -1,0 +1,295 @@
+// The game itself, as the player runs it, on a display of its own, ended from outside.
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/save/save.h"
+#include "drive/player.h"
+#include "platform/folder_lock.h"
+#include "platform/text.h"
+
+namespace kelvoran {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+/// Long enough for a loaded machine and a sanitized build; every wait ends as soon as what it waits for has come.
+constexpr auto patience = 60s;
+
+std::string contentsOf(const Path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << stream.rdbuf();
+  return bytes.str();
+}
+
+/// How many times the words come in the text.
+int count(const std::string& text, std::string_view words) {
+  int found = 0;
+  for (std::size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + words.size())) ++found;
+  return found;
+}
+
+/// Which file is at the path: each save is a new file, and the backup is a second name for the one before.
+ino_t fileAt(const Path& path) {
+  struct stat status{};
+  return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+bool waitFor(const std::function<bool()>& until) {
+  for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < patience;) {
+    if (until()) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return until();
+}
+
+/// What a command prints, without its last line break.
+std::string output(const std::string& command) {
+  std::FILE* pipe = popen(command.c_str(), "r");
+  std::string said;
+  std::array<char, 256> block{};
+  while (const std::size_t count = std::fread(block.data(), 1, block.size(), pipe)) said.append(block.data(), count);
+  pclose(pipe);
+  while (!said.empty() && said.back() == '\n') said.pop_back();
+  return said;
+}
+
+Path programNamed(std::string_view name) {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+/// An X display of its own, on the first number that is free.
+class Display {
+ public:
+  Display() {
+    std::array<int, 2> told{};
+    if (pipe(told.data()) != 0) return;
+    server_ = fork();
+    if (server_ == 0) {
+      close(told[0]);
+      std::freopen("/dev/null", "w", stderr);
+      const std::string fd = std::to_string(told[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr);
+      _exit(127);
+    }
+    close(told[1]);
+    std::array<char, 16> number{};
+    const ssize_t count = read(told[0], number.data(), number.size() - 1);
+    close(told[0]);
+    if (count > 0) name_ = ":" + std::string(number.data(), count - 1);
+  }
+  ~Display() {
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  /// Empty where no server could start.
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t server_ = -1;
+  std::string name_;
+};
+
+/// The game on a data folder, as launched from a desktop.
+class Launched {
+ public:
+  Launched(const Path& data, const Display& display, std::optional<rlim_t> fileSize = std::nullopt)
+      : log_(data.parent_path() / "log"), display_(display.name()) {
+    const Path game = programNamed("kelvoran");
+    // Under the sanitizers, what the system's message bus library keeps until the process ends is none of the game's.
+    const Path leaks = data.parent_path() / "system-leaks";
+    std::ofstream(leaks) << "leak:libdbus-1.so\n";
+    game_ = fork();
+    if (game_ != 0) return;
+    setenv("DISPLAY", display_.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // What Qt keeps between runs goes with the test's folder, not into the home folder.
+    setenv("XDG_RUNTIME_DIR", data.parent_path().c_str(), 1);
+    setenv("XDG_CACHE_HOME", data.parent_path().c_str(), 1);
+    setenv("LSAN_OPTIONS", cat("suppressions=", leaks.string()).c_str(), 1);
+    std::freopen(log_.c_str(), "w", stderr);
+    if (fileSize) {
+      const rlimit limit{.rlim_cur = *fileSize, .rlim_max = *fileSize};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    execl(game.c_str(), game.c_str(), "--data", data.c_str(), nullptr);
+    _exit(127);
+  }
+  ~Launched() {
+    if (running()) kill(game_, SIGKILL);
+    if (!status_) waitpid(game_, nullptr, 0);
+  }
+  Launched(const Launched&) = delete;
+  Launched& operator=(const Launched&) = delete;
+
+  pid_t pid() const { return game_; }
+  std::string log() const { return contentsOf(log_); }
+  bool running() {
+    int status = 0;
+    if (!status_ && waitpid(game_, &status, WNOHANG) == game_) status_ = status;
+    return !status_;
+  }
+  /// How it ended, once it has.
+  std::optional<int> ended() {
+    waitFor([this] { return !running(); });
+    return status_;
+  }
+
+  /// The window, once it shows.
+  std::string window() const {
+    return output(cat("DISPLAY=", display_, " timeout 60 xdotool search --sync --onlyvisible --pid ", game_));
+  }
+  /// Continues the game from the start panel, whose first button has the focus.
+  bool continues() const {
+    const std::string shown = window();
+    if (shown.empty()) return false;
+    std::system(cat("DISPLAY=", display_, " xdotool windowfocus --sync ", shown, " key Return").c_str());
+    return waitFor([this] { return log().find("存档校验成功") != std::string::npos; });
+  }
+
+ private:
+  Path log_;
+  std::string display_;
+  pid_t game_ = -1;
+  std::optional<int> status_;
+};
+
+/// A data folder with a game saved in it, and the display that the game opens on.
+class Ending : public testing::Test {
+ protected:
+  Ending() {
+    Player player({.dataFolder = data});
+    player.record().TeachNum = 99;
+    player.tap("buttonNewGame");
+    player.record().BatLevel = 0;
+    player.record().Exp = 7;
+    player.links().useSave.SaveGameNew();
+  }
+  void SetUp() override {
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    saved = fileAt(file("SaveDataV2.sav"));
+    ASSERT_NE(saved, 0);
+  }
+
+  Path file(std::string_view name) const { return data / "Save" / name; }
+  /// The save that stands once the game has begun. Where the start panel stood for five seconds, as it may on a loaded
+  /// machine, the game saves at once as it begins, on its first frames.
+  ino_t saveInPlay() const {
+    std::this_thread::sleep_for(1s);
+    return fileAt(file("SaveDataV2.sav"));
+  }
+
+  /// Ended as by the close button: what was played is saved once, the window's place is kept, and nothing stays.
+  void expectEndedAsByTheCloseButton(Launched& game) {
+    const std::optional<int> status = game.ended();
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status << "\n" << game.log();
+    EXPECT_NE(fileAt(file("SaveDataV2.sav")), saved) << "not saved";
+    EXPECT_EQ(fileAt(file("SaveDataV2.bak")), saved) << "saved more than once";
+    EXPECT_TRUE(std::filesystem::exists(data / "window.ini"));
+    EXPECT_FALSE(std::filesystem::exists(file("SaveDataV2.sav.tmp")));
+    EXPECT_EQ(FolderLock(data).outcome(), FolderLock::Outcome::held);
+  }
+
+  const TemporaryFolder folder;
+  const Path data = folder.path() / "data";
+  const Display display;
+  /// The save that stood as the game was launched, or once it had begun.
+  ino_t saved = 0;
+};
+
+TEST_F(Ending, ASignalToEndSavesOnceAndEndsAsTheCloseButtonDoes) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    std::filesystem::remove(data / "window.ini");
+    Launched game(data, display);
+    ASSERT_TRUE(game.continues()) << game.log();
+    saved = saveInPlay();
+    kill(game.pid(), signal);
+    expectEndedAsByTheCloseButton(game);
+  }
+}
+
+TEST_F(Ending, AWindowDestroyedFromOutsideSavesOnceAndEndsTheGame) {
+  Launched game(data, display);
+  ASSERT_TRUE(game.continues()) << game.log();
+  saved = saveInPlay();
+  std::system(cat("DISPLAY=", display.name(), " xdotool windowclose ", game.window()).c_str());
+  expectEndedAsByTheCloseButton(game);
+
+  // The next launch opens its own window, rather than send the player back to one that is gone.
+  Launched next(data, display);
+  EXPECT_TRUE(next.continues()) << next.log();
+}
+
+TEST_F(Ending, ADataFolderDeletedWhileTheGameRunsIsLockedAgainBeforeAnythingIsWrittenThere) {
+  Launched game(data, display);
+  ASSERT_TRUE(game.continues()) << game.log();
+  std::filesystem::remove_all(data);
+  // A second copy, the driver, which waits for its commands, starts on the folder that is free to be taken now.
+  const std::string driver = cat("'", programNamed("kelvoran-drive").string(), "' --data '", data.string(), "'");
+  std::FILE* second = popen(cat(driver, " >/dev/null 2>&1").c_str(), "w");
+  ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(file("kelvoran.lock")); }));
+  // The game's next save, five seconds in, is not written beside it.
+  EXPECT_TRUE(waitFor([&] {
+    return game.log().find("存档失败") != std::string::npos || std::filesystem::exists(file("SaveDataV2.sav"));
+  }));
+  EXPECT_FALSE(std::filesystem::exists(file("SaveDataV2.sav"))) << "written beside another copy";
+  // Nor does quitting write its save or the window's place there; as the save fails, the game asks first.
+  kill(game.pid(), SIGTERM);
+  EXPECT_TRUE(waitFor([&] { return count(game.log(), "存档失败") >= 2 || !game.running(); }));
+  EXPECT_TRUE(game.running());
+  // The window's place is kept beside the save, and takes a moment as well.
+  std::this_thread::sleep_for(1s);
+  EXPECT_FALSE(std::filesystem::exists(data / "window.ini"));
+  EXPECT_EQ(pclose(second), 0);
+
+  // Once the other copy has gone, the game takes the folder again, and saves in it.
+  EXPECT_TRUE(waitFor([&] { return std::filesystem::exists(file("SaveDataV2.sav")); }));
+  EXPECT_THAT(game.log(), HasSubstr("已重新创建并加锁"));
+  std::FILE* third = popen(cat(driver, " </dev/null 2>&1").c_str(), "r");
+  std::array<char, 256> said{};
+  const std::size_t count = std::fread(said.data(), 1, said.size(), third);
+  EXPECT_EQ(WEXITSTATUS(pclose(third)), 2);
+  EXPECT_THAT(std::string(said.data(), count), HasSubstr("游戏已经在运行了"));
+  std::system(cat("DISPLAY=", display.name(), " xdotool windowclose ", game.window()).c_str());
+  const std::optional<int> status = game.ended();
+  EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  EXPECT_TRUE(std::filesystem::exists(data / "window.ini"));
+}
+
+TEST_F(Ending, AFileSizeLimitFailsTheSaveAndLeavesNothingHalfWritten) {
+  // Below the size of a save, which is about 18 KB.
+  constexpr rlim_t limit = 10'000;
+  Launched game(data, display, limit);
+  ASSERT_TRUE(game.continues()) << game.log();
+  // The first automatic save comes five seconds in.
+  EXPECT_TRUE(waitFor([&] { return game.log().find("存档失败") != std::string::npos || !game.running(); }));
+  EXPECT_TRUE(game.running()) << game.log();
+  EXPECT_THAT(game.log(), HasSubstr("存档失败"));
+  EXPECT_FALSE(std::filesystem::exists(file("SaveDataV2.sav.tmp")));
+  EXPECT_EQ(fileAt(file("SaveDataV2.sav")), saved);
+}
+
+}  // namespace
+}  // namespace kelvoran

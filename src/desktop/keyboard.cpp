@@ -12,6 +12,8 @@ namespace {
 
 /// A slider moves by this share of its range at each press of an arrow.
 constexpr float sliderSteps = 20;
+/// A screen shows what follows from a press at its next refresh, within half a second.
+constexpr qreal settleSeconds = 0.6;
 
 /// A tab of a tab bar, which Tab passes over as one stop, at its open tab.
 const Control* barOf(const Control& control) { return control.layout().look == Look::tab ? control.parent() : nullptr; }
@@ -83,6 +85,7 @@ void Keyboard::setRoot(Control* root) {
   opened_.clear();
   dialog_ = nullptr;
   followed_ = -1;
+  vacated_.reset();
   opening_ = true;
   scene_.setFocus(nullptr);
 }
@@ -136,7 +139,7 @@ void Keyboard::focus(Control* control) {
   showRing();
 }
 
-void Keyboard::showRing() { scene_.setFocus(ringShown_ && !covered_ ? focus_ : nullptr); }
+void Keyboard::showRing() { scene_.setFocus(ringShown_ && !covered_ && !vacated_ ? focus_ : nullptr); }
 
 void Keyboard::hideRing() {
   ringShown_ = false;
@@ -150,6 +153,8 @@ void Keyboard::setCovered(bool covered) {
 
 bool Keyboard::press(const QKeyEvent& event) {
   if (!root_) return false;
+  // A key does not wait for what may yet come in the place of a control that went: it acts where the focus is now.
+  vacated_.reset();
   const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
   switch (event.key()) {
     case Qt::Key_Tab: step(shift ? -1 : 1); break;
@@ -185,12 +190,22 @@ bool Keyboard::typeInto(const QKeyEvent& event) {
 
 void Keyboard::show(Control* control) {
   ringShown_ = true;
+  vacated_.reset();
   focus(control);
 }
 
 void Keyboard::tapped(Control& control) {
   focus_ = &control;
+  vacated_.reset();
   hideRing();
+}
+
+void Keyboard::wait(qreal seconds) {
+  if (!vacated_) return;
+  vacated_->left -= seconds;
+  if (vacated_->left > 0) return;
+  vacated_.reset();
+  showRing();
 }
 
 void Keyboard::follow() {
@@ -198,7 +213,7 @@ void Keyboard::follow() {
   // While only what walks moves and the focused control stands where it stood, there is nothing to follow.
   const Canvas::Placement* placed = focus_ ? scene_.placementOf(*focus_) : nullptr;
   const QRectF at = placed ? placed->visible : QRectF();
-  const bool still = followed_ == scene_.arrangement() && followedAt_ == at;
+  const bool still = !vacated_ && followed_ == scene_.arrangement() && followedAt_ == at;
   followed_ = scene_.arrangement();
   const QRectF was = std::exchange(followedAt_, at);
   if (still) return;
@@ -220,52 +235,85 @@ void Keyboard::follow() {
   const Control* dialog = frontDialog(inScene);
   const bool changed = dialog != std::exchange(dialog_, dialog);
   const bool gone = focus_ && (std::ranges::find(inScene, focus_) == inScene.end() || !isWithinReach(scene_, *focus_));
+  // A dialog that opens while the focus waits for what comes in a control's place gives the focus back there.
+  const std::optional<Vacated> vacated = changed ? std::exchange(vacated_, std::nullopt) : std::nullopt;
+  if (vacated_) {
+    // The focus goes to what stands now where the control that went stood, as the game shows what comes there.
+    const std::vector<Reach> reach = reachable(scene_, *root_);
+    if (Control* next = neighbour(reach, *vacated_->panel, vacated_->was)) {
+      // Once something has come and stands there, the ring shows on it at once.
+      const auto placed = std::ranges::find(reach, next, &Reach::control);
+      if (inScene != vacated_->offered && placed->box.contains(vacated_->was.center())) vacated_.reset();
+      if (next == focus_) {
+        showRing();
+      } else {
+        focus(next);
+      }
+      return;
+    }
+    vacated_.reset();
+  }
   // What moves the focused control out of sight, as a row that opens above it, brings it back with its ring, so
   // that the ring is always in sight while it shows; the pointer's scrolling hides the ring first.
   if (!changed && !gone && ringShown_ && focus_ && !inSight(*focus_)) focus(focus_);
   if (!changed && !gone) return;
   const std::vector<Control*> order = walk();
   if (order.empty()) return;
-  // The dialogs that have closed leave, and the focus goes back to what opened the lowest of them.
+  // The dialogs that have closed leave, and the focus goes back to where it was as the lowest of them opened.
   const auto stillOpen = [this](const Opened& opened) { return opened.dialog && shows(*root_, opened.dialog); };
   const auto closed = std::ranges::find_if_not(opened_, stillOpen);
-  const Control* opener = closed == opened_.end() ? nullptr : closed->opener;
-  const bool anyClosed = closed != opened_.end();
+  const std::optional<Opened> lowest = closed == opened_.end() ? std::nullopt : std::optional(*closed);
   opened_.erase(closed, opened_.end());
   if (dialog && std::ranges::find(opened_, dialog, &Opened::dialog) == opened_.end()) {
     // One that takes the place of a dialog that closed gives the focus back where that one would have.
     const bool fromOutside = gone || !focus_ || !focus_->isWithin(*dialog);
-    opened_.push_back({.dialog = dialog, .opener = anyClosed ? opener : fromOutside ? focus_ : nullptr});
+    opened_.push_back(lowest        ? Opened{.dialog = dialog, .opener = lowest->opener, .vacated = lowest->vacated}
+                      : fromOutside ? Opened{.dialog = dialog, .opener = focus_, .vacated = vacated}
+                                    : Opened{.dialog = dialog, .opener = nullptr, .vacated = std::nullopt});
     focus(order.front());
     return;
   }
   if (!gone) return;
-  // A card that points at a control hands the focus to it as it goes: that is what its lesson was about. Else the
-  // focus goes back to what opened the dialog that closed, or to what now stands in its place in its panel.
+  // The focus goes back to what opened the dialog that closed, or to what stands where the control that went as it
+  // opened stood. Else a card that points at a control hands the focus to it as it goes, as to what its lesson was
+  // about; else it goes to what now stands in its place in its panel.
   Control* next = nullptr;
+  if (lowest && lowest->vacated) {
+    next = neighbour(reachable(scene_, *root_), *lowest->vacated->panel, lowest->vacated->was);
+  }
+  const Control* opener = lowest ? lowest->opener : nullptr;
+  if (const auto found = std::ranges::find(order, opener); !next && opener && found != order.end()) next = *found;
   for (const Control* outer = focus_; outer && !next; outer = outer->parent()) {
     const auto found = std::ranges::find(order, outer->keptInSight());
     if (outer->keptInSight() && found != order.end()) next = *found;
   }
-  if (const auto found = std::ranges::find(order, opener); !next && opener && found != order.end()) next = *found;
-  if (!next) next = neighbour(was);
+  if (!next) {
+    // What takes its place may come only at the game's next refresh, as the next creature to tame: until then the
+    // focus is on what stands there now, without its ring.
+    const std::vector<Reach> reach = reachable(scene_, *root_);
+    if (const Control* panel = panelOf(reach)) {
+      next = neighbour(reach, *panel, was);
+      if (next) vacated_ = Vacated{.panel = panel, .was = was, .left = settleSeconds, .offered = inScene};
+    }
+  }
   focus(next ? next : startOf(order));
 }
 
-Control* Keyboard::neighbour(const QRectF& was) {
-  const std::vector<Reach> reach = reachable(scene_, *root_);
-  // The innermost panel around it that still shows something within reach; the whole screen is no panel.
+const Control* Keyboard::panelOf(const std::vector<Reach>& reach) const {
   const Control* panel = focus_->parent();
   const auto holds = [&reach](const Control* outer) {
     return std::ranges::any_of(reach, [outer](const Reach& held) { return held.control->isWithin(*outer); });
   };
   while (panel && panel != root_ && !(panel->shown() && holds(panel))) panel = panel->parent();
-  if (!panel || panel == root_) return nullptr;
+  return panel == root_ ? nullptr : panel;
+}
+
+Control* Keyboard::neighbour(const std::vector<Reach>& reach, const Control& panel, const QRectF& was) {
   Control* nearest = nullptr;
   qreal least = 0;
   for (const Reach& held : reach) {
     const qreal distance = distanceTo(held.box, was.center());
-    if (held.control->isWithin(*panel) && (!nearest || distance < least)) {
+    if (held.control->isWithin(panel) && (!nearest || distance < least)) {
       nearest = held.control;
       least = distance;
     }

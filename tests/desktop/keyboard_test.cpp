@@ -351,6 +351,11 @@ class KeyboardTest : public QObject {
     QVERIFY(keys.tabTo("积蓄力量"));
     keys.say("key space Return space");
     QCOMPARE(keys.say("get mana"), "3");
+    // The lesson that ten power brings gives the focus back to where the player was as it closes.
+    keys.say("key space space space space space space space");
+    keys.say("wait 1");
+    QVERIFY(keys.readTheTutorial() > 0);
+    QCOMPARE(keys.focus(), "积蓄力量");
     // What an hour of gathering and building would bring.
     for (const char* line : {"set MajoLevel 1", "set mana 10000", "set science 10000", "wait 1"}) keys.say(line);
     keys.readTheTutorial();
@@ -525,10 +530,26 @@ class KeyboardTest : public QObject {
     keys.readTheTutorial();
     if (keys.player.sees("helpPanel")) keys.say("key Escape");
     QVERIFY(keys.tabTo("bottonSlmOn"));
+    // The real window draws as soon as the key is pressed, and the next creature is offered only at the game's next
+    // refresh: the focus waits for what comes in the tamed creature's place, without its ring meanwhile.
     keys.say("key space");
+    const nlohmann::json gathering = keys.where("积蓄力量");
+    const QTemporaryDir folder;
+    const QString shot = folder.filePath("gap.png");
+    keys.say("shot " + shot.toStdString());
+    QVERIFY(!isRing(QImage(shot).pixelColor(gathering["x"].get<int>() - 3,
+                                            gathering["y"].get<int>() + gathering["h"].get<int>() / 2)));
     keys.say("wait 1");
     QCOMPARE(keys.focus(), "bottonBatOn");
     QVERIFY(keys.where("bottonBatOn").contains("x"));
+    // Taming the bats, the slimes' row first moves up into their place, until the goblins' comes there with the
+    // lesson on bats, which gives the focus back there as it closes.
+    keys.say("set power 100");
+    keys.say("key space");
+    QCOMPARE(keys.focus(), "饲养史莱姆");
+    keys.say("wait 1");
+    QVERIFY(keys.readTheTutorial() > 0);
+    QCOMPARE(keys.focus(), "bottonGoblinOn");
 
     Keys late("1280x720");
     late.say("sample late");

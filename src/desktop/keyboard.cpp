@@ -413,12 +413,15 @@ void Keyboard::moveWithin(int by) {
 
 View* Keyboard::listToScroll() {
   const std::vector<Control*> order = walk();
+  // The list that scrolls around the control, else the innermost one, whose ends the keys go to all the same.
   const auto listAround = [this](const Control& control) -> View* {
+    View* innermost = nullptr;
     for (const Control* outer = control.parent(); outer; outer = outer->parent()) {
       const Canvas::Placement* placed = outer->kind() == Kind::list ? scene_.placementOf(*outer) : nullptr;
       if (placed && placed->view->overflow() > 0) return placed->view;
+      if (placed && !innermost) innermost = placed->view;
     }
-    return nullptr;
+    return innermost;
   };
   if (std::ranges::find(order, focus_) != order.end()) {
     if (View* list = listAround(*focus_)) return list;

@@ -472,6 +472,36 @@ class KeyboardTest : public QObject {
     }
   }
 
+  /// In a list too short to scroll, as in the early game and the late research tab, the keys that scroll go to its
+  /// first and last lines all the same.
+  void theKeysThatScrollGoToTheEndsOfAShortList() {
+    Keys early("1280x720");
+    early.say("key Return");
+    early.say("wait 3");
+    early.readTheTutorial();
+    early.say("set power 100");
+    early.say("wait 1");
+    early.readTheTutorial();
+    early.say("press 驯服史莱姆");
+    early.say("wait 1");
+    QVERIFY(early.tabTo("积蓄力量"));
+    Keys late("1280x720");
+    late.say("sample late");
+    late.say("wait 1");
+    QVERIFY(late.tabToTab("ScienceSelect"));
+    late.say("key Return");
+    late.say("wait 1");
+    QVERIFY(late.tabTo("ChakraButton"));
+    for (auto [keys, first, last] :
+         {std::tuple(&early, "积蓄力量", "饲养史莱姆"), std::tuple(&late, "ChakraButton", "ShowScienceList")}) {
+      for (const auto& [key, to] : {std::pair("End", last), std::pair("Home", first), std::pair("PageDown", last),
+                                    std::pair("PageUp", first), std::pair("PageDown", last)}) {
+        keys->say(cat("key ", key));
+        QCOMPARE(keys->focus(), to);
+      }
+    }
+  }
+
   /// Up and Down go to the line above or below, to the control under the same x; Left and Right go along the line.
   void upAndDownKeepTheColumnAndLeftAndRightTheLine() {
     Keys keys("1280x720");

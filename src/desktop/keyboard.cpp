@@ -70,6 +70,25 @@ qreal distanceTo(const QRectF& box, QPointF point) {
   return std::hypot(across, down);
 }
 
+/// How far a box lies from another in a direction (one of `across` and `down` is -1 or 1, the other 0), or none where
+/// it does not lie wholly that way: the gap that way, with twice the gap across it, so that what stands straight that
+/// way comes before what is nearer aslant; then how far its middle is off the line.
+std::optional<std::pair<qreal, qreal>> awayFrom(const QRectF& from, const QRectF& box, int across, int down) {
+  // Turned so that the way is down.
+  const auto turned = [across, down](const QRectF& rect) {
+    if (down > 0) return rect;
+    if (down < 0) return QRectF(rect.left(), -rect.bottom(), rect.width(), rect.height());
+    if (across > 0) return QRectF(rect.top(), rect.left(), rect.height(), rect.width());
+    return QRectF(rect.top(), -rect.right(), rect.height(), rect.width());
+  };
+  const QRectF start = turned(from);
+  const QRectF other = turned(box);
+  if (other.top() <= start.center().y() || other.center().y() < start.bottom() - 1) return std::nullopt;
+  const qreal gap = std::max(0.0, other.top() - start.bottom());
+  const qreal aside = std::max({start.left() - other.right(), other.left() - start.right(), 0.0});
+  return std::pair(gap + 2 * aside, std::abs(other.center().x() - start.center().x()));
+}
+
 /// Whether the dialog is shown in the tree, even behind a modal one; it is only compared, for it may be gone.
 bool shows(const Control& tree, const Control* dialog) {
   if (&tree == dialog) return true;
@@ -368,47 +387,86 @@ void Keyboard::adjust(int by) {
   const auto at = std::ranges::find(order, focus_);
   if (at == order.end()) return;
   Control& control = *focus_;
-  const auto beside = by < 0 ? (at == order.begin() ? order.end() : at - 1) : at + 1;
-  if (const Control* grid = enclosing(control, Kind::grid)) {
-    // Across a grid, to the cell beside, within the grid.
-    if (beside != order.end() && (*beside)->isWithin(*grid)) focus(*beside);
-  } else if (control.kind() == Kind::slider) {
+  if (control.kind() == Kind::slider) {
     const Control::Range range = control.range();
     const float value = control.value() + static_cast<float>(by) * (range.high - range.low) / sliderSteps;
     control.enter(std::clamp(value, range.low, range.high));
-  } else if (control.kind() == Kind::dropdown && !control.options().empty()) {
+    return;
+  }
+  if (control.kind() == Kind::dropdown && !control.options().empty()) {
     const auto last = static_cast<float>(control.options().size() - 1);
     control.enter(std::clamp(control.value() + static_cast<float>(by), 0.0F, last));
-  } else if (const Control* container = containerOf(control)) {
-    // Along its line, to the control beside.
-    for (const Line& line : linesOf(scene_, reachable(scene_, *root_), *container)) {
+    return;
+  }
+  const std::vector<Reach> reach = reachable(scene_, *root_);
+  // The tabs of a bar, which may stand in a grid, go in reading order, on to its next line where it has two.
+  const Control* bar = barOf(control);
+  const Control* container = bar ? nullptr : containerOf(control);
+  const Control* row = bar ? bar : container ? nullptr : enclosing(control, Kind::row);
+  if (container) {
+    // Along its line of the list or grid, to the control beside.
+    for (const Line& line : linesOf(scene_, reach, *container)) {
       const auto placed = std::ranges::find(line, focus_, &Reach::control);
       if (placed == line.end()) continue;
       const auto next = placed - line.begin() + by;
-      if (next >= 0 && next < std::ssize(line)) focus(line[static_cast<std::size_t>(next)].control);
+      if (next >= 0 && next < std::ssize(line)) {
+        focus(line[static_cast<std::size_t>(next)].control);
+        return;
+      }
+      break;
+    }
+  } else if (row) {
+    const auto beside = by < 0 ? (at == order.begin() ? order.end() : at - 1) : at + 1;
+    if (beside != order.end() && (*beside)->isWithin(*row)) {
+      focus(*beside);
       return;
     }
-  } else if (const Control* row = enclosing(control, Kind::row)) {
-    if (beside != order.end() && (*beside)->isWithin(*row)) focus(*beside);
   }
+  if (Control* next = toward(reach, by, 0)) focus(next);
 }
 
 void Keyboard::moveWithin(int by) {
   const std::vector<Reach> reach = reachable(scene_, *root_);
   const auto focused = std::ranges::find(reach, focus_, &Reach::control);
-  const Control* container = focused != reach.end() ? containerOf(*focus_) : nullptr;
-  if (!container) {
-    step(by);
-    return;
+  if (focused == reach.end()) return;
+  if (const Control* container = containerOf(*focus_)) {
+    // To the line above or below, keeping the column.
+    const std::vector<Line> lines = linesOf(scene_, reach, *container);
+    const auto line = std::ranges::find_if(
+        lines, [this](const Line& each) { return std::ranges::find(each, focus_, &Reach::control) != each.end(); });
+    const std::ptrdiff_t target = line - lines.begin() + by;
+    if (line != lines.end() && target >= 0 && target < std::ssize(lines)) {
+      focus(under(lines[static_cast<std::size_t>(target)], focused->box.center().x()));
+      return;
+    }
   }
-  // To the line above or below, keeping the column.
-  const std::vector<Line> lines = linesOf(scene_, reach, *container);
-  const auto line = std::ranges::find_if(
-      lines, [this](const Line& each) { return std::ranges::find(each, focus_, &Reach::control) != each.end(); });
-  const std::ptrdiff_t target = line - lines.begin() + by;
-  if (line != lines.end() && target >= 0 && target < std::ssize(lines)) {
-    focus(under(lines[static_cast<std::size_t>(target)], focused->box.center().x()));
+  if (Control* next = toward(reach, 0, by)) focus(next);
+}
+
+Control* Keyboard::toward(const std::vector<Reach>& reach, int across, int down) const {
+  const auto focused = std::ranges::find(reach, focus_, &Reach::control);
+  if (focused == reach.end()) return nullptr;
+  const QRectF from = focused->box;
+  const Control* bar = barOf(*focus_);
+  const Reach* nearest = nullptr;
+  std::pair<qreal, qreal> least;
+  for (const Reach& other : reach) {
+    // Only what is in sight: a row scrolled away is known only by where its list would bring it.
+    const Canvas::Placement* placed = scene_.placementOf(*other.control);
+    if (other.control == focus_ || !placed || placed->visible != other.box) continue;
+    if (const std::optional<std::pair<qreal, qreal>> distance = awayFrom(from, other.box, across, down);
+        distance && (!nearest || *distance < least)) {
+      nearest = &other;
+      least = *distance;
+    }
   }
+  if (!nearest) return nullptr;
+  // Into a tab bar from outside it, to its open tab, as Tab goes there.
+  const Control* into = barOf(*nearest->control);
+  if (!into || into == bar) return nearest->control;
+  const auto open = std::ranges::find_if(
+      reach, [into](const Reach& tab) { return barOf(*tab.control) == into && tab.control->isOn(); });
+  return open == reach.end() ? nearest->control : open->control;
 }
 
 View* Keyboard::listToScroll() {

@@ -63,10 +63,14 @@ class Keyboard {
   void showRing();
   void step(int by);
   void activate();
-  /// Moves a slider or a dropdown, or goes to the cell beside in a grid or to the control beside in a row.
+  /// Moves a slider or a dropdown, or goes to the control beside on its line of a list or grid, to the next tab of a
+  /// bar, and else to the nearest control that way, or nowhere.
   void adjust(int by);
-  /// Moves to the line above or below in the focused control's list or grid, to what stands under it.
+  /// Moves to the line above or below in the focused control's list or grid, to what stands under it; from its first
+  /// or last line, or from a control in none, to the nearest control that way, or nowhere.
   void moveWithin(int by);
+  /// The nearest control in sight that lies wholly that way from the focused one, as the eye finds it; none if none.
+  Control* toward(const std::vector<Reach>& reach, int across, int down) const;
   /// Scrolls the list, and takes the focus to its first or last line in sight.
   void scroll(int key);
   /// The focused control's list, else the list that holds most of what is within reach.

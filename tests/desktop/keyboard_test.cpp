@@ -527,6 +527,33 @@ class KeyboardTest : public QObject {
     QCOMPARE(keys.focus(), "脚手架help");
   }
 
+  /// Out of a list, or past its first line, an arrow goes to the nearest control that lies that way, and stays where
+  /// none does: from the ticker, from the head of a dialog, into the tab bar at its open tab.
+  void anArrowGoesToTheNearestControlThatWayOrStays() {
+    Keys keys("1000x1000");
+    keys.say("sample late");
+    keys.say("wait 1");
+    QVERIFY(keys.tabTo("ScrollButton"));
+    const auto walk = [&keys](const std::vector<std::pair<const char*, const char*>>& steps) {
+      for (const auto& [key, to] : steps) {
+        keys.say(cat("key ", key));
+        QCOMPARE(keys.focus(), to);
+      }
+    };
+    walk({{"Up", "ScrollButton"}, {"Down", "ClickDate"}, {"Up", "ScrollButton"}, {"Right", "OpenSetupMenu"}});
+    keys.say("key Return");
+    walk({{"Up", "Close"}, {"Escape", "OpenSetupMenu"}});
+    QVERIFY(keys.tabTo("积蓄力量"));
+    walk({{"Up", "MainSelect"}, {"Up", "MainSelect"}, {"Down", "ElectricSelect"}});
+    QVERIFY(keys.tabToTab("ScienceSelect"));
+    keys.say("key Return");
+    QVERIFY(keys.tabTo("ShowScienceList"));
+    keys.say("key Return");
+    keys.say("wait 1");
+    // 科技一览's head: 关闭 stands over 底部.
+    walk({{"Up", "Close"}, {"Down", "ScrollToBottom"}, {"Left", "ScrollToTop"}, {"Up", "Close"}});
+  }
+
   /// In a grid of two columns, as the overview of the research is in a wide window, Up and Down keep the column.
   void upAndDownKeepTheColumnOfAGrid() {
     Keys keys("1280x720");

@@ -71,8 +71,8 @@ qreal distanceTo(const QRectF& box, QPointF point) {
 }
 
 /// How far a box lies from another in a direction (one of `across` and `down` is -1 or 1, the other 0), or none where
-/// it does not lie wholly that way: the gap that way, with twice the gap across it, so that what stands straight that
-/// way comes before what is nearer aslant; then how far its middle is off the line.
+/// it does not lie wholly that way, within 45° of it: the gap that way, with twice the gap across it, so that what
+/// stands straight that way comes before what is nearer aslant; then how far its middle is off the line.
 std::optional<std::pair<qreal, qreal>> awayFrom(const QRectF& from, const QRectF& box, int across, int down) {
   // Turned so that the way is down.
   const auto turned = [across, down](const QRectF& rect) {
@@ -86,6 +86,8 @@ std::optional<std::pair<qreal, qreal>> awayFrom(const QRectF& from, const QRectF
   if (other.top() <= start.center().y() || other.center().y() < start.bottom() - 1) return std::nullopt;
   const qreal gap = std::max(0.0, other.top() - start.bottom());
   const qreal aside = std::max({start.left() - other.right(), other.left() - start.right(), 0.0});
+  // What stands further aside than that way lies in another direction.
+  if (aside > gap) return std::nullopt;
   return std::pair(gap + 2 * aside, std::abs(other.center().x() - start.center().x()));
 }
 

@@ -288,8 +288,16 @@ void Keyboard::follow() {
   if (dialog && std::ranges::find(opened_, dialog, &Opened::dialog) == opened_.end()) {
     // One that takes the place of a dialog that closed gives the focus back where that one would have.
     const bool fromOutside = gone || !focus_ || !focus_->isWithin(*dialog);
+    // A control that goes as the dialog opens, as the creature tamed as its lesson comes, leaves its place to what
+    // the game shows there meanwhile.
+    std::optional<Vacated> place = vacated;
+    if (!place && gone && fromOutside) {
+      const Control* panel = focus_->parent();
+      while (panel && panel != root_ && !panel->shown()) panel = panel->parent();
+      if (panel && panel != root_) place = Vacated{.panel = panel, .was = was, .left = 0, .offered = {}};
+    }
     opened_.push_back(lowest        ? Opened{.dialog = dialog, .opener = lowest->opener, .vacated = lowest->vacated}
-                      : fromOutside ? Opened{.dialog = dialog, .opener = focus_, .vacated = vacated}
+                      : fromOutside ? Opened{.dialog = dialog, .opener = focus_, .vacated = place}
                                     : Opened{.dialog = dialog, .opener = nullptr, .vacated = std::nullopt});
     focus(order.front());
     return;

@@ -599,11 +599,12 @@ class KeyboardTest : public QObject {
     keys.say("wait 1");
     QCOMPARE(keys.focus(), "bottonBatOn");
     QVERIFY(keys.where("bottonBatOn").contains("x"));
-    // Taming the bats, the slimes' row first moves up into their place, until the goblins' comes there with the
-    // lesson on bats, which gives the focus back there as it closes.
+    // The lesson on bats comes in the next frame, before the goblins are offered in their place, where it gives the
+    // focus back as it closes.
     keys.say("set power 100");
     keys.say("key space");
-    QCOMPARE(keys.focus(), "饲养史莱姆");
+    keys.say("wait 0.016");
+    QCOMPARE(keys.focus(), "NextButton");
     keys.say("wait 1");
     QVERIFY(keys.readTheTutorial() > 0);
     QCOMPARE(keys.focus(), "bottonGoblinOn");

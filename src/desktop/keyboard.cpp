@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "desktop/hit.h"
 
@@ -71,9 +72,11 @@ qreal distanceTo(const QRectF& box, QPointF point) {
 }
 
 /// How far a box lies from another in a direction (one of `across` and `down` is -1 or 1, the other 0), or none where
-/// it does not lie wholly that way, within 45° of it: the gap that way, with twice the gap across it, so that what
-/// stands straight that way comes before what is nearer aslant; then how far its middle is off the line.
-std::optional<std::pair<qreal, qreal>> awayFrom(const QRectF& from, const QRectF& box, int across, int down) {
+/// it does not lie wholly that way, within 45° of it. What stands straight that way, across from some of the box, comes
+/// before anything aslant, as a row above in the same column comes before the resources beside the list; then the
+/// nearer, with twice the gap across counted in; then the nearer its middle to the line.
+using Away = std::tuple<bool, qreal, qreal>;
+std::optional<Away> awayFrom(const QRectF& from, const QRectF& box, int across, int down) {
   // Turned so that the way is down.
   const auto turned = [across, down](const QRectF& rect) {
     if (down > 0) return rect;
@@ -88,7 +91,7 @@ std::optional<std::pair<qreal, qreal>> awayFrom(const QRectF& from, const QRectF
   const qreal aside = std::max({start.left() - other.right(), other.left() - start.right(), 0.0});
   // What stands further aside than that way lies in another direction.
   if (aside > gap) return std::nullopt;
-  return std::pair(gap + 2 * aside, std::abs(other.center().x() - start.center().x()));
+  return Away(aside > 0, gap + 2 * aside, std::abs(other.center().x() - start.center().x()));
 }
 
 /// Whether the dialog is shown in the tree, even behind a modal one; it is only compared, for it may be gone.
@@ -459,12 +462,12 @@ Control* Keyboard::toward(const std::vector<Reach>& reach, int across, int down)
   const QRectF from = focused->box;
   const Control* bar = barOf(*focus_);
   const Reach* nearest = nullptr;
-  std::pair<qreal, qreal> least;
+  Away least;
   for (const Reach& other : reach) {
     // Only what is in sight: a row scrolled away is known only by where its list would bring it.
     const Canvas::Placement* placed = scene_.placementOf(*other.control);
     if (other.control == focus_ || !placed || placed->visible != other.box) continue;
-    if (const std::optional<std::pair<qreal, qreal>> distance = awayFrom(from, other.box, across, down);
+    if (const std::optional<Away> distance = awayFrom(from, other.box, across, down);
         distance && (!nearest || *distance < least)) {
       nearest = &other;
       least = *distance;

@@ -552,6 +552,17 @@ class KeyboardTest : public QObject {
     keys.say("wait 1");
     // 科技一览's head: 关闭 stands over 底部.
     walk({{"Up", "Close"}, {"Down", "ScrollToBottom"}, {"Left", "ScrollToTop"}, {"Up", "Close"}});
+
+    // What stands straight that way comes first: from the memorial's first row, the tab bar far over it rather than
+    // the resources near it aslant.
+    Keys wide("1280x720");
+    wide.say("sample late");
+    wide.say("wait 1");
+    QVERIFY(wide.tabToTab("MemorySelect"));
+    wide.say("key Return Tab");
+    QCOMPARE(wide.focus(), "剩余经验");
+    wide.say("key Up");
+    QCOMPARE(wide.focus(), "MemorySelect");
   }
 
   /// In a grid of two columns, as the overview of the research is in a wide window, Up and Down keep the column.

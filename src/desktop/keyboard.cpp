@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "desktop/hit.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 /// A slider moves by this share of its range at each press of an arrow.
 constexpr float sliderSteps = 20;
+/// A screen shows what follows from a press at its next refresh, within half a second.
+constexpr qreal settleSeconds = 0.6;
 
 /// A tab of a tab bar, which Tab passes over as one stop, at its open tab.
 const Control* barOf(const Control& control) { return control.layout().look == Look::tab ? control.parent() : nullptr; }
@@ -68,6 +71,29 @@ qreal distanceTo(const QRectF& box, QPointF point) {
   return std::hypot(across, down);
 }
 
+/// How far a box lies from another in a direction (one of `across` and `down` is -1 or 1, the other 0), or none where
+/// it does not lie wholly that way, within 45° of it. What stands straight that way, across from some of the box, comes
+/// before anything aslant, as a row above in the same column comes before the resources beside the list; then the
+/// nearer, with twice the gap across counted in; then the nearer its middle to the line.
+using Away = std::tuple<bool, qreal, qreal>;
+std::optional<Away> awayFrom(const QRectF& from, const QRectF& box, int across, int down) {
+  // Turned so that the way is down.
+  const auto turned = [across, down](const QRectF& rect) {
+    if (down > 0) return rect;
+    if (down < 0) return QRectF(rect.left(), -rect.bottom(), rect.width(), rect.height());
+    if (across > 0) return QRectF(rect.top(), rect.left(), rect.height(), rect.width());
+    return QRectF(rect.top(), -rect.right(), rect.height(), rect.width());
+  };
+  const QRectF start = turned(from);
+  const QRectF other = turned(box);
+  if (other.top() <= start.center().y() || other.center().y() < start.bottom() - 1) return std::nullopt;
+  const qreal gap = std::max(0.0, other.top() - start.bottom());
+  const qreal aside = std::max({start.left() - other.right(), other.left() - start.right(), 0.0});
+  // What stands further aside than that way lies in another direction.
+  if (aside > gap) return std::nullopt;
+  return Away(aside > 0, gap + 2 * aside, std::abs(other.center().x() - start.center().x()));
+}
+
 /// Whether the dialog is shown in the tree, even behind a modal one; it is only compared, for it may be gone.
 bool shows(const Control& tree, const Control* dialog) {
   if (&tree == dialog) return true;
@@ -83,6 +109,7 @@ void Keyboard::setRoot(Control* root) {
   opened_.clear();
   dialog_ = nullptr;
   followed_ = -1;
+  vacated_.reset();
   opening_ = true;
   scene_.setFocus(nullptr);
 }
@@ -136,7 +163,7 @@ void Keyboard::focus(Control* control) {
   showRing();
 }
 
-void Keyboard::showRing() { scene_.setFocus(ringShown_ && !covered_ ? focus_ : nullptr); }
+void Keyboard::showRing() { scene_.setFocus(ringShown_ && !covered_ && !vacated_ ? focus_ : nullptr); }
 
 void Keyboard::hideRing() {
   ringShown_ = false;
@@ -150,6 +177,8 @@ void Keyboard::setCovered(bool covered) {
 
 bool Keyboard::press(const QKeyEvent& event) {
   if (!root_) return false;
+  // A key does not wait for what may yet come in the place of a control that went: it acts where the focus is now.
+  vacated_.reset();
   const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
   switch (event.key()) {
     case Qt::Key_Tab: step(shift ? -1 : 1); break;
@@ -185,12 +214,22 @@ bool Keyboard::typeInto(const QKeyEvent& event) {
 
 void Keyboard::show(Control* control) {
   ringShown_ = true;
+  vacated_.reset();
   focus(control);
 }
 
 void Keyboard::tapped(Control& control) {
   focus_ = &control;
+  vacated_.reset();
   hideRing();
+}
+
+void Keyboard::wait(qreal seconds) {
+  if (!vacated_) return;
+  vacated_->left -= seconds;
+  if (vacated_->left > 0) return;
+  vacated_.reset();
+  showRing();
 }
 
 void Keyboard::follow() {
@@ -198,7 +237,7 @@ void Keyboard::follow() {
   // While only what walks moves and the focused control stands where it stood, there is nothing to follow.
   const Canvas::Placement* placed = focus_ ? scene_.placementOf(*focus_) : nullptr;
   const QRectF at = placed ? placed->visible : QRectF();
-  const bool still = followed_ == scene_.arrangement() && followedAt_ == at;
+  const bool still = !vacated_ && followed_ == scene_.arrangement() && followedAt_ == at;
   followed_ = scene_.arrangement();
   const QRectF was = std::exchange(followedAt_, at);
   if (still) return;
@@ -220,52 +259,93 @@ void Keyboard::follow() {
   const Control* dialog = frontDialog(inScene);
   const bool changed = dialog != std::exchange(dialog_, dialog);
   const bool gone = focus_ && (std::ranges::find(inScene, focus_) == inScene.end() || !isWithinReach(scene_, *focus_));
+  // A dialog that opens while the focus waits for what comes in a control's place gives the focus back there.
+  const std::optional<Vacated> vacated = changed ? std::exchange(vacated_, std::nullopt) : std::nullopt;
+  if (vacated_) {
+    // The focus goes to what stands now where the control that went stood, as the game shows what comes there.
+    const std::vector<Reach> reach = reachable(scene_, *root_);
+    if (Control* next = neighbour(reach, *vacated_->panel, vacated_->was)) {
+      // Once something has come and stands there, the ring shows on it at once.
+      const auto placed = std::ranges::find(reach, next, &Reach::control);
+      if (inScene != vacated_->offered && placed->box.contains(vacated_->was.center())) vacated_.reset();
+      if (next == focus_) {
+        showRing();
+      } else {
+        focus(next);
+      }
+      return;
+    }
+    vacated_.reset();
+  }
   // What moves the focused control out of sight, as a row that opens above it, brings it back with its ring, so
   // that the ring is always in sight while it shows; the pointer's scrolling hides the ring first.
   if (!changed && !gone && ringShown_ && focus_ && !inSight(*focus_)) focus(focus_);
   if (!changed && !gone) return;
   const std::vector<Control*> order = walk();
   if (order.empty()) return;
-  // The dialogs that have closed leave, and the focus goes back to what opened the lowest of them.
+  // The dialogs that have closed leave, and the focus goes back to where it was as the lowest of them opened.
   const auto stillOpen = [this](const Opened& opened) { return opened.dialog && shows(*root_, opened.dialog); };
   const auto closed = std::ranges::find_if_not(opened_, stillOpen);
-  const Control* opener = closed == opened_.end() ? nullptr : closed->opener;
-  const bool anyClosed = closed != opened_.end();
+  const std::optional<Opened> lowest = closed == opened_.end() ? std::nullopt : std::optional(*closed);
   opened_.erase(closed, opened_.end());
   if (dialog && std::ranges::find(opened_, dialog, &Opened::dialog) == opened_.end()) {
     // One that takes the place of a dialog that closed gives the focus back where that one would have.
     const bool fromOutside = gone || !focus_ || !focus_->isWithin(*dialog);
-    opened_.push_back({.dialog = dialog, .opener = anyClosed ? opener : fromOutside ? focus_ : nullptr});
+    // A control that goes as the dialog opens, as the creature tamed as its lesson comes, leaves its place to what
+    // the game shows there meanwhile.
+    std::optional<Vacated> place = vacated;
+    if (!place && gone && fromOutside) {
+      const Control* panel = focus_->parent();
+      while (panel && panel != root_ && !panel->shown()) panel = panel->parent();
+      if (panel && panel != root_) place = Vacated{.panel = panel, .was = was, .left = 0, .offered = {}};
+    }
+    opened_.push_back(lowest        ? Opened{.dialog = dialog, .opener = lowest->opener, .vacated = lowest->vacated}
+                      : fromOutside ? Opened{.dialog = dialog, .opener = focus_, .vacated = place}
+                                    : Opened{.dialog = dialog, .opener = nullptr, .vacated = std::nullopt});
     focus(order.front());
     return;
   }
   if (!gone) return;
-  // A card that points at a control hands the focus to it as it goes: that is what its lesson was about. Else the
-  // focus goes back to what opened the dialog that closed, or to what now stands in its place in its panel.
+  // The focus goes back to what opened the dialog that closed, or to what stands where the control that went as it
+  // opened stood. Else a card that points at a control hands the focus to it as it goes, as to what its lesson was
+  // about; else it goes to what now stands in its place in its panel.
   Control* next = nullptr;
+  if (lowest && lowest->vacated) {
+    next = neighbour(reachable(scene_, *root_), *lowest->vacated->panel, lowest->vacated->was);
+  }
+  const Control* opener = lowest ? lowest->opener : nullptr;
+  if (const auto found = std::ranges::find(order, opener); !next && opener && found != order.end()) next = *found;
   for (const Control* outer = focus_; outer && !next; outer = outer->parent()) {
     const auto found = std::ranges::find(order, outer->keptInSight());
     if (outer->keptInSight() && found != order.end()) next = *found;
   }
-  if (const auto found = std::ranges::find(order, opener); !next && opener && found != order.end()) next = *found;
-  if (!next) next = neighbour(was);
+  if (!next) {
+    // What takes its place may come only at the game's next refresh, as the next creature to tame: until then the
+    // focus is on what stands there now, without its ring.
+    const std::vector<Reach> reach = reachable(scene_, *root_);
+    if (const Control* panel = panelOf(reach)) {
+      next = neighbour(reach, *panel, was);
+      if (next) vacated_ = Vacated{.panel = panel, .was = was, .left = settleSeconds, .offered = inScene};
+    }
+  }
   focus(next ? next : startOf(order));
 }
 
-Control* Keyboard::neighbour(const QRectF& was) {
-  const std::vector<Reach> reach = reachable(scene_, *root_);
-  // The innermost panel around it that still shows something within reach; the whole screen is no panel.
+const Control* Keyboard::panelOf(const std::vector<Reach>& reach) const {
   const Control* panel = focus_->parent();
   const auto holds = [&reach](const Control* outer) {
     return std::ranges::any_of(reach, [outer](const Reach& held) { return held.control->isWithin(*outer); });
   };
   while (panel && panel != root_ && !(panel->shown() && holds(panel))) panel = panel->parent();
-  if (!panel || panel == root_) return nullptr;
+  return panel == root_ ? nullptr : panel;
+}
+
+Control* Keyboard::neighbour(const std::vector<Reach>& reach, const Control& panel, const QRectF& was) {
   Control* nearest = nullptr;
   qreal least = 0;
   for (const Reach& held : reach) {
     const qreal distance = distanceTo(held.box, was.center());
-    if (held.control->isWithin(*panel) && (!nearest || distance < least)) {
+    if (held.control->isWithin(panel) && (!nearest || distance < least)) {
       nearest = held.control;
       least = distance;
     }
@@ -320,57 +400,99 @@ void Keyboard::adjust(int by) {
   const auto at = std::ranges::find(order, focus_);
   if (at == order.end()) return;
   Control& control = *focus_;
-  const auto beside = by < 0 ? (at == order.begin() ? order.end() : at - 1) : at + 1;
-  if (const Control* grid = enclosing(control, Kind::grid)) {
-    // Across a grid, to the cell beside, within the grid.
-    if (beside != order.end() && (*beside)->isWithin(*grid)) focus(*beside);
-  } else if (control.kind() == Kind::slider) {
+  if (control.kind() == Kind::slider) {
     const Control::Range range = control.range();
     const float value = control.value() + static_cast<float>(by) * (range.high - range.low) / sliderSteps;
     control.enter(std::clamp(value, range.low, range.high));
-  } else if (control.kind() == Kind::dropdown && !control.options().empty()) {
+    return;
+  }
+  if (control.kind() == Kind::dropdown && !control.options().empty()) {
     const auto last = static_cast<float>(control.options().size() - 1);
     control.enter(std::clamp(control.value() + static_cast<float>(by), 0.0F, last));
-  } else if (const Control* container = containerOf(control)) {
-    // Along its line, to the control beside.
-    for (const Line& line : linesOf(scene_, reachable(scene_, *root_), *container)) {
+    return;
+  }
+  const std::vector<Reach> reach = reachable(scene_, *root_);
+  // The tabs of a bar, which may stand in a grid, go in reading order, on to its next line where it has two.
+  const Control* bar = barOf(control);
+  const Control* container = bar ? nullptr : containerOf(control);
+  const Control* row = bar ? bar : container ? nullptr : enclosing(control, Kind::row);
+  if (container) {
+    // Along its line of the list or grid, to the control beside.
+    for (const Line& line : linesOf(scene_, reach, *container)) {
       const auto placed = std::ranges::find(line, focus_, &Reach::control);
       if (placed == line.end()) continue;
       const auto next = placed - line.begin() + by;
-      if (next >= 0 && next < std::ssize(line)) focus(line[static_cast<std::size_t>(next)].control);
+      if (next >= 0 && next < std::ssize(line)) {
+        focus(line[static_cast<std::size_t>(next)].control);
+        return;
+      }
+      break;
+    }
+  } else if (row) {
+    const auto beside = by < 0 ? (at == order.begin() ? order.end() : at - 1) : at + 1;
+    if (beside != order.end() && (*beside)->isWithin(*row)) {
+      focus(*beside);
       return;
     }
-  } else if (const Control* row = enclosing(control, Kind::row)) {
-    if (beside != order.end() && (*beside)->isWithin(*row)) focus(*beside);
   }
+  if (Control* next = toward(reach, by, 0)) focus(next);
 }
 
 void Keyboard::moveWithin(int by) {
   const std::vector<Reach> reach = reachable(scene_, *root_);
   const auto focused = std::ranges::find(reach, focus_, &Reach::control);
-  const Control* container = focused != reach.end() ? containerOf(*focus_) : nullptr;
-  if (!container) {
-    step(by);
-    return;
+  if (focused == reach.end()) return;
+  if (const Control* container = containerOf(*focus_)) {
+    // To the line above or below, keeping the column.
+    const std::vector<Line> lines = linesOf(scene_, reach, *container);
+    const auto line = std::ranges::find_if(
+        lines, [this](const Line& each) { return std::ranges::find(each, focus_, &Reach::control) != each.end(); });
+    const std::ptrdiff_t target = line - lines.begin() + by;
+    if (line != lines.end() && target >= 0 && target < std::ssize(lines)) {
+      focus(under(lines[static_cast<std::size_t>(target)], focused->box.center().x()));
+      return;
+    }
   }
-  // To the line above or below, keeping the column.
-  const std::vector<Line> lines = linesOf(scene_, reach, *container);
-  const auto line = std::ranges::find_if(
-      lines, [this](const Line& each) { return std::ranges::find(each, focus_, &Reach::control) != each.end(); });
-  const std::ptrdiff_t target = line - lines.begin() + by;
-  if (line != lines.end() && target >= 0 && target < std::ssize(lines)) {
-    focus(under(lines[static_cast<std::size_t>(target)], focused->box.center().x()));
+  if (Control* next = toward(reach, 0, by)) focus(next);
+}
+
+Control* Keyboard::toward(const std::vector<Reach>& reach, int across, int down) const {
+  const auto focused = std::ranges::find(reach, focus_, &Reach::control);
+  if (focused == reach.end()) return nullptr;
+  const QRectF from = focused->box;
+  const Control* bar = barOf(*focus_);
+  const Reach* nearest = nullptr;
+  Away least;
+  for (const Reach& other : reach) {
+    // Only what is in sight: a row scrolled away is known only by where its list would bring it.
+    const Canvas::Placement* placed = scene_.placementOf(*other.control);
+    if (other.control == focus_ || !placed || placed->visible != other.box) continue;
+    if (const std::optional<Away> distance = awayFrom(from, other.box, across, down);
+        distance && (!nearest || *distance < least)) {
+      nearest = &other;
+      least = *distance;
+    }
   }
+  if (!nearest) return nullptr;
+  // Into a tab bar from outside it, to its open tab, as Tab goes there.
+  const Control* into = barOf(*nearest->control);
+  if (!into || into == bar) return nearest->control;
+  const auto open = std::ranges::find_if(
+      reach, [into](const Reach& tab) { return barOf(*tab.control) == into && tab.control->isOn(); });
+  return open == reach.end() ? nearest->control : open->control;
 }
 
 View* Keyboard::listToScroll() {
   const std::vector<Control*> order = walk();
+  // The list that scrolls around the control, else the innermost one, whose ends the keys go to all the same.
   const auto listAround = [this](const Control& control) -> View* {
+    View* innermost = nullptr;
     for (const Control* outer = control.parent(); outer; outer = outer->parent()) {
       const Canvas::Placement* placed = outer->kind() == Kind::list ? scene_.placementOf(*outer) : nullptr;
       if (placed && placed->view->overflow() > 0) return placed->view;
+      if (placed && !innermost) innermost = placed->view;
     }
-    return nullptr;
+    return innermost;
   };
   if (std::ranges::find(order, focus_) != order.end()) {
     if (View* list = listAround(*focus_)) return list;

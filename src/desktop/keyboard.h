@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "desktop/editor.h"
@@ -38,6 +39,8 @@ class Keyboard {
   /// or else to what stands in its place, or nearest to it, in its panel.
   void follow();
   const Control* focused() const { return focus_; }
+  /// Time passes in the window: what follows a press has had its while to show.
+  void wait(qreal seconds);
   /// While a menu of options is open over the scene, its own ring shows where the keys are, and this one waits.
   void setCovered(bool covered);
 
@@ -49,18 +52,25 @@ class Keyboard {
   static std::vector<Control*> stops(const std::vector<Control*>& order);
   /// Where the focus starts on a screen: the front dialog's first control, else the open tab.
   static Control* startOf(const std::vector<Control*>& order);
-  /// Where the focused control, now gone, stood: what is drawn there now in its panel, or else nearest to it.
-  Control* neighbour(const QRectF& was);
+  /// The innermost panel around the focused control, now gone, that still shows something within reach; none where
+  /// only the whole screen does.
+  const Control* panelOf(const std::vector<Reach>& reach) const;
+  /// What is drawn in the panel where the focused control stood, or else nearest to it.
+  static Control* neighbour(const std::vector<Reach>& reach, const Control& panel, const QRectF& was);
   /// Drawn whole in the window.
   bool inSight(const Control& control) const;
   void focus(Control* control);
   void showRing();
   void step(int by);
   void activate();
-  /// Moves a slider or a dropdown, or goes to the cell beside in a grid or to the control beside in a row.
+  /// Moves a slider or a dropdown, or goes to the control beside on its line of a list or grid, to the next tab of a
+  /// bar, and else to the nearest control that way, or nowhere.
   void adjust(int by);
-  /// Moves to the line above or below in the focused control's list or grid, to what stands under it.
+  /// Moves to the line above or below in the focused control's list or grid, to what stands under it; from its first
+  /// or last line, or from a control in none, to the nearest control that way, or nowhere.
   void moveWithin(int by);
+  /// The nearest control in sight that lies wholly that way from the focused one, as the eye finds it; none if none.
+  Control* toward(const std::vector<Reach>& reach, int across, int down) const;
   /// Scrolls the list, and takes the focus to its first or last line in sight.
   void scroll(int key);
   /// The focused control's list, else the list that holds most of what is within reach.
@@ -72,10 +82,23 @@ class Keyboard {
   std::function<bool()> proceed_;
   std::function<void(Control&)> openOptions_;
   Control* focus_ = nullptr;
-  /// A dialog that is open, and where the focus was before it took it; only compared, for either may be gone.
+  /// Where the focused control stood as it went, while the game may yet show what comes in its place (the next
+  /// creature to tame, at its next refresh): the focus goes to what stands there, unringed, until something comes
+  /// there, the while is over or a key is pressed.
+  struct Vacated {
+    const Control* panel;
+    QRectF was;
+    qreal left;
+    /// What the scene tree offered as it went.
+    std::vector<Control*> offered;
+  };
+  /// A dialog that is open, and where the focus was before it took it; only compared, for either may be gone. Where a
+  /// control had just gone, as the lesson that taming a creature brings, the dialog gives the focus back to what
+  /// stands in its place.
   struct Opened {
     const Control* dialog;
     const Control* opener;
+    std::optional<Vacated> vacated;
   };
   /// The open dialogs, each over the one before, as a confirm box over the settings.
   std::vector<Opened> opened_;
@@ -83,6 +106,7 @@ class Keyboard {
   /// The scene's arrangement when the focus last followed it, and where the focused control stood then.
   int followed_ = -1;
   QRectF followedAt_;
+  std::optional<Vacated> vacated_;
   bool ringShown_ = false;
   /// Until the focus has first followed a new tree.
   bool opening_ = false;

@@ -92,6 +92,7 @@ void Window::setRoot(Control& root) {
 qreal Window::advance(qreal seconds) {
   const bool handled = pointer_.animate(seconds);
   const bool flashing = scene_.animate(seconds);
+  keyboard_.wait(seconds);
   sinceRedraw_ += seconds;
   const qreal every = isActive() ? idleRedrawSeconds : unattendedRedrawSeconds;
   if (!isExposed()) return every;

@@ -351,6 +351,11 @@ class KeyboardTest : public QObject {
     QVERIFY(keys.tabTo("积蓄力量"));
     keys.say("key space Return space");
     QCOMPARE(keys.say("get mana"), "3");
+    // The lesson that ten power brings gives the focus back to where the player was as it closes.
+    keys.say("key space space space space space space space");
+    keys.say("wait 1");
+    QVERIFY(keys.readTheTutorial() > 0);
+    QCOMPARE(keys.focus(), "积蓄力量");
     // What an hour of gathering and building would bring.
     for (const char* line : {"set MajoLevel 1", "set mana 10000", "set science 10000", "wait 1"}) keys.say(line);
     keys.readTheTutorial();
@@ -467,6 +472,36 @@ class KeyboardTest : public QObject {
     }
   }
 
+  /// In a list too short to scroll, as in the early game and the late research tab, the keys that scroll go to its
+  /// first and last lines all the same.
+  void theKeysThatScrollGoToTheEndsOfAShortList() {
+    Keys early("1280x720");
+    early.say("key Return");
+    early.say("wait 3");
+    early.readTheTutorial();
+    early.say("set power 100");
+    early.say("wait 1");
+    early.readTheTutorial();
+    early.say("press 驯服史莱姆");
+    early.say("wait 1");
+    QVERIFY(early.tabTo("积蓄力量"));
+    Keys late("1280x720");
+    late.say("sample late");
+    late.say("wait 1");
+    QVERIFY(late.tabToTab("ScienceSelect"));
+    late.say("key Return");
+    late.say("wait 1");
+    QVERIFY(late.tabTo("ChakraButton"));
+    for (auto [keys, first, last] :
+         {std::tuple(&early, "积蓄力量", "饲养史莱姆"), std::tuple(&late, "ChakraButton", "ShowScienceList")}) {
+      for (const auto& [key, to] : {std::pair("End", last), std::pair("Home", first), std::pair("PageDown", last),
+                                    std::pair("PageUp", first), std::pair("PageDown", last)}) {
+        keys->say(cat("key ", key));
+        QCOMPARE(keys->focus(), to);
+      }
+    }
+  }
+
   /// Up and Down go to the line above or below, to the control under the same x; Left and Right go along the line.
   void upAndDownKeepTheColumnAndLeftAndRightTheLine() {
     Keys keys("1280x720");
@@ -490,6 +525,44 @@ class KeyboardTest : public QObject {
     QCOMPARE(keys.focus(), "SwitchEngineer(14)");
     keys.say("key Right Right");
     QCOMPARE(keys.focus(), "脚手架help");
+  }
+
+  /// Out of a list, or past its first line, an arrow goes to the nearest control that lies that way, and stays where
+  /// none does: from the ticker, from the head of a dialog, into the tab bar at its open tab.
+  void anArrowGoesToTheNearestControlThatWayOrStays() {
+    Keys keys("1000x1000");
+    keys.say("sample late");
+    keys.say("wait 1");
+    QVERIFY(keys.tabTo("ScrollButton"));
+    const auto walk = [&keys](const std::vector<std::pair<const char*, const char*>>& steps) {
+      for (const auto& [key, to] : steps) {
+        keys.say(cat("key ", key));
+        QCOMPARE(keys.focus(), to);
+      }
+    };
+    walk({{"Up", "ScrollButton"}, {"Down", "ClickDate"}, {"Up", "ScrollButton"}, {"Right", "OpenSetupMenu"}});
+    keys.say("key Return");
+    walk({{"Up", "Close"}, {"Escape", "OpenSetupMenu"}});
+    QVERIFY(keys.tabTo("积蓄力量"));
+    walk({{"Up", "MainSelect"}, {"Up", "MainSelect"}, {"Down", "ElectricSelect"}});
+    QVERIFY(keys.tabToTab("ScienceSelect"));
+    keys.say("key Return");
+    QVERIFY(keys.tabTo("ShowScienceList"));
+    keys.say("key Return");
+    keys.say("wait 1");
+    // 科技一览's head: 关闭 stands over 底部.
+    walk({{"Up", "Close"}, {"Down", "ScrollToBottom"}, {"Left", "ScrollToTop"}, {"Up", "Close"}});
+
+    // What stands straight that way comes first: from the memorial's first row, the tab bar far over it rather than
+    // the resources near it aslant.
+    Keys wide("1280x720");
+    wide.say("sample late");
+    wide.say("wait 1");
+    QVERIFY(wide.tabToTab("MemorySelect"));
+    wide.say("key Return Tab");
+    QCOMPARE(wide.focus(), "剩余经验");
+    wide.say("key Up");
+    QCOMPARE(wide.focus(), "MemorySelect");
   }
 
   /// In a grid of two columns, as the overview of the research is in a wide window, Up and Down keep the column.
@@ -525,10 +598,27 @@ class KeyboardTest : public QObject {
     keys.readTheTutorial();
     if (keys.player.sees("helpPanel")) keys.say("key Escape");
     QVERIFY(keys.tabTo("bottonSlmOn"));
+    // The real window draws as soon as the key is pressed, and the next creature is offered only at the game's next
+    // refresh: the focus waits for what comes in the tamed creature's place, without its ring meanwhile.
     keys.say("key space");
+    const nlohmann::json gathering = keys.where("积蓄力量");
+    const QTemporaryDir folder;
+    const QString shot = folder.filePath("gap.png");
+    keys.say("shot " + shot.toStdString());
+    QVERIFY(!isRing(QImage(shot).pixelColor(gathering["x"].get<int>() - 3,
+                                            gathering["y"].get<int>() + gathering["h"].get<int>() / 2)));
     keys.say("wait 1");
     QCOMPARE(keys.focus(), "bottonBatOn");
     QVERIFY(keys.where("bottonBatOn").contains("x"));
+    // The lesson on bats comes in the next frame, before the goblins are offered in their place, where it gives the
+    // focus back as it closes.
+    keys.say("set power 100");
+    keys.say("key space");
+    keys.say("wait 0.016");
+    QCOMPARE(keys.focus(), "NextButton");
+    keys.say("wait 1");
+    QVERIFY(keys.readTheTutorial() > 0);
+    QCOMPARE(keys.focus(), "bottonGoblinOn");
 
     Keys late("1280x720");
     late.say("sample late");

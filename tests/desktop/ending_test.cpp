@@ -74,10 +74,27 @@ Path programNamed(std::string_view name) {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
-/// An X display of its own, on the first number that is free.
+/// An X display of its own, on the first number that is free, and answering: on a loaded machine a server that has told
+/// its number has now and then not taken a client, so one that does not answer is replaced by another.
 class Display {
  public:
   Display() {
+    for (int attempt = 0; attempt < 5 && name_.empty(); ++attempt) {
+      start();
+      if (name_.empty() || answers()) continue;
+      stop();
+      name_.clear();
+    }
+  }
+  ~Display() { stop(); }
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  /// Empty where no server could start.
+  const std::string& name() const { return name_; }
+
+ private:
+  void start() {
     std::array<int, 2> told{};
     if (pipe(told.data()) != 0) return;
     server_ = fork();
@@ -92,20 +109,18 @@ class Display {
     std::array<char, 16> number{};
     const ssize_t count = read(told[0], number.data(), number.size() - 1);
     close(told[0]);
-    if (count > 0) name_ = ":" + std::string(number.data(), count - 1);
+    if (count > 1) name_ = ":" + std::string(number.data(), count - 1);
   }
-  ~Display() {
+  bool answers() const {
+    return std::system(cat("DISPLAY=", name_, " xdotool getdisplaygeometry >/dev/null 2>&1").c_str()) == 0;
+  }
+  void stop() {
     if (server_ <= 0) return;
     kill(server_, SIGTERM);
     waitpid(server_, nullptr, 0);
+    server_ = -1;
   }
-  Display(const Display&) = delete;
-  Display& operator=(const Display&) = delete;
 
-  /// Empty where no server could start.
-  const std::string& name() const { return name_; }
-
- private:
   pid_t server_ = -1;
   std::string name_;
 };

@@ -159,12 +159,12 @@ class ShapesTest : public QObject {
     for (const QSize size : shapes) QTest::addRow("%dx%d", size.width(), size.height()) << size;
   }
 
-  /// The seven shapes, each early and late, with the help open and closed.
-  static void rounds() {
+  /// The seven shapes, or those given, each early and late, with the help open and closed.
+  static void rounds(const std::vector<QSize>& sizes = shapes) {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("late");
     QTest::addColumn<bool>("help");
-    for (const QSize size : shapes) {
+    for (const QSize size : sizes) {
       for (const bool late : {false, true}) {
         for (const bool help : {false, true}) {
           QTest::addRow("%dx%d, %s, help %s", size.width(), size.height(), late ? "late" : "early",
@@ -286,23 +286,44 @@ class ShapesTest : public QObject {
     verifyNone(faults);
   }
 
-  void theMeadowKeepsItsCastleWhole_data() { rounds(); }
-  void theMeadowKeepsItsCastleWhole() {
+  /// The castle stays whole in the column's width, and with the moon beside it, in the meadow that the rows leave
+  /// wherever they leave it two fifths of the column or more: a window as wide as two screens too, where the picture
+  /// once had to be drawn so large that the moon stood up under the ticker and the first row.
+  void theMeadowKeepsItsCastleAndItsMoonInSight_data() {
+    std::vector<QSize> sizes = shapes;
+    sizes.emplace_back(3'840, 1'080);
+    rounds(sizes);
+  }
+  void theMeadowKeepsItsCastleAndItsMoonInSight() {
     QFETCH(QSize, size);
     QFETCH(bool, late);
     QFETCH(bool, help);
     Round round(size, late, help);
     const Control* meadow = nullptr;
+    const Control* walks = nullptr;
     for (const Control* child : round.player.links().useMain.STop.children()) {
       if (child->picture() == "meadow") meadow = child;
+      // What walks there stands in what the rows leave of the meadow.
+      if (child->kind() == Kind::stack && !walks) walks = child;
     }
-    QVERIFY(meadow);
+    QVERIFY(meadow && walks);
     const QRectF castle = drawnPart(round.window, *meadow, "castle");
+    const QRectF moon = drawnPart(round.window, *meadow, "moon");
     const QRectF shown = round.scene().toPixels(round.scene().placementOf(*meadow)->visible);
-    QVERIFY(!castle.isEmpty());
+    QVERIFY(!castle.isEmpty() && !moon.isEmpty());
     // Of its width, what the meadow leaves in sight.
     const qreal inSight = (castle & shown).width() / castle.width();
     QVERIFY2(inSight > 0.99, cat(round.where(), ": ", std::lround(inSight * 100), "% of the castle in sight").c_str());
+
+    const Canvas::Placement* placed = round.scene().placementOf(*walks);
+    const QRectF free = placed ? round.scene().toPixels(placed->box) & shown : QRectF();
+    if (free.height() < shown.height() * 2 / 5) return;
+    for (const auto& [part, box] : {std::pair{"castle", castle}, std::pair{"moon", moon}}) {
+      QVERIFY2(free.adjusted(-1, -1, 1, 1).contains(box),
+               cat(round.where(), ": the ", part, " at ", std::lround(box.top()), "..", std::lround(box.bottom()),
+                   " px, the rows leave ", std::lround(free.top()), "..", std::lround(free.bottom()))
+                   .c_str());
+    }
   }
 
   /// The title's button stands clear of the slime and the goblin, and its ground shows no seam; no lesson's line

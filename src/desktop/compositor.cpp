@@ -232,7 +232,8 @@ QImage render(const Appearance& appearance) {
 
 /// Tells the scene graph of an area to draw again, drawing nothing itself. It lies under a node that makes it wholly
 /// transparent, so that it is never rendered: a node that has been rendered has its last area drawn again once more
-/// when it moves or goes, and one that never was moves or goes for nothing.
+/// when it moves, and one that never was moves for nothing. Taken away from the scene graph, any node has its last
+/// area drawn again, which is why the window's own items never come, go or change places (`Window`).
 class Mark final : public QSGRenderNode {
  public:
   void mark(const QRect& area) {
@@ -248,42 +249,65 @@ class Mark final : public QSGRenderNode {
   QRect area_;
 };
 
-/// What changed in one frame of a window, for all of its compositors, in the window's pixels. The window lays its own
-/// colour over all that changed before anything is drawn, so a compositor that fills the window draws all of it again,
-/// under whatever lies over it.
-class FrameDamage final : public QObject {
+/// The dirty region of one frame of a window: the one rule of what is drawn again, which the scene graph and every
+/// compositor of the window read, so that what is cleared and what is drawn cannot differ. Qt's software renderer
+/// lays the window's colour over what the marks tell it is dirty, and over the bounds of any render node of ours that
+/// it draws, wherever it asks that node to draw; it puts on the display the dirty region and the whole bounds of each
+/// render node that draws. The compositor that fills the window (the ground) draws the whole dirty region, under
+/// whatever lies over it, and within its bounds wherever the renderer asks. Its bounds span those of every other
+/// compositor, so that wherever the renderer clears under one of them, the ground draws.
+class DirtyRegion final : public QObject {
  public:
-  static FrameDamage& of(QQuickWindow& window) {
+  static DirtyRegion& of(QQuickWindow& window) {
     for (QObject* child : window.children()) {
-      if (auto* damage = dynamic_cast<FrameDamage*>(child)) return *damage;
+      if (auto* dirty = dynamic_cast<DirtyRegion*>(child)) return *dirty;
     }
-    return *new FrameDamage(window);
+    return *new DirtyRegion(window);
   }
 
+  /// Something came, went or changed there, in the window's pixels, in the frame being synchronised.
   void add(const QRect& area) { region_ |= area; }
   const QRegion& region() const { return region_; }
-  /// The items that fill the window, drawn again wherever anything over them changes.
+
   void addGround(QQuickItem& ground) { grounds_.push_back(&ground); }
   void removeGround(QQuickItem& ground) { std::erase(grounds_, &ground); }
+  /// Has the ground drawn again, wherever anything over it changes.
   void wakeGrounds() const {
     for (QQuickItem* ground : grounds_) ground->update();
   }
+  /// Where the render node of a compositor over the ground lies, in the window's pixels; empty while it has none.
+  void setBounds(const QQuickItem& over, const QRect& bounds) {
+    const auto found = std::ranges::find(over_, &over, &std::pair<const QQuickItem*, QRect>::first);
+    if (found != over_.end()) {
+      if (found->second == bounds) return;
+      found->second = bounds;
+    } else {
+      over_.emplace_back(&over, bounds);
+    }
+    wakeGrounds();
+  }
+  /// The bounds of every render node over the ground.
+  QRect overGround() const {
+    QRect bounds;
+    for (const auto& [over, area] : over_) bounds |= area;
+    return bounds;
+  }
 
  private:
-  explicit FrameDamage(QQuickWindow& window) : QObject(&window) {
+  explicit DirtyRegion(QQuickWindow& window) : QObject(&window) {
     connect(&window, &QQuickWindow::beforeSynchronizing, this, [this] { region_ = QRegion(); }, Qt::DirectConnection);
   }
 
   QRegion region_;
   std::vector<QQuickItem*> grounds_;
+  std::vector<std::pair<const QQuickItem*, QRect>> over_;
 };
 
 }  // namespace
 
 /// Draws the sprites straight into the window's buffer, wherever something changed, so that no pixel of what is on
-/// screen is kept twice. The software renderer puts on the display what it draws of its own nodes, but the whole of
-/// any render node that draws; so each changed area is told by a mark, the window lays its colour over it, and one
-/// render node, which is no larger than what the scene graph itself may ask of it, draws there again. Only what
+/// screen is kept twice. Each changed area is told to the scene graph by a mark and added to the window's dirty
+/// region; one render node, no larger than what the scene graph itself may ask of it, draws there again. Only what
 /// changed goes out.
 class Compositor::Surface final : public QQuickItem {
  public:
@@ -291,9 +315,7 @@ class Compositor::Surface final : public QQuickItem {
     setParentItem(&owner.parent_);
     setFlag(ItemHasContents);
   }
-  ~Surface() override {
-    if (frame_ && owner_.opaque_) frame_->removeGround(*this);
-  }
+  ~Surface() override { leave(); }
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
 
@@ -301,15 +323,14 @@ class Compositor::Surface final : public QQuickItem {
     damaged_.push_back(area);
     update();
     // What is under a change of one that shows only some of the window is drawn again too.
-    if (frame_ && !owner_.opaque_) frame_->wakeGrounds();
+    if (dirty_ && !owner_.opaque_) dirty_->wakeGrounds();
   }
   /// Where the scene graph may ask it to draw beyond what it changed itself: where anything of its own lies over the
   /// window's colour, or where a live item lies over it.
   void setReach(const QRect& area) {
     if (area == reach_) return;
-    // What the render node leaves has the window's colour laid over it again.
-    if (!reach_.isEmpty()) damage(reach_);
     reach_ = area;
+    if (dirty_ && !owner_.opaque_) dirty_->setBounds(*this, mapRectToScene(reach_).toAlignedRect());
     update();
   }
 
@@ -322,11 +343,11 @@ class Compositor::Surface final : public QQuickItem {
       QQuickWindow& window = *surface_.window();
       auto* painter = static_cast<QPainter*>(
           window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
-      if (!painter || !surface_.frame_) return;
+      if (!painter || !surface_.dirty_) return;
       if (const auto* pixels = dynamic_cast<const QImage*>(painter->device())) windowPixels = pixels->format();
       const QTransform transform = matrix()->toTransform();
-      // Within its reach the scene graph knows best: it leaves out what a live item covers with a colour of its own.
-      QRegion asked = surface_.frame_->region() - transform.mapRect(reach_);
+      // Within its bounds the scene graph knows best: it leaves out what a live item covers with a colour of its own.
+      QRegion asked = surface_.dirty_->region() - transform.mapRect(bounds_);
       if (state->clipRegion()) asked |= *state->clipRegion();
       asked = transform.inverted().map(asked) & QRect({}, surface_.size().toSize());
       if (asked.isEmpty()) return;
@@ -336,21 +357,31 @@ class Compositor::Surface final : public QQuickItem {
       painter->restore();
     }
     RenderingFlags flags() const override { return BoundedRectRendering; }
-    QRectF rect() const override { return reach_; }
-    void setReach(const QRect& area) { reach_ = area; }
+    QRectF rect() const override { return bounds_; }
+    const QRect& bounds() const { return bounds_; }
+    void setBounds(const QRect& area) { bounds_ = area; }
 
    private:
     Surface& surface_;
-    QRect reach_;
+    QRect bounds_;
   };
 
   void itemChange(ItemChange change, const ItemChangeData& data) override {
     if (change == ItemSceneChange) {
-      if (frame_ && owner_.opaque_) frame_->removeGround(*this);
-      frame_ = data.window ? &FrameDamage::of(*data.window) : nullptr;
-      if (frame_ && owner_.opaque_) frame_->addGround(*this);
+      leave();
+      dirty_ = data.window ? &DirtyRegion::of(*data.window) : nullptr;
+      if (dirty_ && owner_.opaque_) dirty_->addGround(*this);
     }
     QQuickItem::itemChange(change, data);
+  }
+
+  void leave() {
+    if (!dirty_) return;
+    if (owner_.opaque_) {
+      dirty_->removeGround(*this);
+    } else {
+      dirty_->setBounds(*this, QRect());
+    }
   }
 
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override {
@@ -371,14 +402,17 @@ class Compositor::Surface final : public QQuickItem {
       damaged_.push_back(QRect({}, size));
     }
     auto* drawing = static_cast<Drawing*>(node->firstChild());
-    drawing->setReach(reach_);
+    const QRect bounds = owner_.opaque_ ? reach_ | mapRectFromScene(dirty_->overGround()).toAlignedRect() : reach_;
+    // What the render node leaves has the window's colour laid over it again.
+    if (bounds != drawing->bounds() && !drawing->bounds().isEmpty()) damaged_.push_back(drawing->bounds());
+    drawing->setBounds(bounds);
     drawing->markDirty(QSGNode::DirtyMaterial);
     // One mark a damaged area. Those left over are first emptied, and go at the next frame, once the renderer knows
     // them empty: one that went with an area would have that area drawn again.
     auto* marks = static_cast<QSGOpacityNode*>(node->lastChild());
     QSGNode* mark = marks->firstChild();
     for (const QRect& area : damaged_) {
-      frame_->add(mapRectToScene(area).toAlignedRect());
+      dirty_->add(mapRectToScene(area).toAlignedRect());
       if (!mark) marks->appendChildNode(mark = new Mark);
       static_cast<Mark*>(mark)->mark(area);
       mark = mark->nextSibling();
@@ -398,7 +432,7 @@ class Compositor::Surface final : public QQuickItem {
   }
 
   const Compositor& owner_;
-  QPointer<FrameDamage> frame_;
+  QPointer<DirtyRegion> dirty_;
   std::vector<QRect> damaged_;
   QRect reach_;
   QSize drawnSize_;

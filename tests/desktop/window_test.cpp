@@ -739,12 +739,13 @@ class WindowTest : public QObject {
   }
 
   /// Whatever a pop-up or the live text field leaves behind, the window looks as the same window drawn whole, resized
-  /// away and back: where a dropdown's list stood once a field is then edited, where the field's own menu stood, and
-  /// after each edit begun and ended.
+  /// away and back: under a dropdown's list as the pointer lights its options, where the list stood once a field is
+  /// then edited, where the field's own menu stood, and after each edit begun and ended.
   void aPopUpOrAnEditLeavesTheWindowAsIfDrawnWhole_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addRow("the list closed, then a field edited") << QStringList{"list", "Escape", "edit", "Return"};
-    QTest::addRow("an option picked, then a field edited") << QStringList{"list", "Down", "Return", "edit", "Escape"};
+    QTest::addRow("options lit and one picked, then a field edited")
+        << QStringList{"list", "hover", "Down", "Return", "edit", "Escape"};
     QTest::addRow("the field's menu, then edits begun and ended")
         << QStringList{"edit", "type", "menu", "Escape", "Return", "edit", "Return", "edit", "Escape"};
   }
@@ -766,6 +767,8 @@ class WindowTest : public QObject {
         desk.click(dropdown);
       } else if (step == "edit") {
         desk.click(input);
+      } else if (step == "hover") {
+        for (int y = 60; y < 160; y += 10) QTest::mouseMove(&desk.window, {100, y});
       } else if (step == "type") {
         for (const char letter : std::string_view("mana")) QTest::keyClick(&desk.window, letter);
       } else if (step == "menu") {

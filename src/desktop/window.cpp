@@ -35,6 +35,9 @@ void addTypeface() {
 
 void prepareWindows() {
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  // The window is rendered on the frame's thread, whatever the environment asks: the compositor draws straight from
+  // the sprites that this thread keeps and changes between frames, and keeps no copy of them for another.
+  qputenv("QSG_RENDER_LOOP", "basic");
   QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
   // Qt shares even small fills out among threads, and waking them costs more than the painting.
   QThreadPool::globalInstance()->setMaxThreadCount(1);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGRenderNode>
+#include <QThreadPool>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <future>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -123,6 +125,13 @@ std::optional<QColor> soleColour(const QImage& image) {
 
 /// The kind of pixels that the window was last drawn into; until it is, the kind of most platforms' windows.
 QImage::Format windowPixels = QImage::Format_ARGB32_Premultiplied;
+
+/// Paints titles ahead. Letting go of one, painted yet or not, never waits for its thread, which then finishes it for
+/// nobody; only the program's end waits for it.
+QThreadPool& paintersAhead() {
+  static QThreadPool pool;
+  return pool;
+}
 
 /// Fewer repeated rows or columns than this are kept as they are, and so are sprites of fewer pixels than this.
 constexpr int shortestRepeat = 16;
@@ -490,22 +499,24 @@ void Compositor::Sprite::paintAhead(const QColor& ground) {
       backdropPainting(appearance.view->control(), appearance.size, appearance.attention);
   if (!face || !ground.isValid()) return;
   aheadFormat = windowPixels;
-  ahead = std::async(std::launch::async, [face = std::move(face), ground, format = aheadFormat,
-                                          pixels = appearance.part.size() * appearance.density,
-                                          density = appearance.density, corner = appearance.part.topLeft(),
-                                          size = appearance.part.size(), scale = appearance.scale] {
-            QImage image(pixels, format);
-            image.setDevicePixelRatio(density);
-            image.fill(ground);
-            QPainter painter(&image);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-            // Clipped as in the window, where a clipped picture is painted in a way of its own.
-            painter.setClipRect(QRect({}, size));
-            painter.translate(-corner);
-            painter.scale(scale, scale);
-            face(painter);
-            return image;
-          }).share();
+  auto painting = std::make_shared<std::packaged_task<QImage()>>(
+      [face = std::move(face), ground, format = aheadFormat, pixels = appearance.part.size() * appearance.density,
+       density = appearance.density, corner = appearance.part.topLeft(), size = appearance.part.size(),
+       scale = appearance.scale] {
+        QImage image(pixels, format);
+        image.setDevicePixelRatio(density);
+        image.fill(ground);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        // Clipped as in the window, where a clipped picture is painted in a way of its own.
+        painter.setClipRect(QRect({}, size));
+        painter.translate(-corner);
+        painter.scale(scale, scale);
+        face(painter);
+        return image;
+      });
+  ahead = painting->get_future().share();
+  paintersAhead().start([painting] { (*painting)(); });
 }
 
 void Compositor::Sprite::keep(QImage image) {

@@ -99,7 +99,8 @@ class Compositor {
 
     QRect hides;  ///< where nothing behind it can be seen
     /// For one painted straight into the window: the same, painted meanwhile on a thread of its own over the window's
-    /// colour, which stands for it while the window is drawn whole, as it is when it opens, and goes after.
+    /// colour, which stands for it while the window is drawn whole, as it is when it opens, and goes after. Letting go
+    /// of it never waits for its thread.
     mutable std::shared_future<QImage> ahead;
     QImage::Format aheadFormat = QImage::Format_Invalid;
 

@@ -16,10 +16,12 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "desktop/heap.h"
 #include "desktop/view.h"
 
 namespace kelvoran {
@@ -192,9 +194,6 @@ std::pair<int, int> repeatedColumns(const QImage& image) {
   return longestRun(alike);
 }
 
-/// From this size on, a sprite's pixels are a mapping of their own, given back as soon as they go. Sprites are large
-/// images that come and go: on the heap the larger would be taken in among the small, and leave holes when they go.
-constexpr qsizetype smallestMapped = 128 * 1'024;
 /// Where the pixels start in their mapping, after its length.
 constexpr qsizetype mappedHeader = 64;
 
@@ -202,7 +201,7 @@ constexpr qsizetype mappedHeader = 64;
 QImage spriteImage(QSize size, QImage::Format format) {
   const qsizetype lineBytes = qsizetype{size.width()} * 4;
   const qsizetype bytes = lineBytes * size.height();
-  if (bytes < smallestMapped) return QImage(size, format);
+  if (bytes < heap::smallestMapped) return QImage(size, format);
   const auto length = static_cast<std::size_t>(bytes + mappedHeader);
   void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapping == MAP_FAILED) return QImage(size, format);
@@ -335,7 +334,7 @@ class Compositor::Surface final : public QQuickItem {
     if (dirty_ && !owner_.opaque_) dirty_->wakeGrounds();
   }
   /// Where the scene graph may ask it to draw beyond what it changed itself: where anything of its own lies over the
-  /// window's colour, or where a live item lies over it.
+  /// window's colour, or where the text field lies over it.
   void setReach(const QRect& area) {
     if (area == reach_) return;
     reach_ = area;
@@ -355,7 +354,8 @@ class Compositor::Surface final : public QQuickItem {
       if (!painter || !surface_.dirty_) return;
       if (const auto* pixels = dynamic_cast<const QImage*>(painter->device())) windowPixels = pixels->format();
       const QTransform transform = matrix()->toTransform();
-      // Within its bounds the scene graph knows best: it leaves out what a live item covers with a colour of its own.
+      // Within its bounds the scene graph knows best: it leaves out what the text field covers with a colour of its
+      // own.
       QRegion asked = surface_.dirty_->region() - transform.mapRect(bounds_);
       if (state->clipRegion()) asked |= *state->clipRegion();
       asked = transform.inverted().map(asked) & QRect({}, surface_.size().toSize());
@@ -460,7 +460,7 @@ QRect Compositor::Sprite::touched() const {
   return drawn == Drawn::unpainted ? shown : inked.translated(box.topLeft()) & shown;
 }
 
-bool Compositor::Sprite::paintsLive(const QRect& window) const {
+bool Compositor::Sprite::paintsStraight(const QRect& window) const {
   return isBackdropFace(appearance) && appearance.view->control().kind() == Kind::image && shown == window;
 }
 
@@ -473,9 +473,9 @@ void Compositor::Sprite::paint(const QRect& window, const QColor& ground) {
     drawn = Drawn::inColour;
     colour = *plain;
     solid = inked = QRect({}, appearance.part.size());
-  } else if (paintsLive(window)) {
+  } else if (paintsStraight(window)) {
     // An opaque picture fills its whole box with the backdrop's colour before it draws itself over it.
-    drawn = Drawn::live;
+    drawn = Drawn::straight;
     solid = inked = QRect({}, appearance.part.size());
     if (!ahead.valid()) paintAhead(ground);
   } else {
@@ -490,7 +490,7 @@ void Compositor::Sprite::paint(const QRect& window, const QColor& ground) {
     drawn = sole ? Drawn::inColour : Drawn::fromPixels;
     if (sole) colour = *sole;
   }
-  keep(drawn == Drawn::fromPixels ? std::move(image) : QImage());
+  storePixels(drawn == Drawn::fromPixels ? std::move(image) : QImage());
   hides = opacity == 1 ? solid.translated(box.topLeft()) & shown : QRect();
 }
 
@@ -519,7 +519,7 @@ void Compositor::Sprite::paintAhead(const QColor& ground) {
   paintersAhead().start([painting] { (*painting)(); });
 }
 
-void Compositor::Sprite::keep(QImage image) {
+void Compositor::Sprite::storePixels(QImage image) {
   repeats = 0;
   repeated = QPixmap();
   // Lines are kept once only where each is a line of the screen, and where it is worth looking for them.
@@ -573,7 +573,7 @@ void Compositor::Sprite::draw(QPainter& painter, const QRect& area) const {
   switch (drawn) {
     case Drawn::unpainted: return;
     case Drawn::inColour: painter.fillRect(box, colour); return;
-    case Drawn::live:
+    case Drawn::straight:
       if (ahead.valid()) {
         // The same pixels, where they were painted into the window's own kind; else it goes once its thread is done.
         const auto* window = dynamic_cast<const QImage*>(painter.device());
@@ -633,10 +633,10 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
     // What moves a little is drawn again once, over where it was and where it is, at the nearer of its depths: what
     // it passed in the order, were it opaque, would hide it at the other.
     if (left.intersects(comes)) {
-      defer(left | comes, std::max(sprite.depth, depth));
+      damageAt(left | comes, std::max(sprite.depth, depth));
     } else {
-      defer(left, sprite.depth);
-      defer(comes, depth);
+      damageAt(left, sprite.depth);
+      damageAt(comes, depth);
     }
     // It is painted at the end of the pass, if any of it is then in sight; until then it has no pixels.
     if (repaint) sprite.forget();
@@ -652,18 +652,20 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
   nextStack_.push_back(&sprite);
 }
 
-void Compositor::keepAll() {
+void Compositor::showAllAgain() {
   reshow(stack_.size(), stack_.size());
   endReshow();
 }
 
 void Compositor::reshow(std::size_t first, std::size_t last) {
+  Q_ASSERT(!reshowing_);
   nextStack_.assign(stack_.begin(), stack_.begin() + static_cast<std::ptrdiff_t>(first));
   kept_.assign(stack_.begin() + static_cast<std::ptrdiff_t>(last), stack_.end());
   reshowing_ = true;
 }
 
 bool Compositor::endReshow() {
+  Q_ASSERT(reshowing_);
   reshowing_ = false;
   if (!kept_.empty() && !nextStack_.empty() && kept_.front()->depth <= nextStack_.back()->depth) return false;
   nextStack_.insert(nextStack_.end(), kept_.begin(), kept_.end());
@@ -682,16 +684,20 @@ void Compositor::abandon() {
 }
 
 void Compositor::finish() {
+  // A part shown again alone is ended or abandoned before the pass is.
+  Q_ASSERT(!reshowing_);
   // What was kept from the last pass stays as well as what was shown again.
   for (Sprite* sprite : nextStack_) sprite->pass = pass_;
   // Each sprite is in the stack once at most: as many in it as there are sprites, and none has gone.
+  Q_ASSERT(std::set<const Sprite*>(nextStack_.begin(), nextStack_.end()).size() == nextStack_.size());
   if (nextStack_.size() != sprites_.size()) {
     std::erase_if(sprites_, [this](const auto& entry) {
       const Sprite& sprite = entry.second;
-      if (sprite.pass != pass_) defer(sprite.touched(), sprite.depth);
+      if (sprite.pass != pass_) damageAt(sprite.touched(), sprite.depth);
       return sprite.pass != pass_;
     });
   }
+  Q_ASSERT(std::ranges::all_of(sprites_, [this](const auto& entry) { return entry.second.pass == pass_; }));
   paintInSight();
   std::vector<const Sprite*> covers;
   for (const Sprite* sprite : nextStack_) {
@@ -715,7 +721,7 @@ void Compositor::paintInSight() {
   const QColor ground = opaque_ && parent_.window() ? parent_.window()->color() : QColor();
   // What is painted straight into the window is begun first, as the window opens, while the rest is painted.
   for (Sprite* sprite : nextStack_) {
-    if (sprite->drawn == Sprite::Drawn::unpainted && !sprite->ahead.valid() && sprite->paintsLive(window)) {
+    if (sprite->drawn == Sprite::Drawn::unpainted && !sprite->ahead.valid() && sprite->paintsStraight(window)) {
       sprite->paintAhead(ground);
     }
   }
@@ -743,22 +749,22 @@ void Compositor::clear() {
   reach();
 }
 
-void Compositor::setLiveArea(const QRect& area) {
-  live_ = area;
+void Compositor::setFieldArea(const QRect& area) {
+  field_ = area;
   reach();
 }
 
 void Compositor::reach() {
   // What fills the window is drawn where it changed, and under what changes over it; anything else over the window's
   // colour is drawn wherever the scene graph asks.
-  QRect reach = live_;
+  QRect reach = field_;
   if (!opaque_) {
     for (const Sprite* sprite : stack_) reach |= sprite->shown;
   }
   surface_->setReach(reach & QRect({}, parent_.size().toSize()));
 }
 
-void Compositor::defer(const QRect& area, qint64 depth) {
+void Compositor::damageAt(const QRect& area, qint64 depth) {
   if (!area.isEmpty()) pending_.push_back({.area = area, .depth = depth});
 }
 

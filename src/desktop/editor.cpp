@@ -55,7 +55,7 @@ void Editor::end() {
   canvas_.setEdited(nullptr);
   QMetaObject::invokeMethod(item_.get(), "end");
   item_->setVisible(false);
-  canvas_.setLiveArea({});
+  canvas_.setFieldArea({});
 }
 
 void Editor::follow() {
@@ -70,7 +70,7 @@ void Editor::follow() {
   const QRectF onScreen = canvas_.toPixels(area & placed->visible);
   item_->setPosition(onScreen.topLeft());
   item_->setSize(onScreen.size());
-  canvas_.setLiveArea(onScreen);
+  canvas_.setFieldArea(onScreen);
   item_->setProperty("area", canvas_.toPixels(area).translated(-onScreen.topLeft()));
   item_->setProperty(
       "font", theme::font(std::max(1, qRound(theme::typeOf(control, canvas_.isWide()).size * canvas_.unit())), false));

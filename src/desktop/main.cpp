@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -11,6 +9,7 @@
 #include "core/main_controller.h"
 #include "core/save/save_folder.h"
 #include "desktop/frame_loop.h"
+#include "desktop/heap.h"
 #include "desktop/http_web.h"
 #include "desktop/music/music_player.h"
 #include "desktop/services.h"
@@ -148,9 +147,7 @@ int launch() {
 
 int main(int argc, char** argv) {
   using namespace kelvoran;
-  // Before any thread starts, so that every thread takes from the one heap, and what a thread leaves free is used
-  // again.
-  mallopt(M_ARENA_MAX, 1);
+  tuneHeap();
   qInstallMessageHandler(explainMissingDisplay);
   const QGuiApplication application(argc, argv);
   qInstallMessageHandler(nullptr);

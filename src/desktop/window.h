@@ -71,6 +71,7 @@ class Window final : public QQuickWindow {
   std::function<bool()> onClose_;
   qreal sinceRedraw_ = 0;
   QRect normalGeometry_;
+  QList<QQuickItem*> items_;
 };
 
 /// Chooses software rendering. Call it before the first window is made.

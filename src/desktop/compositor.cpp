@@ -286,12 +286,9 @@ class DirtyRegion final : public QObject {
   /// Where the render node of a compositor over the ground lies, in the window's pixels; empty while it has none.
   void setBounds(const QQuickItem& over, const QRect& bounds) {
     const auto found = std::ranges::find(over_, &over, &std::pair<const QQuickItem*, QRect>::first);
-    if (found != over_.end()) {
-      if (found->second == bounds) return;
-      found->second = bounds;
-    } else {
-      over_.emplace_back(&over, bounds);
-    }
+    if ((found == over_.end() ? QRect() : found->second) == bounds) return;
+    if (found != over_.end()) over_.erase(found);
+    if (!bounds.isEmpty()) over_.emplace_back(&over, bounds);
     wakeGrounds();
   }
   /// The bounds of every render node over the ground.

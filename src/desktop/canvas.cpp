@@ -129,7 +129,7 @@ void Canvas::placeAnew() {
 
 bool Canvas::placeMoved(const std::vector<View*>& moved) {
   if (placements_.empty()) return false;
-  compositor_.keepAll();
+  compositor_.showAllAgain();
   std::vector<std::size_t> again;
   for (View* view : moved) {
     if (!view->keptMeasures()) return false;

@@ -46,7 +46,7 @@ class Canvas final : public QQuickItem {
   void setAttention(const View* view, Attention attention);
   void setEdited(const View* input);
   /// Where the live text field lies over the canvas, in pixels; empty while it is hidden.
-  void setLiveArea(const QRectF& pixels) { compositor_.setLiveArea(pixels.toAlignedRect()); }
+  void setFieldArea(const QRectF& pixels) { compositor_.setFieldArea(pixels.toAlignedRect()); }
   /// Rings the control, as the one that has the keyboard's focus; null for none.
   void setFocus(const Control* control);
   /// Asks for a `redraw` although no control has changed.

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGRenderNode>
+#include <QThreadPool>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -13,11 +14,14 @@
 #include <functional>
 #include <future>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "desktop/heap.h"
 #include "desktop/view.h"
 
 namespace kelvoran {
@@ -124,6 +128,13 @@ std::optional<QColor> soleColour(const QImage& image) {
 /// The kind of pixels that the window was last drawn into; until it is, the kind of most platforms' windows.
 QImage::Format windowPixels = QImage::Format_ARGB32_Premultiplied;
 
+/// Paints titles ahead. Letting go of one, painted yet or not, never waits for its thread, which then finishes it for
+/// nobody; only the program's end waits for it.
+QThreadPool& paintersAhead() {
+  static QThreadPool pool;
+  return pool;
+}
+
 /// Fewer repeated rows or columns than this are kept as they are, and so are sprites of fewer pixels than this.
 constexpr int shortestRepeat = 16;
 constexpr qint64 smallestSearched = 64 * 64;
@@ -183,9 +194,6 @@ std::pair<int, int> repeatedColumns(const QImage& image) {
   return longestRun(alike);
 }
 
-/// From this size on, a sprite's pixels are a mapping of their own, given back as soon as they go. Sprites are large
-/// images that come and go: on the heap the larger would be taken in among the small, and leave holes when they go.
-constexpr qsizetype smallestMapped = 128 * 1'024;
 /// Where the pixels start in their mapping, after its length.
 constexpr qsizetype mappedHeader = 64;
 
@@ -193,7 +201,7 @@ constexpr qsizetype mappedHeader = 64;
 QImage spriteImage(QSize size, QImage::Format format) {
   const qsizetype lineBytes = qsizetype{size.width()} * 4;
   const qsizetype bytes = lineBytes * size.height();
-  if (bytes < smallestMapped) return QImage(size, format);
+  if (bytes < heap::smallestMapped) return QImage(size, format);
   const auto length = static_cast<std::size_t>(bytes + mappedHeader);
   void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapping == MAP_FAILED) return QImage(size, format);
@@ -232,7 +240,8 @@ QImage render(const Appearance& appearance) {
 
 /// Tells the scene graph of an area to draw again, drawing nothing itself. It lies under a node that makes it wholly
 /// transparent, so that it is never rendered: a node that has been rendered has its last area drawn again once more
-/// when it moves or goes, and one that never was moves or goes for nothing.
+/// when it moves, and one that never was moves for nothing. Taken away from the scene graph, any node has its last
+/// area drawn again, which is why the window's own items never come, go or change places (`Window`).
 class Mark final : public QSGRenderNode {
  public:
   void mark(const QRect& area) {
@@ -248,42 +257,62 @@ class Mark final : public QSGRenderNode {
   QRect area_;
 };
 
-/// What changed in one frame of a window, for all of its compositors, in the window's pixels. The window lays its own
-/// colour over all that changed before anything is drawn, so a compositor that fills the window draws all of it again,
-/// under whatever lies over it.
-class FrameDamage final : public QObject {
+/// The dirty region of one frame of a window: the one rule of what is drawn again, which the scene graph and every
+/// compositor of the window read, so that what is cleared and what is drawn cannot differ. Qt's software renderer
+/// lays the window's colour over what the marks tell it is dirty, and over the bounds of any render node of ours that
+/// it draws, wherever it asks that node to draw; it puts on the display the dirty region and the whole bounds of each
+/// render node that draws. The compositor that fills the window (the ground) draws the whole dirty region, under
+/// whatever lies over it, and within its bounds wherever the renderer asks. Its bounds span those of every other
+/// compositor, so that wherever the renderer clears under one of them, the ground draws.
+class DirtyRegion final : public QObject {
  public:
-  static FrameDamage& of(QQuickWindow& window) {
+  static DirtyRegion& of(QQuickWindow& window) {
     for (QObject* child : window.children()) {
-      if (auto* damage = dynamic_cast<FrameDamage*>(child)) return *damage;
+      if (auto* dirty = dynamic_cast<DirtyRegion*>(child)) return *dirty;
     }
-    return *new FrameDamage(window);
+    return *new DirtyRegion(window);
   }
 
+  /// Something came, went or changed there, in the window's pixels, in the frame being synchronised.
   void add(const QRect& area) { region_ |= area; }
   const QRegion& region() const { return region_; }
-  /// The items that fill the window, drawn again wherever anything over them changes.
+
   void addGround(QQuickItem& ground) { grounds_.push_back(&ground); }
   void removeGround(QQuickItem& ground) { std::erase(grounds_, &ground); }
+  /// Has the ground drawn again, wherever anything over it changes.
   void wakeGrounds() const {
     for (QQuickItem* ground : grounds_) ground->update();
   }
+  /// Where the render node of a compositor over the ground lies, in the window's pixels; empty while it has none.
+  void setBounds(const QQuickItem& over, const QRect& bounds) {
+    const auto found = std::ranges::find(over_, &over, &std::pair<const QQuickItem*, QRect>::first);
+    if ((found == over_.end() ? QRect() : found->second) == bounds) return;
+    if (found != over_.end()) over_.erase(found);
+    if (!bounds.isEmpty()) over_.emplace_back(&over, bounds);
+    wakeGrounds();
+  }
+  /// The bounds of every render node over the ground.
+  QRect overGround() const {
+    QRect bounds;
+    for (const auto& [over, area] : over_) bounds |= area;
+    return bounds;
+  }
 
  private:
-  explicit FrameDamage(QQuickWindow& window) : QObject(&window) {
+  explicit DirtyRegion(QQuickWindow& window) : QObject(&window) {
     connect(&window, &QQuickWindow::beforeSynchronizing, this, [this] { region_ = QRegion(); }, Qt::DirectConnection);
   }
 
   QRegion region_;
   std::vector<QQuickItem*> grounds_;
+  std::vector<std::pair<const QQuickItem*, QRect>> over_;
 };
 
 }  // namespace
 
 /// Draws the sprites straight into the window's buffer, wherever something changed, so that no pixel of what is on
-/// screen is kept twice. The software renderer puts on the display what it draws of its own nodes, but the whole of
-/// any render node that draws; so each changed area is told by a mark, the window lays its colour over it, and one
-/// render node, which is no larger than what the scene graph itself may ask of it, draws there again. Only what
+/// screen is kept twice. Each changed area is told to the scene graph by a mark and added to the window's dirty
+/// region; one render node, no larger than what the scene graph itself may ask of it, draws there again. Only what
 /// changed goes out.
 class Compositor::Surface final : public QQuickItem {
  public:
@@ -291,9 +320,7 @@ class Compositor::Surface final : public QQuickItem {
     setParentItem(&owner.parent_);
     setFlag(ItemHasContents);
   }
-  ~Surface() override {
-    if (frame_ && owner_.opaque_) frame_->removeGround(*this);
-  }
+  ~Surface() override { leave(); }
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
 
@@ -301,15 +328,14 @@ class Compositor::Surface final : public QQuickItem {
     damaged_.push_back(area);
     update();
     // What is under a change of one that shows only some of the window is drawn again too.
-    if (frame_ && !owner_.opaque_) frame_->wakeGrounds();
+    if (dirty_ && !owner_.opaque_) dirty_->wakeGrounds();
   }
   /// Where the scene graph may ask it to draw beyond what it changed itself: where anything of its own lies over the
-  /// window's colour, or where a live item lies over it.
+  /// window's colour, or where the text field lies over it.
   void setReach(const QRect& area) {
     if (area == reach_) return;
-    // What the render node leaves has the window's colour laid over it again.
-    if (!reach_.isEmpty()) damage(reach_);
     reach_ = area;
+    if (dirty_ && !owner_.opaque_) dirty_->setBounds(*this, mapRectToScene(reach_).toAlignedRect());
     update();
   }
 
@@ -322,11 +348,12 @@ class Compositor::Surface final : public QQuickItem {
       QQuickWindow& window = *surface_.window();
       auto* painter = static_cast<QPainter*>(
           window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
-      if (!painter || !surface_.frame_) return;
+      if (!painter || !surface_.dirty_) return;
       if (const auto* pixels = dynamic_cast<const QImage*>(painter->device())) windowPixels = pixels->format();
       const QTransform transform = matrix()->toTransform();
-      // Within its reach the scene graph knows best: it leaves out what a live item covers with a colour of its own.
-      QRegion asked = surface_.frame_->region() - transform.mapRect(reach_);
+      // Within its bounds the scene graph knows best: it leaves out what the text field covers with a colour of its
+      // own.
+      QRegion asked = surface_.dirty_->region() - transform.mapRect(bounds_);
       if (state->clipRegion()) asked |= *state->clipRegion();
       asked = transform.inverted().map(asked) & QRect({}, surface_.size().toSize());
       if (asked.isEmpty()) return;
@@ -336,21 +363,31 @@ class Compositor::Surface final : public QQuickItem {
       painter->restore();
     }
     RenderingFlags flags() const override { return BoundedRectRendering; }
-    QRectF rect() const override { return reach_; }
-    void setReach(const QRect& area) { reach_ = area; }
+    QRectF rect() const override { return bounds_; }
+    const QRect& bounds() const { return bounds_; }
+    void setBounds(const QRect& area) { bounds_ = area; }
 
    private:
     Surface& surface_;
-    QRect reach_;
+    QRect bounds_;
   };
 
   void itemChange(ItemChange change, const ItemChangeData& data) override {
     if (change == ItemSceneChange) {
-      if (frame_ && owner_.opaque_) frame_->removeGround(*this);
-      frame_ = data.window ? &FrameDamage::of(*data.window) : nullptr;
-      if (frame_ && owner_.opaque_) frame_->addGround(*this);
+      leave();
+      dirty_ = data.window ? &DirtyRegion::of(*data.window) : nullptr;
+      if (dirty_ && owner_.opaque_) dirty_->addGround(*this);
     }
     QQuickItem::itemChange(change, data);
+  }
+
+  void leave() {
+    if (!dirty_) return;
+    if (owner_.opaque_) {
+      dirty_->removeGround(*this);
+    } else {
+      dirty_->setBounds(*this, QRect());
+    }
   }
 
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override {
@@ -371,14 +408,17 @@ class Compositor::Surface final : public QQuickItem {
       damaged_.push_back(QRect({}, size));
     }
     auto* drawing = static_cast<Drawing*>(node->firstChild());
-    drawing->setReach(reach_);
+    const QRect bounds = owner_.opaque_ ? reach_ | mapRectFromScene(dirty_->overGround()).toAlignedRect() : reach_;
+    // What the render node leaves has the window's colour laid over it again.
+    if (bounds != drawing->bounds() && !drawing->bounds().isEmpty()) damaged_.push_back(drawing->bounds());
+    drawing->setBounds(bounds);
     drawing->markDirty(QSGNode::DirtyMaterial);
     // One mark a damaged area. Those left over are first emptied, and go at the next frame, once the renderer knows
     // them empty: one that went with an area would have that area drawn again.
     auto* marks = static_cast<QSGOpacityNode*>(node->lastChild());
     QSGNode* mark = marks->firstChild();
     for (const QRect& area : damaged_) {
-      frame_->add(mapRectToScene(area).toAlignedRect());
+      dirty_->add(mapRectToScene(area).toAlignedRect());
       if (!mark) marks->appendChildNode(mark = new Mark);
       static_cast<Mark*>(mark)->mark(area);
       mark = mark->nextSibling();
@@ -398,7 +438,7 @@ class Compositor::Surface final : public QQuickItem {
   }
 
   const Compositor& owner_;
-  QPointer<FrameDamage> frame_;
+  QPointer<DirtyRegion> dirty_;
   std::vector<QRect> damaged_;
   QRect reach_;
   QSize drawnSize_;
@@ -417,7 +457,7 @@ QRect Compositor::Sprite::touched() const {
   return drawn == Drawn::unpainted ? shown : inked.translated(box.topLeft()) & shown;
 }
 
-bool Compositor::Sprite::paintsLive(const QRect& window) const {
+bool Compositor::Sprite::paintsStraight(const QRect& window) const {
   return isBackdropFace(appearance) && appearance.view->control().kind() == Kind::image && shown == window;
 }
 
@@ -430,9 +470,9 @@ void Compositor::Sprite::paint(const QRect& window, const QColor& ground) {
     drawn = Drawn::inColour;
     colour = *plain;
     solid = inked = QRect({}, appearance.part.size());
-  } else if (paintsLive(window)) {
+  } else if (paintsStraight(window)) {
     // An opaque picture fills its whole box with the backdrop's colour before it draws itself over it.
-    drawn = Drawn::live;
+    drawn = Drawn::straight;
     solid = inked = QRect({}, appearance.part.size());
     if (!ahead.valid()) paintAhead(ground);
   } else {
@@ -447,7 +487,7 @@ void Compositor::Sprite::paint(const QRect& window, const QColor& ground) {
     drawn = sole ? Drawn::inColour : Drawn::fromPixels;
     if (sole) colour = *sole;
   }
-  keep(drawn == Drawn::fromPixels ? std::move(image) : QImage());
+  storePixels(drawn == Drawn::fromPixels ? std::move(image) : QImage());
   hides = opacity == 1 ? solid.translated(box.topLeft()) & shown : QRect();
 }
 
@@ -456,25 +496,27 @@ void Compositor::Sprite::paintAhead(const QColor& ground) {
       backdropPainting(appearance.view->control(), appearance.size, appearance.attention);
   if (!face || !ground.isValid()) return;
   aheadFormat = windowPixels;
-  ahead = std::async(std::launch::async, [face = std::move(face), ground, format = aheadFormat,
-                                          pixels = appearance.part.size() * appearance.density,
-                                          density = appearance.density, corner = appearance.part.topLeft(),
-                                          size = appearance.part.size(), scale = appearance.scale] {
-            QImage image(pixels, format);
-            image.setDevicePixelRatio(density);
-            image.fill(ground);
-            QPainter painter(&image);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-            // Clipped as in the window, where a clipped picture is painted in a way of its own.
-            painter.setClipRect(QRect({}, size));
-            painter.translate(-corner);
-            painter.scale(scale, scale);
-            face(painter);
-            return image;
-          }).share();
+  auto painting = std::make_shared<std::packaged_task<QImage()>>(
+      [face = std::move(face), ground, format = aheadFormat, pixels = appearance.part.size() * appearance.density,
+       density = appearance.density, corner = appearance.part.topLeft(), size = appearance.part.size(),
+       scale = appearance.scale] {
+        QImage image(pixels, format);
+        image.setDevicePixelRatio(density);
+        image.fill(ground);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        // Clipped as in the window, where a clipped picture is painted in a way of its own.
+        painter.setClipRect(QRect({}, size));
+        painter.translate(-corner);
+        painter.scale(scale, scale);
+        face(painter);
+        return image;
+      });
+  ahead = painting->get_future().share();
+  paintersAhead().start([painting] { (*painting)(); });
 }
 
-void Compositor::Sprite::keep(QImage image) {
+void Compositor::Sprite::storePixels(QImage image) {
   repeats = 0;
   repeated = QPixmap();
   // Lines are kept once only where each is a line of the screen, and where it is worth looking for them.
@@ -528,7 +570,7 @@ void Compositor::Sprite::draw(QPainter& painter, const QRect& area) const {
   switch (drawn) {
     case Drawn::unpainted: return;
     case Drawn::inColour: painter.fillRect(box, colour); return;
-    case Drawn::live:
+    case Drawn::straight:
       if (ahead.valid()) {
         // The same pixels, where they were painted into the window's own kind; else it goes once its thread is done.
         const auto* window = dynamic_cast<const QImage*>(painter.device());
@@ -588,10 +630,10 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
     // What moves a little is drawn again once, over where it was and where it is, at the nearer of its depths: what
     // it passed in the order, were it opaque, would hide it at the other.
     if (left.intersects(comes)) {
-      defer(left | comes, std::max(sprite.depth, depth));
+      damageAt(left | comes, std::max(sprite.depth, depth));
     } else {
-      defer(left, sprite.depth);
-      defer(comes, depth);
+      damageAt(left, sprite.depth);
+      damageAt(comes, depth);
     }
     // It is painted at the end of the pass, if any of it is then in sight; until then it has no pixels.
     if (repaint) sprite.forget();
@@ -607,18 +649,20 @@ void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& 
   nextStack_.push_back(&sprite);
 }
 
-void Compositor::keepAll() {
+void Compositor::showAllAgain() {
   reshow(stack_.size(), stack_.size());
   endReshow();
 }
 
 void Compositor::reshow(std::size_t first, std::size_t last) {
+  Q_ASSERT(!reshowing_);
   nextStack_.assign(stack_.begin(), stack_.begin() + static_cast<std::ptrdiff_t>(first));
   kept_.assign(stack_.begin() + static_cast<std::ptrdiff_t>(last), stack_.end());
   reshowing_ = true;
 }
 
 bool Compositor::endReshow() {
+  Q_ASSERT(reshowing_);
   reshowing_ = false;
   if (!kept_.empty() && !nextStack_.empty() && kept_.front()->depth <= nextStack_.back()->depth) return false;
   nextStack_.insert(nextStack_.end(), kept_.begin(), kept_.end());
@@ -637,16 +681,20 @@ void Compositor::abandon() {
 }
 
 void Compositor::finish() {
+  // A part shown again alone is ended or abandoned before the pass is.
+  Q_ASSERT(!reshowing_);
   // What was kept from the last pass stays as well as what was shown again.
   for (Sprite* sprite : nextStack_) sprite->pass = pass_;
   // Each sprite is in the stack once at most: as many in it as there are sprites, and none has gone.
+  Q_ASSERT(std::set<const Sprite*>(nextStack_.begin(), nextStack_.end()).size() == nextStack_.size());
   if (nextStack_.size() != sprites_.size()) {
     std::erase_if(sprites_, [this](const auto& entry) {
       const Sprite& sprite = entry.second;
-      if (sprite.pass != pass_) defer(sprite.touched(), sprite.depth);
+      if (sprite.pass != pass_) damageAt(sprite.touched(), sprite.depth);
       return sprite.pass != pass_;
     });
   }
+  Q_ASSERT(std::ranges::all_of(sprites_, [this](const auto& entry) { return entry.second.pass == pass_; }));
   paintInSight();
   std::vector<const Sprite*> covers;
   for (const Sprite* sprite : nextStack_) {
@@ -670,7 +718,7 @@ void Compositor::paintInSight() {
   const QColor ground = opaque_ && parent_.window() ? parent_.window()->color() : QColor();
   // What is painted straight into the window is begun first, as the window opens, while the rest is painted.
   for (Sprite* sprite : nextStack_) {
-    if (sprite->drawn == Sprite::Drawn::unpainted && !sprite->ahead.valid() && sprite->paintsLive(window)) {
+    if (sprite->drawn == Sprite::Drawn::unpainted && !sprite->ahead.valid() && sprite->paintsStraight(window)) {
       sprite->paintAhead(ground);
     }
   }
@@ -698,22 +746,22 @@ void Compositor::clear() {
   reach();
 }
 
-void Compositor::setLiveArea(const QRect& area) {
-  live_ = area;
+void Compositor::setFieldArea(const QRect& area) {
+  field_ = area;
   reach();
 }
 
 void Compositor::reach() {
   // What fills the window is drawn where it changed, and under what changes over it; anything else over the window's
   // colour is drawn wherever the scene graph asks.
-  QRect reach = live_;
+  QRect reach = field_;
   if (!opaque_) {
     for (const Sprite* sprite : stack_) reach |= sprite->shown;
   }
   surface_->setReach(reach & QRect({}, parent_.size().toSize()));
 }
 
-void Compositor::defer(const QRect& area, qint64 depth) {
+void Compositor::damageAt(const QRect& area, qint64 depth) {
   if (!area.isEmpty()) pending_.push_back({.area = area, .depth = depth});
 }
 

@@ -47,7 +47,7 @@ class Compositor {
   /// How many have been shown since the last `finish`.
   std::size_t shown() const { return nextStack_.size(); }
   /// Shows again every sprite of the last `finish`, where it was.
-  void keepAll();
+  void showAllAgain();
   /// Shows again only the sprites from `first` to `last` in the order of the last `finish`, as `show` gives them in
   /// their place (more or fewer of them, as what they show came or went), and keeps the others.
   void reshow(std::size_t first, std::size_t last);
@@ -58,9 +58,9 @@ class Compositor {
   /// Takes away every sprite that has not been shown again.
   void finish();
   void clear();
-  /// Where a live item, drawn by the scene graph, lies over it, in pixels of the parent: it is drawn again under each
-  /// change of the item.
-  void setLiveArea(const QRect& area);
+  /// Where the text field, which the scene graph draws, lies over it, in pixels of the parent: it is drawn again under
+  /// each change of the field.
+  void setFieldArea(const QRect& area);
 
  private:
   class Surface;
@@ -77,7 +77,7 @@ class Compositor {
       fromPixels,
       /// Painted straight into the window wherever it is drawn, keeping no pixels: a picture behind the whole window,
       /// as a title is, would cost as much as the window again.
-      live,
+      straight,
     };
 
     Appearance appearance;
@@ -99,7 +99,8 @@ class Compositor {
 
     QRect hides;  ///< where nothing behind it can be seen
     /// For one painted straight into the window: the same, painted meanwhile on a thread of its own over the window's
-    /// colour, which stands for it while the window is drawn whole, as it is when it opens, and goes after.
+    /// colour, which stands for it while the window is drawn whole, as it is when it opens, and goes after. Letting go
+    /// of it never waits for its thread.
     mutable std::shared_future<QImage> ahead;
     QImage::Format aheadFormat = QImage::Format_Invalid;
 
@@ -111,9 +112,10 @@ class Compositor {
     void paint(const QRect& window, const QColor& ground);
     /// Whether it is painted straight into the window, in one of this size: a picture behind the whole window, kept,
     /// would cost as much as the window again.
-    bool paintsLive(const QRect& window) const;
+    bool paintsStraight(const QRect& window) const;
     void paintAhead(const QColor& ground);
-    void keep(QImage image);
+    /// Keeps its pixels, where it is drawn from them, with the lines that repeat kept once.
+    void storePixels(QImage image);
     /// Draws it where the painter is clipped to, within `area`.
     void draw(QPainter& painter, const QRect& area) const;
   };
@@ -125,8 +127,10 @@ class Compositor {
 
   /// Paints, from the front back, each changed sprite that is not wholly hidden behind an opaque one in front of it.
   void paintInSight();
-  /// Damage that lies wholly behind an unchanged opaque sprite is dropped at the end of the pass.
-  void defer(const QRect& area, qint64 depth);
+  /// Something at this depth came, went or changed there: it is painted again at the end of the pass, unless an
+  /// unchanged opaque sprite in front of it then hides it.
+  void damageAt(const QRect& area, qint64 depth);
+  /// Has the area drawn again in the next frame.
   void damage(const QRect& area);
   /// Tells the surface where the scene graph may ask it to draw.
   void reach();
@@ -143,7 +147,7 @@ class Compositor {
   std::vector<Sprite*> kept_;  ///< those after the ones shown again
   bool reshowing_ = false;
   std::vector<Damage> pending_;
-  QRect live_;
+  QRect field_;
   std::unique_ptr<Surface> surface_;
   qint64 pass_ = 0;
 };

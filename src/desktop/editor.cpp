@@ -8,7 +8,13 @@
 
 namespace kelvoran {
 
-Editor::Editor(Canvas& canvas) : canvas_(canvas) {}
+Editor::Editor(Canvas& canvas) : canvas_(canvas), holder_(std::make_unique<QQuickItem>()) {
+  // The field comes and goes within an item of its own, which stands over the canvas from the start: where an item
+  // comes, goes or is stacked among the window's own, the scene graph takes all their nodes away and back, and lays the
+  // window's colour over where each last was.
+  holder_->setParentItem(canvas_.parentItem());
+  holder_->stackAfter(&canvas_);
+}
 
 Editor::~Editor() = default;
 
@@ -20,8 +26,7 @@ void Editor::load() {
     qWarning("%s", qPrintable(component.errorString()));
     return;
   }
-  item_->setParentItem(canvas_.parentItem());
-  item_->stackAfter(&canvas_);
+  item_->setParentItem(holder_.get());
   item_->setProperty("selection", theme::accent);
   item_->setProperty("selectedInk", theme::onAccent);
   connect(item_.get(), SIGNAL(edited()), SLOT(passTextOn()));
@@ -50,7 +55,7 @@ void Editor::end() {
   canvas_.setEdited(nullptr);
   QMetaObject::invokeMethod(item_.get(), "end");
   item_->setVisible(false);
-  canvas_.setLiveArea({});
+  canvas_.setFieldArea({});
 }
 
 void Editor::follow() {
@@ -65,7 +70,7 @@ void Editor::follow() {
   const QRectF onScreen = canvas_.toPixels(area & placed->visible);
   item_->setPosition(onScreen.topLeft());
   item_->setSize(onScreen.size());
-  canvas_.setLiveArea(onScreen);
+  canvas_.setFieldArea(onScreen);
   item_->setProperty("area", canvas_.toPixels(area).translated(-onScreen.topLeft()));
   item_->setProperty(
       "font", theme::font(std::max(1, qRound(theme::typeOf(control, canvas_.isWide()).size * canvas_.unit())), false));

@@ -42,6 +42,7 @@ class Editor final : public QObject {
 
   Canvas& canvas_;
   std::unique_ptr<QQmlEngine> engine_;
+  std::unique_ptr<QQuickItem> holder_;
   std::unique_ptr<QQuickItem> item_;
   View* input_ = nullptr;
   std::string text_;

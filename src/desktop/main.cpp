@@ -1,5 +1,4 @@
 #include <fcntl.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
@@ -20,6 +19,7 @@
 #include "core/main_controller.h"
 #include "core/save/save_folder.h"
 #include "desktop/frame_loop.h"
+#include "desktop/heap.h"
 #include "desktop/http_web.h"
 #include "desktop/music/music_player.h"
 #include "desktop/services.h"
@@ -203,9 +203,7 @@ int launch() {
 
 int main(int argc, char** argv) {
   using namespace kelvoran;
-  // Before any thread starts, so that every thread takes from the one heap, and what a thread leaves free is used
-  // again.
-  mallopt(M_ARENA_MAX, 1);
+  tuneHeap();
   // A file larger than the system lets the game write would end it unsaved, and leave the file half written: ignored,
   // the write fails, and the save says why.
   std::signal(SIGXFSZ, SIG_IGN);

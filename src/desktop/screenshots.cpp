@@ -6,6 +6,7 @@
 #include <QMetaEnum>
 #include <stdexcept>
 
+#include "desktop/heap.h"
 #include "desktop/window.h"
 
 namespace kelvoran {
@@ -101,6 +102,7 @@ const Control* Screenshots::focused(Control& root) { return draw(root).focused()
 
 Window& Screenshots::draw(Control& root) {
   if (!QCoreApplication::instance()) {
+    tuneHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "1");
     application_ = std::make_unique<QGuiApplication>(argumentCount_, nullptr);

@@ -1,6 +1,5 @@
 #include "desktop/window.h"
 
-#include <malloc.h>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -8,6 +7,7 @@
 #include <QPixmap>
 #include <QResource>
 #include <QThreadPool>
+#include <algorithm>
 #include <cstdint>
 
 #include "desktop/pictures.h"
@@ -19,7 +19,6 @@ namespace kelvoran {
 namespace {
 
 constexpr QSize iconSize{128, 128};
-constexpr int heapKeepsBytes = 1'024 * 1'024;
 /// While the player does nothing, every third frame is enough for what walks and drifts, and every fourth while they
 /// are in another window.
 constexpr qreal idleRedrawSeconds = 0.045;
@@ -39,14 +38,12 @@ void addTypeface() {
 
 void prepareWindows() {
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  // The window is rendered on the frame's thread, whatever the environment asks: the compositor draws straight from
+  // the sprites that this thread keeps and changes between frames, and keeps no copy of them for another.
+  qputenv("QSG_RENDER_LOOP", "basic");
   QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
   // Qt shares even small fills out among threads, and waking them costs more than the painting.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
-  // On every frame Qt's renderer asks for a few hundred kilobytes to clip with, and the heap keeps them for the next;
-  // what is larger, as the clip of a whole window drawn anew, is given back as soon as it goes, and so is what the heap
-  // holds free beyond as much again. A sprite's pixels are mapped apart (`Compositor`).
-  mallopt(M_MMAP_THRESHOLD, heapKeepsBytes);
-  mallopt(M_TRIM_THRESHOLD, heapKeepsBytes);
   addTypeface();
 }
 
@@ -72,6 +69,9 @@ Window::Window()
   setMinimumSize(smallestWindow);
   setIcon(QPixmap::fromImage(renderPicture("icon", iconSize)));
   QCoreApplication::instance()->installNativeEventFilter(this);
+  // These items stay, in this order, as long as the window does: where one comes, goes or changes places, the scene
+  // graph takes all their nodes away and back, and lays the window's colour where each last drew.
+  items_ = contentItem()->childItems();
 }
 
 Window::~Window() {
@@ -218,6 +218,7 @@ void Window::fitCanvas() {
 }
 
 void Window::redraw() {
+  Q_ASSERT(contentItem()->childItems() == items_ && std::ranges::all_of(items_, &QQuickItem::isVisible));
   sinceRedraw_ = 0;
   keyboard_.setCovered(menu_.isOpen());
   scene_.redraw();

@@ -77,6 +77,7 @@ class Window final : public QQuickWindow, QAbstractNativeEventFilter {
   Action onGone_;
   qreal sinceRedraw_ = 0;
   QRect normalGeometry_;
+  QList<QQuickItem*> items_;
 };
 
 /// Chooses software rendering. Call it before the first window is made.

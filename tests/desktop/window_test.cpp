@@ -3,8 +3,11 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -736,6 +739,61 @@ class WindowTest : public QObject {
     QTest::keyClick(&desk.window, Qt::Key_Escape);
     QCOMPARE(desk.window.picture(), before);
     QCOMPARE(changes, 0);
+  }
+
+  /// Whatever a pop-up or the live text field leaves behind, the window looks as the same window drawn whole, resized
+  /// away and back: under a dropdown's list as the pointer lights its options, where the list stood once a field is
+  /// then edited, where the field's own menu stood, and after each edit begun and ended.
+  void aPopUpOrAnEditLeavesTheWindowAsIfDrawnWhole_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addRow("the list closed, then a field edited") << QStringList{"list", "Escape", "edit", "Return"};
+    QTest::addRow("options lit and one picked, then a field edited")
+        << QStringList{"list", "hover", "Down", "Return", "edit", "Escape"};
+    QTest::addRow("the field's menu, then edits begun and ended")
+        << QStringList{"edit", "type", "menu", "Escape", "Return", "edit", "Return", "edit", "Escape"};
+  }
+  void aPopUpOrAnEditLeavesTheWindowAsIfDrawnWhole() {
+    QFETCH(QStringList, steps);
+    // The cursor stays lit, so that two pictures of the same field are alike.
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    const auto restore = qScopeGuard([flashTime] { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); });
+    Desk desk;
+    Control& dropdown = desk.make(Kind::dropdown).setOptions({"甲", "乙", "丙"});
+    Control& input = desk.make(Kind::input);
+    // The list and the menu stand over a card, so that the window's own colour would show where they stood.
+    Control& card = desk.make(Kind::text).setText("魔力").look(Look::glass).size(600, 800);
+    desk.root.look(Look::backdrop).add({desk.make(Kind::panel, {dropdown, input, card})});
+    desk.window.picture();
+    for (const QString& step : steps) {
+      if (step == "list") {
+        desk.click(dropdown);
+      } else if (step == "edit") {
+        desk.click(input);
+      } else if (step == "hover") {
+        for (int y = 60; y < 160; y += 10) QTest::mouseMove(&desk.window, {100, y});
+      } else if (step == "type") {
+        for (const char letter : std::string_view("mana")) QTest::keyClick(&desk.window, letter);
+      } else if (step == "menu") {
+        QTest::mouseClick(&desk.window, Qt::RightButton, {}, desk.centreOf(input));
+      } else {
+        QTest::keyClick(&desk.window, QKeySequence::fromString(step)[0].key());
+      }
+      // The field's own text and cursor are the toolkit's, laid out anew as the window is.
+      const QRect field = desk.window.boxOf(input).toAlignedRect();
+      const auto pictured = [&] {
+        QImage picture = desk.window.picture();
+        QPainter(&picture).fillRect(field, Qt::magenta);
+        return picture;
+      };
+      const QImage after = pictured();
+      const QSize size = desk.window.size();
+      desk.window.resize(size + QSize(40, 0));
+      desk.window.picture();
+      desk.window.resize(size);
+      const QImage whole = pictured();
+      QVERIFY2(after == whole, qPrintable("after " + step));
+    }
   }
 
   /// A picture behind the whole window keeps no pixels of its own: what changes over it draws it again where it was.

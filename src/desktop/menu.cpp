@@ -30,6 +30,9 @@ void Menu::open(std::vector<Entry> entries, const QRectF& anchor) {
     }));
   }
 
+  // The keys begin at the chosen entry, else at the first.
+  if (!current && !buttons.empty()) current = &buttons.front();
+
   const QSizeF room = canvas_.extent();
   const qreal width = std::max(leastWidth, anchor.width());
   const qreal below = room.height() - anchor.bottom();

@@ -26,7 +26,7 @@ class Menu {
   void open(std::vector<Entry> entries, const QRectF& anchor);
   void close();
   bool isOpen() const { return controls_ && controls_->outside.visible(); }
-  /// The open menu's controls, and its entry that is chosen now; null while none is.
+  /// The open menu's controls, and its entry that is chosen now, else its first; null while none is open.
   Control* root() { return controls_ ? &controls_->root : nullptr; }
   Control* current() { return controls_ ? controls_->current : nullptr; }
   Canvas& canvas() { return canvas_; }

@@ -165,7 +165,11 @@ void Window::keyPressEvent(QKeyEvent* event) {
     }
     editor_.end();
     Keyboard& keys = menu_.isOpen() ? menuKeys_ : keyboard_;
-    if (menu_.isOpen() && !menuKeys_.walks(menu_.root())) menuKeys_.setRoot(menu_.root());
+    // Options that a click opened are walked from the chosen one, as those that a key opened.
+    if (menu_.isOpen() && !menuKeys_.walks(menu_.root())) {
+      menuKeys_.setRoot(menu_.root());
+      menuKeys_.show(menu_.current());
+    }
     if (!keys.press(*event)) QQuickWindow::keyPressEvent(event);
   } else if (menu_.isOpen()) {
     pointer_.forget();

@@ -981,6 +981,18 @@ class WindowTest : public QObject {
     QCOMPARE(changes, 1);
   }
 
+  /// Options opened by a click are walked by keys from the chosen one, as they are when opened by a key: Down goes to
+  /// the next option, not to the ground around the list that closes it.
+  void optionsOpenedByAClickAreWalkedByKeysFromTheChosenOne() {
+    Desk desk;
+    Control& dropdown = desk.make(Kind::dropdown).setOptions({"甲", "乙", "丙"});
+    desk.root.add(desk.make(Kind::panel, {dropdown}));
+    desk.click(dropdown);
+    QTest::keyClick(&desk.window, Qt::Key_Down);
+    QTest::keyClick(&desk.window, Qt::Key_Return);
+    QCOMPARE(dropdown.value(), 1);
+  }
+
   void theDriverClicksOnlyWhatAPlayerCouldClick() {
     Stack root;
     Control button(Kind::button);

@@ -2,11 +2,12 @@
 # so that ctest lists behaviours and runs them side by side. The functions are asked of the program itself when ctest
 # starts and the program is newer than the list, so that a function added to it needs no change here.
 set(qt_test_functions_script ${CMAKE_CURRENT_LIST_DIR}/qt_test_functions.cmake)
-# Qt makes a runtime folder in the temporary folder, and leaves it there, where the environment names none; the tests
-# are given one in the build.
+# Qt makes a runtime folder in the temporary folder, and leaves it there, where the environment names none, and keeps
+# what it compiles of the QML in the home folder's cache; the tests are given both in the build.
 set(qt_test_runtime ${PROJECT_BINARY_DIR}/runtime)
 file(MAKE_DIRECTORY ${qt_test_runtime})
 file(CHMOD ${qt_test_runtime} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(qt_test_cache ${PROJECT_BINARY_DIR}/cache)
 
 function(discover_qt_tests target name)
   set(base ${CMAKE_CURRENT_BINARY_DIR}/${target})
@@ -21,6 +22,7 @@ if(EXISTS [==[${program}]==])
     set(folder [==[${CMAKE_CURRENT_BINARY_DIR}]==])
     set(list [==[${base}_tests.cmake]==])
     set(runtime [==[${qt_test_runtime}]==])
+    set(cache [==[${qt_test_cache}]==])
     include([==[${qt_test_functions_script}]==])
   endif()
   include([==[${base}_tests.cmake]==])

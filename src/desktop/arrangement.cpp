@@ -476,11 +476,14 @@ qreal figuresHeight(View& button) {
   return tallest;
 }
 
-/// What a button's children take from its text, which keeps at least a third.
+/// What a button's children take from its text: all that they need where the label beside them still stays whole
+/// (a short label beside its figures, 铁全局 beside 花费1000), else as much as leaves the text a third.
 qreal trailingWidth(View& button, qreal width) {
   if (besideText(button).empty() || figuresUnder(button, width)) return 0;
   if (button.control().text().empty()) return width;
-  return std::min(childrenSideBySide(button), std::max(width * 2 / 3 - button.text().width(), width / 2));
+  const qreal figures = childrenSideBySide(button);
+  if (button.text().width() + spacingOf(button) + figures <= width) return figures;
+  return std::min(figures, std::max(width * 2 / 3 - button.text().width(), width / 2));
 }
 
 Slots arrangeContent(View& view, qreal width, std::optional<qreal> height) {

@@ -170,6 +170,11 @@ void Keyboard::hideRing() {
   showRing();
 }
 
+void Keyboard::showRingAgain() {
+  ringShown_ = true;
+  showRing();
+}
+
 void Keyboard::setCovered(bool covered) {
   covered_ = covered;
   showRing();

@@ -32,6 +32,8 @@ class Keyboard {
   bool typeInto(const QKeyEvent& event);
   /// A press of the pointer anywhere hides the ring; the focus stays.
   void hideRing();
+  /// A key taken elsewhere, as by a menu of options over the scene, shows the ring again where the focus is.
+  void showRingAgain();
   /// A tap hides the ring and moves the focus to what it tapped, so that Tab goes on from there.
   void tapped(Control& control);
   /// After the scene has changed: a screen that covers the window opens with the focus on its first control, a dialog

@@ -170,10 +170,17 @@ void Window::keyPressEvent(QKeyEvent* event) {
       menuKeys_.setRoot(menu_.root());
       menuKeys_.show(menu_.current());
     }
+    const bool inMenu = menu_.isOpen();
     if (!keys.press(*event)) QQuickWindow::keyPressEvent(event);
+    // A key that chose an option, although a click opened them, leaves the player on the keys: the ring shows where
+    // the next one goes.
+    if (inMenu && !menu_.isOpen()) keyboard_.showRingAgain();
   } else if (menu_.isOpen()) {
+    // Escape alone after a click leaves the ring hidden; after keys that walked the options, it shows.
+    const bool walked = menuKeys_.walks(menu_.root());
     pointer_.forget();
     menu_.close();
+    if (walked) keyboard_.showRingAgain();
   } else if (editor_.input()) {
     editor_.end();
   } else if (onEscape_ && !event->isAutoRepeat()) {

@@ -159,6 +159,34 @@ class KeyboardTest : public QObject {
     QVERIFY(ringed(second));
   }
 
+  /// Options that a click opened and keys then walked, chosen by Return or left by Escape, leave the ring on their
+  /// dropdown: the player is on the keys now and must see where the next one goes.
+  void optionsThatAClickOpenedAndKeysClosedLeaveTheRingOnTheirDropdown() {
+    Control dropdown(Kind::dropdown);
+    Panel panel;
+    Stack root;
+    root.add(panel.add({dropdown.setOptions({"甲", "乙", "丙"}).size(300, 100)}));
+    Window window;
+    window.resize(720, 1'280);
+    window.setRoot(root);
+    window.show();
+    window.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto ringed = [&window, &dropdown] {
+      const QRectF box = window.boxOf(dropdown);
+      return isRing(window.picture().pixelColor(QPointF(box.left() - 4, box.center().y()).toPoint()));
+    };
+    for (const Qt::Key closing : {Qt::Key_Return, Qt::Key_Escape}) {
+      QTest::mouseClick(&window, Qt::LeftButton, {}, window.boxOf(dropdown).center().toPoint());
+      QVERIFY(!ringed());
+      QTest::keyClick(&window, Qt::Key_Down);
+      QTest::keyClick(&window, closing);
+      QCOMPARE(dropdown.value(), 1);
+      QCOMPARE(window.focused(), &dropdown);
+      QVERIFY2(ringed(), closing == Qt::Key_Return ? "after Return" : "after Escape");
+    }
+  }
+
   /// Whatever the face of the button and the surface it stands on, the ring's inner line stands out from the face and
   /// its outer line from the surface, so that it is seen apart from both.
   void theRingStandsOutOnEveryFaceAndSurface() {

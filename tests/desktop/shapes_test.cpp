@@ -240,14 +240,15 @@ class ShapesTest : public QObject {
       round.player.tap("TacticsSelect");
       round.player.tap("ButtonSituation");
       look("局势分析");
-      // The cards of a grid of two, and a row of tabs named after the kings.
-      round.player.tap("ScienceSelect");
-      round.player.press("精神修炼");
-      look("精神修炼");
-      round.player.tap("OverlordSelect");
-      round.player.press("OpenSitennouMenu");
-      look("四天王");
     }
+    // The cards of a grid of two, whose figures are short early (花费1000 beside 铁全局) and long late, and a row of
+    // tabs named after the kings.
+    round.player.tap("ScienceSelect");
+    round.player.press("精神修炼");
+    look("精神修炼");
+    if (late) round.player.tap("OverlordSelect");
+    round.player.press("OpenSitennouMenu");
+    look("四天王");
     verifyNone(faults);
   }
 

@@ -80,6 +80,15 @@ struct Keys {
     return false;
   }
   nlohmann::json where(std::string_view name) { return nlohmann::json::parse(say(cat("where ", name))); }
+  /// Opens the overview of the research, 科技一览, by keys from its button on the science tab.
+  bool opensTheResearchOverview() {
+    if (!tabToTab("ScienceSelect")) return false;
+    say("key Return");
+    if (!tabTo("ShowScienceList")) return false;
+    say("key Return");
+    say("wait 1");
+    return true;
+  }
   /// Whether the focused control is drawn whole within the window, as high as a row of the list is.
   bool focusInSight(int rowHeight, int windowHeight) {
     const nlohmann::json box = where(focus());
@@ -483,11 +492,7 @@ class KeyboardTest : public QObject {
     keys.say("wait 1");
     for (const bool overview : {false, true}) {
       if (overview) {
-        QVERIFY(keys.tabToTab("ScienceSelect"));
-        keys.say("key Return");
-        QVERIFY(keys.tabTo("ShowScienceList"));
-        keys.say("key Return");
-        keys.say("wait 1");
+        QVERIFY(keys.opensTheResearchOverview());
       }
       const std::string first = overview ? "ShowScience1" : "玛丹特help";
       QVERIFY(keys.tabTo(first));
@@ -573,11 +578,7 @@ class KeyboardTest : public QObject {
     walk({{"Up", "Close"}, {"Escape", "OpenSetupMenu"}});
     QVERIFY(keys.tabTo("积蓄力量"));
     walk({{"Up", "MainSelect"}, {"Up", "MainSelect"}, {"Down", "ElectricSelect"}});
-    QVERIFY(keys.tabToTab("ScienceSelect"));
-    keys.say("key Return");
-    QVERIFY(keys.tabTo("ShowScienceList"));
-    keys.say("key Return");
-    keys.say("wait 1");
+    QVERIFY(keys.opensTheResearchOverview());
     // 科技一览's head: 关闭 stands over 底部.
     walk({{"Up", "Close"}, {"Down", "ScrollToBottom"}, {"Left", "ScrollToTop"}, {"Up", "Close"}});
 
@@ -598,11 +599,7 @@ class KeyboardTest : public QObject {
     Keys keys("1280x720");
     keys.say("sample late");
     keys.say("wait 1");
-    QVERIFY(keys.tabToTab("ScienceSelect"));
-    keys.say("key Return");
-    QVERIFY(keys.tabTo("ShowScienceList"));
-    keys.say("key Return");
-    keys.say("wait 1");
+    QVERIFY(keys.opensTheResearchOverview());
     QVERIFY(keys.tabTo("ShowScience1"));
     QVERIFY(keys.where("ShowScience2")["x"].get<int>() > keys.where("ShowScience1")["x"].get<int>());
     keys.say("key Down");

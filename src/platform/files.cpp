@@ -211,8 +211,7 @@ Path keepAside(Files& files, const Path& file, std::string_view kind) {
   }
 }
 
-void writeBeside(Files& files, const Path& file, std::string_view bytes) {
-  const Path temporary = temporaryFor(file);
+void clearTemporary(Files& files, const Path& temporary) {
   switch (files.entryAt(temporary)) {
     case Entry::none: break;
     // What a cut-off write left is taken away, and a link itself; whatever it points to is left alone.
@@ -221,6 +220,11 @@ void writeBeside(Files& files, const Path& file, std::string_view bytes) {
     case Entry::folder:
     case Entry::other: throw std::system_error(EEXIST, std::generic_category(), temporary.string());
   }
+}
+
+void writeBeside(Files& files, const Path& file, std::string_view bytes) {
+  const Path temporary = temporaryFor(file);
+  clearTemporary(files, temporary);
   files.create(temporary, bytes);
 }
 

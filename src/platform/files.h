@@ -106,6 +106,9 @@ Path asideName(const Files& files, const Path& file, std::string_view kind);
 /// moves is passed over for the next.
 Path keepAside(Files& files, const Path& file, std::string_view kind);
 
+/// Makes room for a temporary file: a file or link that an earlier cut-off write left there is taken away; a folder or
+/// anything else that is not the game's throws EEXIST.
+void clearTemporary(Files& files, const Path& temporary);
 /// The first half of the one way that the game writes a file: the bytes go to `temporaryFor(file)`, made anew where
 /// nothing but a stale file or link of that name was, never through a link, a pipe or a device, and flushed to the
 /// disk. Throws `std::system_error`, `inTheWay` where something stands in the way.

@@ -429,13 +429,7 @@ void SaveFolder::backUp() {
       case Entry::folder:
       case Entry::other: throw std::system_error(EEXIST, std::generic_category(), backup_.string());
     }
-    switch (files.entryAt(beside)) {
-      case Entry::none: break;
-      case Entry::file:
-      case Entry::link: files.remove(beside); break;
-      case Entry::folder:
-      case Entry::other: throw std::system_error(EEXIST, std::generic_category(), beside.string());
-    }
+    clearTemporary(files, beside);
     files.link(current_, beside);
     files.move(beside, backup_);
   } catch (const std::system_error& failure) {

@@ -1,11 +1,14 @@
 // The game itself, as the player runs it, on a display of its own, ended from outside.
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -21,6 +25,7 @@
 #include "drive/player.h"
 #include "platform/folder_lock.h"
 #include "platform/text.h"
+#include "support/x_display.h"
 
 namespace kelvoran {
 namespace {
@@ -74,75 +79,49 @@ Path programNamed(std::string_view name) {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
-/// An X display of its own, on the first number that is free, and answering: on a loaded machine a server that has told
-/// its number has now and then not taken a client, so one that does not answer is replaced by another.
-class Display {
- public:
-  Display() {
-    for (int attempt = 0; attempt < 5 && name_.empty(); ++attempt) {
-      start();
-      if (name_.empty() || answers()) continue;
-      stop();
-      name_.clear();
-    }
-  }
-  ~Display() { stop(); }
-  Display(const Display&) = delete;
-  Display& operator=(const Display&) = delete;
-
-  /// Empty where no server could start.
-  const std::string& name() const { return name_; }
-
- private:
-  void start() {
-    std::array<int, 2> told{};
-    if (pipe(told.data()) != 0) return;
-    server_ = fork();
-    if (server_ == 0) {
-      close(told[0]);
-      std::freopen("/dev/null", "w", stderr);
-      const std::string fd = std::to_string(told[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr);
-      _exit(127);
-    }
-    close(told[1]);
-    std::array<char, 16> number{};
-    const ssize_t count = read(told[0], number.data(), number.size() - 1);
-    close(told[0]);
-    if (count > 1) name_ = ":" + std::string(number.data(), count - 1);
-  }
-  bool answers() const {
-    return std::system(cat("DISPLAY=", name_, " xdotool getdisplaygeometry >/dev/null 2>&1").c_str()) == 0;
-  }
-  void stop() {
-    if (server_ <= 0) return;
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
-    server_ = -1;
-  }
-
-  pid_t server_ = -1;
-  std::string name_;
-};
-
 /// The game on a data folder, as launched from a desktop.
 class Launched {
  public:
-  Launched(const Path& data, const Display& display, std::optional<rlim_t> fileSize = std::nullopt)
+  Launched(const Path& data, const XDisplay& display, std::optional<rlim_t> fileSize = std::nullopt)
       : log_(data.parent_path() / "log"), display_(display.name()) {
     const Path game = programNamed("kelvoran");
     // Under the sanitizers, what the system's message bus library keeps until the process ends is none of the game's.
     const Path leaks = data.parent_path() / "system-leaks";
     std::ofstream(leaks) << "leak:libdbus-1.so\n";
+    // What the game says goes through a pipe into its log, so that a limit on the size of the files that the game
+    // writes leaves the log whole.
+    std::array<int, 2> said{};
+    if (pipe2(said.data(), O_CLOEXEC) != 0) return;
+    const pid_t test = getpid();
+    logger_ = fork();
+    if (logger_ == 0) {
+      const int log = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (log < 0 || dup2(said[0], 0) < 0 || dup2(log, 1) < 0) _exit(127);
+      close_range(3, ~0U, 0);
+      execlp("cat", "cat", nullptr);
+      _exit(127);
+    }
     game_ = fork();
-    if (game_ != 0) return;
+    if (game_ != 0) {
+      close(said[0]);
+      close(said[1]);
+      return;
+    }
+    // A test killed by ctest's time-out takes the game with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != test) _exit(1);
     setenv("DISPLAY", display_.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     // What Qt keeps between runs goes with the test's folder, not into the home folder.
     setenv("XDG_RUNTIME_DIR", data.parent_path().c_str(), 1);
     setenv("XDG_CACHE_HOME", data.parent_path().c_str(), 1);
     setenv("LSAN_OPTIONS", cat("suppressions=", leaks.string()).c_str(), 1);
-    std::freopen(log_.c_str(), "w", stderr);
+    // The system's words in the log are in the language that the tests read.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    // None of ctest's descriptors goes with the game, which might outlive the test.
+    const int null = open("/dev/null", O_RDONLY);
+    if (null < 0 || dup2(null, 0) < 0 || dup2(said[1], 1) < 0 || dup2(said[1], 2) < 0) _exit(127);
+    close_range(3, ~0U, 0);
     if (fileSize) {
       const rlimit limit{.rlim_cur = *fileSize, .rlim_max = *fileSize};
       setrlimit(RLIMIT_FSIZE, &limit);
@@ -153,15 +132,21 @@ class Launched {
   ~Launched() {
     if (running()) kill(game_, SIGKILL);
     if (!status_) waitpid(game_, nullptr, 0);
+    if (logger_ > 0) waitpid(logger_, nullptr, 0);
   }
   Launched(const Launched&) = delete;
   Launched& operator=(const Launched&) = delete;
 
   pid_t pid() const { return game_; }
+  /// All that the game has said so far, and once it has ended all that it said.
   std::string log() const { return contentsOf(log_); }
   bool running() {
     int status = 0;
-    if (!status_ && waitpid(game_, &status, WNOHANG) == game_) status_ = status;
+    if (!status_ && waitpid(game_, &status, WNOHANG) == game_) {
+      // Its last words are in the log once the logger has them all.
+      if (logger_ > 0) waitpid(std::exchange(logger_, -1), nullptr, 0);
+      status_ = status;
+    }
     return !status_;
   }
   /// How it ended, once it has.
@@ -186,6 +171,7 @@ class Launched {
   Path log_;
   std::string display_;
   pid_t game_ = -1;
+  pid_t logger_ = -1;
   std::optional<int> status_;
 };
 
@@ -201,16 +187,17 @@ class Ending : public testing::Test {
     player.links().useSave.SaveGameNew();
   }
   void SetUp() override {
-    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    ASSERT_FALSE(display.name().empty()) << display.failure();
     saved = fileAt(file("SaveDataV2.sav"));
     ASSERT_NE(saved, 0);
   }
 
   Path file(std::string_view name) const { return data / "Save" / name; }
-  /// The save that stands once the game has begun. Where the start panel stood for five seconds, as it may on a loaded
-  /// machine, the game saves at once as it begins, on its first frames.
+  /// The game's first save in play, once it has landed: the next comes five seconds later, so that a signal sent now
+  /// meets no other save on its way.
   ino_t saveInPlay() const {
-    std::this_thread::sleep_for(1s);
+    const ino_t before = fileAt(file("SaveDataV2.sav"));
+    waitFor([&] { return fileAt(file("SaveDataV2.sav")) != before; });
     return fileAt(file("SaveDataV2.sav"));
   }
 
@@ -228,7 +215,7 @@ class Ending : public testing::Test {
 
   const TemporaryFolder folder;
   const Path data = folder.path() / "data";
-  const Display display;
+  const XDisplay display{folder.path() / "xvfb.log"};
   /// The save that stood as the game was launched, or once it had begun.
   ino_t saved = 0;
 };
@@ -274,8 +261,9 @@ TEST_F(Ending, ADataFolderDeletedWhileTheGameRunsIsLockedAgainBeforeAnythingIsWr
   kill(game.pid(), SIGTERM);
   EXPECT_TRUE(waitFor([&] { return count(game.log(), "存档失败") >= 2 || !game.running(); }));
   EXPECT_TRUE(game.running());
-  // The window's place is kept beside the save, and takes a moment as well.
-  std::this_thread::sleep_for(1s);
+  // The window's place, kept beside the save as the game is asked to end, is refused there as well.
+  EXPECT_TRUE(waitFor([&] { return game.log().find("窗口的位置没有记下") != std::string::npos; })) << game.log();
+  EXPECT_THAT(game.log(), HasSubstr("另一个游戏在使用重新创建的存档文件夹"));
   EXPECT_FALSE(std::filesystem::exists(data / "window.ini"));
   EXPECT_EQ(pclose(second), 0);
 
@@ -301,7 +289,8 @@ TEST_F(Ending, AFileSizeLimitFailsTheSaveAndLeavesNothingHalfWritten) {
   // The first automatic save comes five seconds in.
   EXPECT_TRUE(waitFor([&] { return game.log().find("存档失败") != std::string::npos || !game.running(); }));
   EXPECT_TRUE(game.running()) << game.log();
-  EXPECT_THAT(game.log(), HasSubstr("存档失败"));
+  // The log has the system's own reason, in the words that this test knows.
+  EXPECT_THAT(game.log(), HasSubstr(std::generic_category().message(EFBIG)));
   EXPECT_FALSE(std::filesystem::exists(file("SaveDataV2.sav.tmp")));
   EXPECT_EQ(fileAt(file("SaveDataV2.sav")), saved);
 }

@@ -48,6 +48,12 @@ class SlowDisk : public testing::Test {
     }
     return longest;
   }
+  /// Waits, without playing, until the writer's thread has begun to write the save that is under way.
+  void untilWritten(int saves) const {
+    const auto start = std::chrono::steady_clock::now();
+    while (disk.written < saves && std::chrono::steady_clock::now() - start < 20 * stall)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   /// Plays on in real time until the save under way has been written and told.
   void playUntil(const std::function<bool()>& until) {
     const auto start = std::chrono::steady_clock::now();
@@ -66,15 +72,15 @@ TEST_F(SlowDisk, HoldsNoFrameStartsNoSaveTwiceAndIsWaitedForOnQuitting) {
   // The first save is due after five seconds, and the next twice while it is still being flushed.
   player.record().Exp = 1;
   EXPECT_LT(play(16), longestFrame);
-  // The writer's thread may not have begun yet.
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // A second save started meanwhile would have held a frame for the first, which its thread waits for.
+  untilWritten(1);
   EXPECT_EQ(disk.written, 1);
   playUntil([&] { return disk.flushed == 1; });
 
   // Quitting waits for the save under way, then keeps the last seconds too. The game stands still meanwhile and says
   // that it is saving, holds no frame, and ends once the save is written, saving nothing more as it ends.
   play(5.1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  untilWritten(2);
   ASSERT_EQ(disk.written, 2);
   player.record().Exp = 2;
   EXPECT_FALSE(player.close());

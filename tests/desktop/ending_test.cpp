@@ -25,6 +25,7 @@
 #include "drive/player.h"
 #include "platform/folder_lock.h"
 #include "platform/text.h"
+#include "settings.h"
 #include "support/x_display.h"
 
 namespace kelvoran {
@@ -32,6 +33,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Long enough for a loaded machine and a sanitized build; every wait ends as soon as what it waits for has come.
 constexpr auto patience = 60s;
@@ -79,10 +81,22 @@ Path programNamed(std::string_view name) {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
+/// How the game is launched, where not as from a desktop.
+struct Launch {
+  /// A limit on the size of each file that it writes.
+  std::optional<rlim_t> fileSize;
+  /// Signals that it is started with ignored, as nohup and a script's background jobs do.
+  std::vector<int> ignored;
+  /// Its log is a pipe whose reader has gone, as `kelvoran | head` leaves it.
+  bool logUnread = false;
+  /// The home folder that it is given, without --data and with the XDG folders of data unset.
+  std::optional<Path> home;
+};
+
 /// The game on a data folder, as launched from a desktop.
 class Launched {
  public:
-  Launched(const Path& data, const XDisplay& display, std::optional<rlim_t> fileSize = std::nullopt)
+  Launched(const Path& data, const XDisplay& display, const Launch& launch = {})
       : log_(data.parent_path() / "log"), display_(display.name()) {
     const Path game = programNamed("kelvoran");
     // Under the sanitizers, what the system's message bus library keeps until the process ends is none of the game's.
@@ -93,7 +107,8 @@ class Launched {
     std::array<int, 2> said{};
     if (pipe2(said.data(), O_CLOEXEC) != 0) return;
     const pid_t test = getpid();
-    logger_ = fork();
+    logger_ = launch.logUnread ? -1 : fork();
+    if (launch.logUnread) close(std::exchange(said[0], -1));
     if (logger_ == 0) {
       const int log = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       if (log < 0 || dup2(said[0], 0) < 0 || dup2(log, 1) < 0) _exit(127);
@@ -103,8 +118,9 @@ class Launched {
     }
     game_ = fork();
     if (game_ != 0) {
-      close(said[0]);
-      close(said[1]);
+      for (const int end : said) {
+        if (end >= 0) close(end);
+      }
       return;
     }
     // A test killed by ctest's time-out takes the game with it.
@@ -122,9 +138,17 @@ class Launched {
     const int null = open("/dev/null", O_RDONLY);
     if (null < 0 || dup2(null, 0) < 0 || dup2(said[1], 1) < 0 || dup2(said[1], 2) < 0) _exit(127);
     close_range(3, ~0U, 0);
-    if (fileSize) {
-      const rlimit limit{.rlim_cur = *fileSize, .rlim_max = *fileSize};
+    if (launch.fileSize) {
+      const rlimit limit{.rlim_cur = *launch.fileSize, .rlim_max = *launch.fileSize};
       setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    // What the test's own process was given to do on these does not pass to the game.
+    for (const int signal : {SIGPIPE, SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+    for (const int signal : launch.ignored) std::signal(signal, SIG_IGN);
+    if (launch.home) {
+      setenv("HOME", launch.home->c_str(), 1);
+      unsetenv("XDG_DATA_HOME");
+      execl(game.c_str(), game.c_str(), nullptr);
     }
     execl(game.c_str(), game.c_str(), "--data", data.c_str(), nullptr);
     _exit(127);
@@ -159,12 +183,15 @@ class Launched {
   std::string window() const {
     return output(cat("DISPLAY=", display_, " timeout 60 xdotool search --sync --onlyvisible --pid ", game_));
   }
+  /// Presses a key in its window, once the window shows.
+  bool presses(std::string_view key) const {
+    const std::string shown = window();
+    return !shown.empty() &&
+           std::system(cat("DISPLAY=", display_, " xdotool windowfocus --sync ", shown, " key ", key).c_str()) == 0;
+  }
   /// Continues the game from the start panel, whose first button has the focus.
   bool continues() const {
-    const std::string shown = window();
-    if (shown.empty()) return false;
-    std::system(cat("DISPLAY=", display_, " xdotool windowfocus --sync ", shown, " key Return").c_str());
-    return waitFor([this] { return log().find("存档校验成功") != std::string::npos; });
+    return presses("Return") && waitFor([this] { return log().find("存档校验成功") != std::string::npos; });
   }
 
  private:
@@ -284,7 +311,7 @@ TEST_F(Ending, ADataFolderDeletedWhileTheGameRunsIsLockedAgainBeforeAnythingIsWr
 TEST_F(Ending, AFileSizeLimitFailsTheSaveAndLeavesNothingHalfWritten) {
   // Below the size of a save, which is about 18 KB.
   constexpr rlim_t limit = 10'000;
-  Launched game(data, display, limit);
+  Launched game(data, display, {.fileSize = limit});
   ASSERT_TRUE(game.continues()) << game.log();
   // The first automatic save comes five seconds in.
   EXPECT_TRUE(waitFor([&] { return game.log().find("存档失败") != std::string::npos || !game.running(); }));
@@ -293,6 +320,74 @@ TEST_F(Ending, AFileSizeLimitFailsTheSaveAndLeavesNothingHalfWritten) {
   EXPECT_THAT(game.log(), HasSubstr(std::generic_category().message(EFBIG)));
   EXPECT_FALSE(std::filesystem::exists(file("SaveDataV2.sav.tmp")));
   EXPECT_EQ(fileAt(file("SaveDataV2.sav")), saved);
+}
+
+TEST_F(Ending, ASignalIgnoredAtLaunchStaysIgnored) {
+  Launched game(data, display, {.ignored = {SIGHUP, SIGINT}});
+  ASSERT_TRUE(game.continues()) << game.log();
+  saved = saveInPlay();
+  kill(game.pid(), SIGHUP);
+  kill(game.pid(), SIGINT);
+  kill(game.pid(), SIGTERM);
+  expectEndedAsByTheCloseButton(game);
+  EXPECT_THAT(game.log(), HasSubstr("收到信号 SIGTERM"));
+  EXPECT_THAT(game.log(), Not(HasSubstr("SIGHUP")));
+  EXPECT_THAT(game.log(), Not(HasSubstr("SIGINT")));
+}
+
+TEST_F(Ending, ALogThatNoOneReadsEndsNoGame) {
+  Launched game(data, display, {.logUnread = true});
+  ASSERT_TRUE(game.presses("Return"));
+  // The game logs as it loads, and saves once it plays.
+  saved = saveInPlay();
+  ASSERT_TRUE(game.running());
+  kill(game.pid(), SIGTERM);
+  expectEndedAsByTheCloseButton(game);
+}
+
+TEST_F(Ending, ADisplayThatGoesAwaySavesWhatWasPlayed) {
+  const XDisplay own(folder.path() / "own-xvfb.log");
+  ASSERT_FALSE(own.name().empty()) << own.failure();
+  const std::vector<std::pair<std::string_view, std::function<void(Launched&)>>> endings{
+      {"the window killed, as xkill does",
+       [&](Launched& game) {
+         std::system(cat("DISPLAY=", display.name(), " xdotool windowkill ", game.window()).c_str());
+       }},
+      {"the display server gone", [&](Launched& /*game*/) { own.crash(); }},
+  };
+  for (const auto& [how, end] : endings) {
+    SCOPED_TRACE(how);
+    Launched game(data, how == endings.front().first ? display : own);
+    ASSERT_TRUE(game.continues()) << game.log();
+    saved = saveInPlay();
+    end(game);
+    ASSERT_TRUE(game.ended()) << "still running";
+    EXPECT_NE(fileAt(file("SaveDataV2.sav")), saved) << "not saved\n" << game.log();
+    EXPECT_EQ(fileAt(file("SaveDataV2.bak")), saved) << "saved more than once";
+    EXPECT_THAT(game.log(), HasSubstr("显示器的连接断了，游戏在退出之前存了档"));
+  }
+}
+
+TEST_F(Ending, AHomeThatIsNotThereIsNotMade) {
+  const Path home = folder.path() / "no-home";
+  Launched game(data, display, {.home = home});
+  // The refusal's window closes on Escape.
+  ASSERT_TRUE(game.presses("Escape")) << game.log();
+  const std::optional<int> status = game.ended();
+  ASSERT_TRUE(status) << "still running";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status;
+  EXPECT_THAT(game.log(), HasSubstr(cat("主文件夹 ", home.string(), " 不存在")));
+  EXPECT_THAT(game.log(), HasSubstr("--data"));
+  EXPECT_FALSE(std::filesystem::exists(home));
+}
+
+TEST(Launching, HelpAndVersionAnswerWithoutADisplay) {
+  const std::string game =
+      cat("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '", programNamed("kelvoran").string(), "'");
+  EXPECT_EQ(output(cat(game, " --version 2>&1; echo $?")), cat("kelvoran ", settings::version, "\n0"));
+  const std::string help = output(cat(game, " --help 2>&1; echo $?"));
+  EXPECT_THAT(help, HasSubstr("--data <folder>"));
+  EXPECT_THAT(help, testing::EndsWith("\n0"));
 }
 
 }  // namespace

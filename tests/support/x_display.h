@@ -40,6 +40,10 @@ class XDisplay {
 
   /// Empty where no server could be had.
   const std::string& name() const { return name_; }
+  /// Ends the server at once, as one that crashes.
+  void crash() const {
+    if (server_ > 0) kill(server_, SIGKILL);
+  }
   /// Why there is no display, with all that the server said.
   std::string failure() const { return cat(failure_, "; Xvfb said:\n", said()); }
 

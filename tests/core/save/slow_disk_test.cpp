@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include "core/save/save.h"
 #include "drive/player.h"
 #include "support/stalling_disk.h"
+#include "support/unprivileged.h"
 
 namespace kelvoran {
 namespace {
@@ -146,6 +148,32 @@ TEST_F(SlowDisk, AFailingSaveIsToldOnTheFrameAfterItsWrite) {
   play(5.1);
   playUntil([&] { return !player.message().empty(); });
   EXPECT_EQ(player.message(), cat("已重新存档：", (folder.path() / "Save/SaveDataV2.sav").string()));
+}
+
+// A system that makes no more threads (its limit on processes reached, or on memory) gets the save written on the
+// frame's thread, rather than a game that ends unsaved.
+TEST(NoThread, TheSaveIsWrittenOnTheFramesThreadAndTheLogSaysSo) {
+  asUnprivileged([] {
+    const TemporaryFolder folder;
+    Player player({.dataFolder = folder.path()});
+    player.links().session.savesInBackground = true;
+    player.record().TeachNum = 99;
+    player.tap("buttonNewGame");
+    player.record().BatLevel = 0;
+    player.record().Exp = 5;
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NPROC, &before), 0);
+    const rlimit none{.rlim_cur = 0, .rlim_max = before.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NPROC, &none), 0);
+    player.links().useSave.SaveGameNew();
+    setrlimit(RLIMIT_NPROC, &before);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "Save" / "SaveDataV2.sav"));
+    EXPECT_TRUE(std::ranges::any_of(player.device.logLines, [](const std::string& line) {
+      return line.starts_with("存档：系统不让游戏再开一个线程");
+    }));
+    player.wait(1.0 / 60);
+    EXPECT_FALSE(player.links().useSave.saveFailing());
+  });
 }
 
 }  // namespace

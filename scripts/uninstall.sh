@@ -37,8 +37,28 @@ many() { if (($1 == 1)); then echo "1 $2"; else echo "$1 $2s"; fi; }
 # is_within PATH FOLDER: PATH lies in FOLDER.
 is_within() { [[ $1 == "${2%/}"/* ]]; }
 
+# through_link PATH FOLDER: says the first of the folders between FOLDER and PATH that is a link, where one is. A file
+# or a folder reached through it is not where the install put it, and may be anyone's.
+through_link() {
+  local folder=${2%/} rest=${1#"${2%/}"/}
+  while [[ $rest == */* ]]; do
+    folder+=/${rest%%/*} rest=${rest#*/}
+    if [[ -L $folder ]]; then
+      echo "$folder"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Each list once, as the first name that reaches it gives it: where lib64 links to lib, both name the same.
 shopt -s nullglob
-lists=("$base"/lib*/kelvoran/installed.txt "$base"/lib/*/kelvoran/installed.txt)
+lists=() seen=()
+for list in "$base"/lib*/kelvoran/installed.txt "$base"/lib/*/kelvoran/installed.txt; do
+  same=$(realpath -e -- "$list") || continue
+  [[ " ${seen[*]} " == *" $same "* ]] && continue
+  seen+=("$same") lists+=("$list")
+done
 shopt -u nullglob
 if ((${#lists[@]} == 0)); then
   echo "$base 里没有安装本游戏（没有 $base/lib/kelvoran/installed.txt），什么也没有删除。"
@@ -52,7 +72,8 @@ fi
 
 # remove_install LIST
 remove_install() {
-  local list=$1 lines line path files=() folders=() file folder removed=0 emptied=0 kept=() failed=() said
+  local list=$1 lines line path files=() folders=() file folder removed=0 emptied=0 kept=() failed=() said link
+  local linked=()
   mapfile -t lines <"$list"
   if [[ ${lines[0]-} != "root /"* || ${lines[1]-} != "prefix /"* ]]; then
     {
@@ -78,13 +99,23 @@ remove_install() {
   fi
   for line in "${lines[@]:2}"; do
     path=${line#* }
+    # A path that climbs out of a folder, or stays in it, names no file or folder that an install put.
     if [[ $path == *"/../"* || $path == */.. || $path == *"/./"* || $path == */. ]]; then
-      line=
+      :
     elif [[ $line == "file "* ]] && is_within "$path" "$prefix"; then
-      files+=("$root$path")
+      if link=$(through_link "$root$path" "$base"); then
+        [[ " ${linked[*]} " == *" $link "* ]] || linked+=("$link")
+      else
+        files+=("$root$path")
+      fi
       continue
     elif [[ $line == "folder "* ]] && { is_within "$path" "$prefix" || [[ $path == "$prefix" ]] || is_within "$prefix" "$path"; }; then
-      folders+=("$root$path")
+      # The folders above the prefix lie under the root alone.
+      if link=$(through_link "$root$path" "$(if is_within "$path" "$prefix"; then echo "$base"; else echo "${root:-/}"; fi)"); then
+        [[ " ${linked[*]} " == *" $link "* ]] || linked+=("$link")
+      else
+        folders+=("$root$path")
+      fi
       continue
     fi
     {
@@ -143,6 +174,14 @@ remove_install() {
     echo "These folders hold something else now, so they stay:"
   fi
   ((${#kept[@]} == 0)) || printf '  %s\n' "${kept[@]}"
+  if ((${#linked[@]})); then
+    {
+      echo "通往安装的文件的路上，有文件夹换成了符号链接：经过它的文件和文件夹都没有删除，链接指向的地方也没有动："
+      echo "A folder on the way to what the install put is a link now: nothing that lies through it was removed, and"
+      echo "where it leads is left as it is:"
+      printf '  %s\n' "${linked[@]}"
+    } >&2
+  fi
   if ((${#failed[@]})); then
     {
       if ((${#failed[@]} == 1)); then
@@ -156,6 +195,9 @@ remove_install() {
     } >&2
     exit 1
   fi
+  ((${#linked[@]} == 0)) || status=1
 }
 
+status=0
 for list in "${lists[@]}"; do remove_install "$list"; done
+exit "$status"

@@ -147,5 +147,54 @@ each_folder_is_told_as_it_is() {
   expect_said "rmdir: failed to remove '$prefix/share/applications': Not a directory"
 }
 
+# A folder of the prefix that is a link now leads elsewhere: nothing is removed through it, and the removal says which.
+a_folder_replaced_by_a_link_is_not_followed() {
+  local prefix=$work/prefix elsewhere=$work/elsewhere before
+  install_game "$prefix"
+  mkdir "$elsewhere"
+  echo "someone else's" >"$elsewhere/kelvoran"
+  before=$(look "$elsewhere")
+  rm -r "$prefix/bin"
+  ln -s "$elsewhere" "$prefix/bin"
+  uninstall --prefix "$prefix"
+  expect_status 1 "removing through a linked folder"
+  expect_same "the folder that bin links to" "$before" "$(look "$elsewhere")"
+  expect_said "A folder on the way to what the install put is a link now: nothing that lies through it was removed, and
+where it leads is left as it is:
+  $prefix/bin"
+  [[ -L $prefix/bin && ! -e $prefix/share/applications/kelvoran.desktop ]] || {
+    echo "FAILED: the rest of the install is not removed, or the link is" && failures=$((failures + 1))
+  }
+}
+
+# Where lib64 links to lib, both lead to the one list, which is read once.
+a_lib64_that_links_to_lib_is_read_once() {
+  local prefix=$work/prefix before
+  mkdir -p "$prefix/lib"
+  ln -s lib "$prefix/lib64"
+  before=$(look "$work")
+  install_game "$prefix"
+  uninstall --prefix "$prefix"
+  expect_status 0 "removing beside a lib64 that links to lib"
+  expect_same "the prefix" "$before" "$(look "$work")"
+  expect_unsaid "No such file"
+}
+
+# A list with a line that no install writes is refused whole, and the refusal quotes that line.
+a_refused_list_quotes_its_line() {
+  local prefix=$work/prefix before line
+  install_game "$prefix"
+  for line in "file $prefix/../outside" "file /etc/passwd" "folder $prefix/./bin"; do
+    cp "$prefix/lib/kelvoran/installed.txt" "$work/list"
+    echo "$line" >>"$prefix/lib/kelvoran/installed.txt"
+    before=$(look "$work")
+    uninstall --prefix "$prefix"
+    expect_status 1 "removing with “$line” in the list"
+    expect_said "names “$line”, outside $prefix, which no install writes, so nothing was removed."
+    expect_same "the prefix, with “$line” in the list" "$before" "$(look "$work")"
+    mv "$work/list" "$prefix/lib/kelvoran/installed.txt"
+  done
+}
+
 "$story"
 ((failures == 0))

@@ -53,11 +53,12 @@ through_link() {
 
 # Each list once, as the first name that reaches it gives it: where lib64 links to lib, both name the same.
 shopt -s nullglob
-lists=() seen=()
+lists=()
+declare -A seen=()
 for list in "$base"/lib*/kelvoran/installed.txt "$base"/lib/*/kelvoran/installed.txt; do
   same=$(realpath -e -- "$list") || continue
-  [[ " ${seen[*]} " == *" $same "* ]] && continue
-  seen+=("$same") lists+=("$list")
+  [[ -v seen[$same] ]] && continue
+  seen[$same]=1 lists+=("$list")
 done
 shopt -u nullglob
 if ((${#lists[@]} == 0)); then
@@ -73,7 +74,13 @@ fi
 # remove_install LIST
 remove_install() {
   local list=$1 lines line path files=() folders=() file folder removed=0 emptied=0 kept=() failed=() said link
-  local linked=()
+  local inside=() above=() linked=()
+  local -A named=()
+  # note_link LINK: a link that what lies through it is not removed for, named once.
+  note_link() {
+    [[ -v named[$1] ]] || linked+=("$1")
+    named[$1]=1
+  }
   mapfile -t lines <"$list"
   if [[ ${lines[0]-} != "root /"* || ${lines[1]-} != "prefix /"* ]]; then
     {
@@ -102,20 +109,11 @@ remove_install() {
     # A path that climbs out of a folder, or stays in it, names no file or folder that an install put.
     if [[ $path == *"/../"* || $path == */.. || $path == *"/./"* || $path == */. ]]; then
       :
-    elif [[ $line == "file "* ]] && is_within "$path" "$prefix"; then
-      if link=$(through_link "$root$path" "$base"); then
-        [[ " ${linked[*]} " == *" $link "* ]] || linked+=("$link")
-      else
-        files+=("$root$path")
-      fi
+    elif [[ $line == "file "* || $line == "folder "* ]] && is_within "$path" "$prefix"; then
+      inside+=("$line")
       continue
-    elif [[ $line == "folder "* ]] && { is_within "$path" "$prefix" || [[ $path == "$prefix" ]] || is_within "$prefix" "$path"; }; then
-      # The folders above the prefix lie under the root alone.
-      if link=$(through_link "$root$path" "$(if is_within "$path" "$prefix"; then echo "$base"; else echo "${root:-/}"; fi)"); then
-        [[ " ${linked[*]} " == *" $link "* ]] || linked+=("$link")
-      else
-        folders+=("$root$path")
-      fi
+    elif [[ $line == "folder "* ]] && { [[ $path == "$prefix" ]] || is_within "$prefix" "$path"; }; then
+      above+=("$path")
       continue
     fi
     {
@@ -125,8 +123,41 @@ remove_install() {
     exit 1
   done
 
+  # The folders on the way to the prefix that were there before the install, it went through as they are, links or
+  # not; of those that it made, one that has become a link since is followed no more, and neither is one below the
+  # prefix.
+  local chain=
+  for folder in "${above[@]}"; do
+    [[ -L $root$folder ]] || continue
+    if [[ -z $chain ]] || is_within "$chain" "$root$folder"; then chain=$root$folder; fi
+  done
+  for path in "${above[@]}"; do
+    if [[ -n $chain ]] && { [[ $root$path == "$chain" ]] || is_within "$root$path" "$chain"; }; then
+      note_link "$chain"
+    else
+      folders+=("$root$path")
+    fi
+  done
+  for line in "${inside[@]}"; do
+    path=$root${line#* }
+    if [[ -n $chain ]]; then
+      note_link "$chain"
+    elif link=$(through_link "$path" "$base"); then
+      note_link "$link"
+    elif [[ $line == "file "* ]]; then
+      files+=("$path")
+    else
+      folders+=("$path")
+    fi
+  done
+
+  # The list stays as long as anything that it names is left for a link, so that the removal can be run again once the
+  # link is gone.
+  local gone=("${files[@]}")
+  ((${#linked[@]})) || gone+=("$list")
+
   # Nothing is removed before it is clear that everything can be.
-  for path in "${files[@]}" "$list" "${folders[@]}"; do
+  for path in "${gone[@]}" "${folders[@]}"; do
     if [[ -e $path || -L $path ]] && [[ ! -w $(dirname "$path") ]]; then
       {
         echo "没有权限删除 $path：请以 root 运行，或者 sudo $again。"
@@ -136,7 +167,7 @@ remove_install() {
     fi
   done
 
-  for file in "${files[@]}" "$list"; do
+  for file in "${gone[@]}"; do
     [[ -e $file || -L $file ]] || continue
     rm -f -- "$file"
     removed=$((removed + 1))

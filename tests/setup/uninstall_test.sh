@@ -147,24 +147,38 @@ each_folder_is_told_as_it_is() {
   expect_said "rmdir: failed to remove '$prefix/share/applications': Not a directory"
 }
 
-# A folder of the prefix that is a link now leads elsewhere: nothing is removed through it, and the removal says which.
+# A folder that is a link now, in the prefix or one that the install made on the way to it, leads elsewhere: nothing is
+# removed through it, the removal names it, and the list stays for a removal once it is a folder again. What lies
+# beside it goes.
 a_folder_replaced_by_a_link_is_not_followed() {
-  local prefix=$work/prefix elsewhere=$work/elsewhere before
-  install_game "$prefix"
-  mkdir "$elsewhere"
-  echo "someone else's" >"$elsewhere/kelvoran"
-  before=$(look "$elsewhere")
-  rm -r "$prefix/bin"
-  ln -s "$elsewhere" "$prefix/bin"
-  uninstall --prefix "$prefix"
-  expect_status 1 "removing through a linked folder"
-  expect_same "the folder that bin links to" "$before" "$(look "$elsewhere")"
-  expect_said "A folder on the way to what the install put is a link now: nothing that lies through it was removed, and
+  local elsewhere=$work/elsewhere layout prefix linked how before
+  # PREFIX LINKED HOW: the folder under $work that becomes a link to $elsewhere, once it was replaced by one that holds
+  # someone else's file named as the game, or moved there whole.
+  for layout in "prefix prefix/bin replaced" "second/deep/prefix second/deep moved"; do
+    read -r prefix linked how <<<"$layout"
+    prefix=$work/$prefix
+    install_game "$prefix"
+    if [[ $how == replaced ]]; then
+      rm -r "${work:?}/$linked"
+      mkdir "$elsewhere" && echo "someone else's" >"$elsewhere/kelvoran"
+    else
+      mv "$work/$linked" "$elsewhere"
+    fi
+    before=$(look "$elsewhere")
+    ln -s "$elsewhere" "$work/$linked"
+    uninstall --prefix "$prefix"
+    expect_status 1 "removing through $linked, a link"
+    expect_same "the folder that $linked links to" "$before" "$(look "$elsewhere")"
+    expect_said "A folder on the way to what the install put is a link now: nothing that lies through it was removed, and
 where it leads is left as it is:
-  $prefix/bin"
-  [[ -L $prefix/bin && ! -e $prefix/share/applications/kelvoran.desktop ]] || {
-    echo "FAILED: the rest of the install is not removed, or the link is" && failures=$((failures + 1))
-  }
+  $work/$linked"
+    if [[ ! -L $work/$linked || ! -f $prefix/lib/kelvoran/installed.txt ]]; then
+      echo "FAILED: the link $linked or the list is gone" && failures=$((failures + 1))
+    elif [[ $how == replaced && -e $prefix/share/applications/kelvoran.desktop ]]; then
+      echo "FAILED: what lies beside $linked is not removed" && failures=$((failures + 1))
+    fi
+    rm -r "${work:?}/${linked%%/*}" "$elsewhere"
+  done
 }
 
 # Where lib64 links to lib, both lead to the one list, which is read once.

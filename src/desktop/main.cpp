@@ -173,15 +173,9 @@ int play(DiskFiles& files, const Path& placeFile) {
   game.links().session.savesInBackground = true;
 
   Window window;
-  // As the save, it writes nothing in a data folder that was deleted and that another copy has taken since.
-  PlaceKeeper keeper(placeFile, device, [&files](const Path& file, const WindowPlace& place) {
-    switch (files.holdDataFolder()) {
-      case FolderHold::held:
-      case FolderHold::takenAgain: writeWindowPlace(file, place); return;
-      case FolderHold::byAnother: throw std::runtime_error("另一个游戏在使用重新创建的存档文件夹");
-      case FolderHold::lost: throw std::system_error(ENOENT, std::generic_category(), file.string());
-    }
-  });
+  // Through the game's files, which write nothing in a data folder that another copy has taken.
+  PlaceKeeper keeper(placeFile, device,
+                     [&files](const Path& file, const WindowPlace& place) { writeWindowPlaceIn(files, file, place); });
   // The session outlives the window and the keeper, so it lets go of them before they go.
   game.links().session.onQuitting = [&keeper, &window] { keeper.keep(window.place()); };
   const FrameLoop loop(game, window, clock);

@@ -107,9 +107,13 @@ PlaceNotice noticeOf(const KeptPlace& kept, const Path& placeFile) {
           "then on."};
 }
 
+void writeWindowPlaceIn(Files& files, const Path& file, const WindowPlace& place) {
+  replaceFile(files, file, formatWindowPlace(place));
+}
+
 void writeWindowPlace(const Path& file, const WindowPlace& place) {
   DiskFiles disk(file.parent_path(), {});
-  replaceFile(disk, file, formatWindowPlace(place));
+  writeWindowPlaceIn(disk, file, place);
 }
 
 PlaceKeeper::PlaceKeeper(Path file, Device& device, Writer write)

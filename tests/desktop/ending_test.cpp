@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/save/save.h"
+#include "core/save/save_folder.h"
 #include "drive/player.h"
 #include "platform/folder_lock.h"
 #include "platform/text.h"
@@ -289,8 +290,8 @@ TEST_F(Ending, ADataFolderDeletedWhileTheGameRunsIsLockedAgainBeforeAnythingIsWr
   EXPECT_TRUE(waitFor([&] { return count(game.log(), "存档失败") >= 2 || !game.running(); }));
   EXPECT_TRUE(game.running());
   // The window's place, kept beside the save as the game is asked to end, is refused there as well.
-  EXPECT_TRUE(waitFor([&] { return game.log().find("窗口的位置没有记下") != std::string::npos; })) << game.log();
-  EXPECT_THAT(game.log(), HasSubstr("另一个游戏在使用重新创建的存档文件夹"));
+  const std::string refused = cat("窗口的位置没有记下（", reasonOf(FileFault::lockedByAnother, false), "）");
+  EXPECT_TRUE(waitFor([&] { return game.log().find(refused) != std::string::npos; })) << game.log();
   EXPECT_FALSE(std::filesystem::exists(data / "window.ini"));
   EXPECT_EQ(pclose(second), 0);
 

@@ -200,7 +200,13 @@ Control& startPanel(Stage& ui) {
                             main.buttonContinue.setText("继续游戏").look(Look::primary).size(400, 88).onAction([&main] {
                               main.ContinueGame();
                             }),
-                            main.SaveMSG.align(Align::centre).width(640),
+                            // On a ground of its own: wherever it lies, the moon, the door or the castle behind it
+                            // would leave light letters unread. Its place stays while there is nothing to tell, so
+                            // that the buttons stand where they always have.
+                            ui.panel({ui.panel({main.SaveMSG.align(Align::centre)})
+                                          .look(Look::sheet)
+                                          .width(640)
+                                          .shownWith(main.SaveMSG)}),
                             main.buttonRetry.setText("重试").look(Look::primary).size(400, 88).onAction([&main] {
                               main.RetryLoad();
                             }),

@@ -28,6 +28,9 @@ void shift(std::size_t& count, std::ptrdiff_t by) {
   count = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(count) + by);
 }
 
+/// Whether a stack stands in the room below the rows and claims none of it, as what the creatures say does.
+bool onlySpeaks(const View& stack) { return stack.hints().leftover && !stack.hints().claims; }
+
 /// Whether a sheet that docks is open among what `view` holds of the help panel's column.
 bool holdsDockedSheet(View& view, bool inColumn) {
   return std::ranges::any_of(view.children(), [inColumn](View* child) {
@@ -313,7 +316,10 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
     }
   }
   for (const auto& [child, placed] : keepingClear) {
-    const QRectF spot = clearOf(placed, box & innerClip, first);
+    const std::optional<QRectF> clear = clearOf(placed, view, box & innerClip, first);
+    // What is only said waits unseen while nothing leaves it room; anything else stands where it covers least.
+    if (!clear && onlySpeaks(view)) continue;
+    const QRectF spot = clear.value_or(placed);
     place(*child, spot, innerClip, opacity);
     cleared_.push_back(spot & innerClip);
   }
@@ -324,10 +330,24 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
   placed.endCleared = cleared_.size();
 }
 
-QRectF Canvas::clearOf(const QRectF& box, const QRectF& stack, std::size_t first) const {
+std::optional<QRectF> Canvas::clearOf(const QRectF& box, const View& holder, const QRectF& stack,
+                                      std::size_t first) const {
   std::vector<QRectF> taken = cleared_;
   for (std::size_t i = first; i < placements_.size(); ++i) {
     if (hasFace(placements_[i].view->control())) taken.push_back(placements_[i].visible);
+  }
+  // What stands in the room below the rows and claims none of it (what the creatures say) keeps clear of all that the
+  // stacks which claim it show (the notices), which lie behind it there.
+  const View* room = holder.parent();
+  if (room && onlySpeaks(holder)) {
+    for (std::size_t i = 0; i < first; ++i) {
+      const View* layer = placements_[i].view;
+      if (!hasFace(layer->control())) continue;
+      while (layer && layer->parent() != room) layer = layer->parent();
+      if (layer && layer != &holder && layer->hints().leftover && layer->hints().claims) {
+        taken.push_back(placements_[i].visible);
+      }
+    }
   }
   const auto isClear = [&](const QRectF& spot) {
     return stack.contains(spot) &&
@@ -341,7 +361,7 @@ QRectF Canvas::clearOf(const QRectF& box, const QRectF& stack, std::size_t first
     lefts.insert(lefts.end(), {other.right() + theme::spacing, other.left() - box.width() - theme::spacing});
     tops.insert(tops.end(), {other.bottom() + theme::spacing, other.top() - box.height() - theme::spacing});
   }
-  QRectF best = box;
+  std::optional<QRectF> best;
   qreal nearest = -1;
   for (const qreal left : lefts) {
     for (const qreal top : tops) {

@@ -70,7 +70,7 @@ Control& resourcePanel(Stage& ui) {
       .wideHeight(0)
       .column(Column::first)
       .add({ui.image("meadow").look(Look::backdrop), ui.meadow.leftover(leastMeadow),
-            ui.panel({ui.counters}).spacing(0), ui.notices.leftover().claimsRoom(),
+            ui.panel({ui.counters}).spacing(0), ui.notices.leftover().claimsRoom(), ui.speech.leftover(leastMeadow),
             ui.popUps.leftover().claimsRoom().inFront()});
 }
 

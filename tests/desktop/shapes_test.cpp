@@ -20,8 +20,12 @@
 #include "core/save/save.h"
 #include "drive/player.h"
 #include "drive/records.h"
+#include "governance/miracle.h"
 #include "help/help.h"
+#include "interface/ad_buff.h"
+#include "interface/anime.h"
 #include "interface/lessons.h"
+#include "interface/say_ani.h"
 #endif
 
 // How the window finishes what a player sees often, at each shape that the game is checked at: the tabs, the labels,
@@ -479,6 +483,60 @@ class ShapesTest : public QObject {
     QVERIFY2(poor == 0, cat(size.width(), "x", size.height(), ": ", poor, " of ", box.width() * box.height(),
                             " pixels of the notice on a ground under 4.5:1")
                             .c_str());
+  }
+
+  /// A bubble is read: at each of the places that the bubbles take by turns, with the hero out and the warning of a
+  /// negative yield shown, it stands whole in front of every creature and notice and clear of all that the notices
+  /// show. Where nothing leaves it such a place (the materials open over a small meadow, or the hero beside a narrow
+  /// one), it waits unseen.
+  void aBubbleStandsInFrontOfTheCreaturesAndClearOfTheNotices_data() {
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : moreShapes) QTest::addRow("%dx%d", size.width(), size.height()) << size;
+  }
+  void aBubbleStandsInFrontOfTheCreaturesAndClearOfTheNotices() {
+    QFETCH(QSize, size);
+    Round round(size, true, false);
+    Player& player = round.player;
+    const Links& links = player.links();
+    Control& bubble = links.useSayAni.bubble;
+    const Control& hero = links.useADbuff.HeroIcon;
+    const Control& notices = *hero.parent();
+    player.record().Set2 = true;
+    const bool seenCovered = size == QSize(3'840, 2'160) || size == QSize(900, 1'400) || size == QSize(768, 1'024);
+    std::set<std::string> faults;
+    for (const bool materials : {false, true}) {
+      player.tap(materials ? "MiracleSelect" : "MainSelect");
+      for (int turn = 0; turn < 3; ++turn) {
+        for (int waited = 0; waited < 40 && bubble.visible(); ++waited) player.wait(0.5);
+        for (int waited = 0; waited < 40 && !bubble.visible(); ++waited) player.wait(0.5);
+        QVERIFY(bubble.visible());
+        links.useADbuff.HeroIcon.show();
+        // The longest of what they say, over two lines.
+        bubble.setText("未成年人类一周只允许和魔族开战3小时");
+        round.window.picture();
+        const std::string where = cat(round.where(), materials ? " with the materials" : "", ", turn ", turn, ": ");
+        QVERIFY2(round.scene().placementOf(hero) && round.scene().placementOf(links.useMain.production.NegativeRemind),
+                 where.c_str());
+        const Canvas::Placement* said = round.scene().placementOf(bubble);
+        if (!said) {
+          // Where a bubble was seen covered, there is room for it once the materials are closed.
+          if (!materials && seenCovered) faults.insert(cat(where, "no bubble"));
+          continue;
+        }
+        if (said->visible != said->box) faults.insert(cat(where, "the bubble is cut off"));
+        for (const Canvas::Placement& placed : round.scene().placements()) {
+          const Control& control = placed.view->control();
+          const bool walks = std::ranges::any_of(links.useAnime.walkers,
+                                                 [&](const Walker& walker) { return &walker.sprite == &control; });
+          const bool notes = control.isWithin(notices);
+          if ((walks || notes) && &placed > said) faults.insert(cat(where, nameOf(control), " in front of the bubble"));
+          if (notes && hasFace(control) && placed.visible.intersects(said->visible)) {
+            faults.insert(cat(where, nameOf(control), " over the bubble"));
+          }
+        }
+      }
+    }
+    verifyNone(faults);
   }
 
   void aDockedDialogStandsOverWhatItCoversDimmedAndOneAtATime_data() { rounds(); }

@@ -539,6 +539,50 @@ class ShapesTest : public QObject {
     verifyNone(faults);
   }
 
+  /// In the shapes that dock the help under the list, the ? of one of a long list's last rows opens a help that would
+  /// take that very row's room: the list scrolls so that the row that the help speaks of stays in sight, clear of it.
+  void theRowWhoseQuestionMarkOpensTheHelpStaysInSight_data() {
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : moreShapes) QTest::addRow("%dx%d", size.width(), size.height()) << size;
+  }
+  void theRowWhoseQuestionMarkOpensTheHelpStaysInSight() {
+    QFETCH(QSize, size);
+    Round round(size, true, false);
+    Player& player = round.player;
+    Help& helping = player.links().useHelp;
+    std::set<std::string> faults;
+    for (const auto& [tab, asked] :
+         {std::pair{"EpicSelect", "穿梭站help"}, std::pair{"PoliticsSelect", "切换龙珠类型help"}}) {
+      player.tap(tab);
+      // That row's ?, and the last of the list's.
+      Control& first = player.find(asked);
+      const Control* list = first.parent();
+      while (list->kind() != Kind::list) list = list->parent();
+      Control* last = &first;
+      for (Control* row : list->children()) {
+        for (Control* child : row->children()) {
+          if (row->visible() && child->visible() && child->layout().look == Look::help) last = child;
+        }
+      }
+      for (Control* ask : {&first, last}) {
+        helping.helpPanel.hide();
+        // As the driver taps: scrolled into view, then tapped.
+        QVERIFY(round.window.aimAt(*ask).point);
+        round.window.tapped(*ask);
+        player.tap(*ask);
+        const QRectF help = round.window.boxOf(helping.helpPanel);
+        QVERIFY(!help.isEmpty());
+        const Canvas::Placement* row = round.scene().placementOf(*ask->parent());
+        if (!row || row->visible.height() < row->box.height() - 0.5) {
+          faults.insert(cat(round.where(), ": the row of ", ask->name(), " is not drawn whole"));
+        } else if (round.scene().toPixels(row->visible).intersects(help)) {
+          faults.insert(cat(round.where(), ": the row of ", ask->name(), " under the help"));
+        }
+      }
+    }
+    verifyNone(faults);
+  }
+
   void aDockedDialogStandsOverWhatItCoversDimmedAndOneAtATime_data() { rounds(); }
   void aDockedDialogStandsOverWhatItCoversDimmedAndOneAtATime() {
     QFETCH(QSize, size);

@@ -208,19 +208,25 @@ void Canvas::placeAll() {
   const QRectF whole({}, extent());
   inFront_.clear();
   cleared_.clear();
+  ringed_ = false;
   place(*root_, whole, whole, 1);
   for (std::size_t i = 0; i < inFront_.size(); ++i) {
     const auto [view, box, clip, opacity] = inFront_[i];
     place(*view, box, clip, opacity);
   }
-  // The ring stands in front of everything, around as much of the control as is in sight, and inside the window
-  // where the control touches its edge.
-  if (const Placement* focused = focus_ ? placementOf(*focus_) : nullptr) {
-    const QMarginsF reach = QMarginsF() + theme::focusRingReach;
-    const QRectF window(-origin().x() / unit(), 0, width() / unit(), height() / unit());
-    showSprite({.view = focused->view, .layer = Layer::focusRing}, (focused->box + reach) & window,
-               (focused->visible + reach) & window, 1);
-  }
+  showRing();
+}
+
+void Canvas::showRing() {
+  if (ringed_) return;
+  const Placement* focused = focus_ ? placementOf(*focus_) : nullptr;
+  if (!focused) return;
+  ringed_ = true;
+  // Around as much of the control as is in sight, and inside the window where the control touches its edge.
+  const QMarginsF reach = QMarginsF() + theme::focusRingReach;
+  const QRectF window(-origin().x() / unit(), 0, width() / unit(), height() / unit());
+  showSprite({.view = focused->view, .layer = Layer::focusRing}, (focused->box + reach) & window,
+             (focused->visible + reach) & window, 1);
 }
 
 bool Canvas::animate(qreal seconds) {
@@ -301,6 +307,12 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
   if (glowing_) placeGlows(view, innerClip);
   const std::size_t first = placements_.size();
   std::vector<std::pair<View*, QRectF>> keepingClear;
+  // The ring stands in front of the layer of the stack that holds the focused control, and behind the layers in front
+  // of that (the notices over the rows, the help over them), so that it marks only what is in sight of the control.
+  const bool layers = control.kind() == Kind::stack;
+  const auto ringAfter = [&](const View& child) {
+    if (layers && focus_ && focus_->isWithin(child.control())) showRing();
+  };
   for (const auto& [child, slot] : view.arrange(box.size())) {
     const QRectF placed = slot.translated(box.left(), box.top() - view.scrolled());
     if (child->hints().keepsClear) {
@@ -313,6 +325,7 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
     } else {
       const Control* kept = child->control().keptInSight();
       place(*child, kept ? standClear(*kept, placed, box) : placed, innerClip, opacity);
+      ringAfter(*child);
     }
   }
   for (const auto& [child, placed] : keepingClear) {
@@ -322,6 +335,7 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
     const QRectF spot = clear.value_or(placed);
     place(*child, spot, innerClip, opacity);
     cleared_.push_back(spot & innerClip);
+    ringAfter(*child);
   }
   if (view.overflow() > 0) placeThumb(view, box, clip, opacity);
   Placement& placed = placements_[placedAt];

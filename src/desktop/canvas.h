@@ -102,6 +102,8 @@ class Canvas final : public QQuickItem {
   void placeGlows(const View& holder, const QRectF& clip);
   /// Places the tree, and then what is drawn in front of everything.
   void placeAll();
+  /// Rings the focused control, once in a placing of the tree.
+  void showRing();
   /// Places it all again, with the glows of the flashes.
   void placeAnew();
   /// Places again only what holds what has moved, where it stood; false where that may change anything else, which
@@ -124,6 +126,7 @@ class Canvas final : public QQuickItem {
   /// front, keeps clear of it too.
   std::vector<QRectF> cleared_;
   bool glowing_ = false;  ///< drawing anew with the glows found the first time
+  bool ringed_ = false;   ///< the focused control's ring is shown in this placing of the tree
   const View* attended_ = nullptr;
   const View* edited_ = nullptr;
   const Control* focus_ = nullptr;

@@ -295,9 +295,9 @@ TEST_F(Ending, ADataFolderDeletedWhileTheGameRunsIsLockedAgainBeforeAnythingIsWr
   EXPECT_FALSE(std::filesystem::exists(data / "window.ini"));
   EXPECT_EQ(pclose(second), 0);
 
-  // Once the other copy has gone, the game takes the folder again, and saves in it.
-  EXPECT_TRUE(waitFor([&] { return std::filesystem::exists(file("SaveDataV2.sav")); }));
-  EXPECT_THAT(game.log(), HasSubstr("已重新创建并加锁"));
+  // Once the other copy has gone, the game takes the folder again, saves in it, and then says so.
+  EXPECT_TRUE(waitFor([&] { return game.log().find("已重新创建并加锁") != std::string::npos; })) << game.log();
+  EXPECT_TRUE(std::filesystem::exists(file("SaveDataV2.sav")));
   std::FILE* third = popen(cat(driver, " </dev/null 2>&1").c_str(), "r");
   std::array<char, 256> said{};
   const std::size_t count = std::fread(said.data(), 1, said.size(), third);

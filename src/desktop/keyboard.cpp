@@ -185,6 +185,15 @@ bool Keyboard::press(const QKeyEvent& event) {
   // A key does not wait for what may yet come in the place of a control that went: it acts where the focus is now.
   vacated_.reset();
   const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
+  // Alt with Up or Down works a dropdown as Space does: it opens the options, and among them takes the one that the
+  // keys went to, so that they close again.
+  if (event.modifiers().testFlag(Qt::AltModifier) && (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down)) {
+    if (!focus_ || (!walksOptions_ && focus_->kind() != Kind::dropdown)) return false;
+    pressFocused();
+    ringShown_ = true;
+    showRing();
+    return true;
+  }
   switch (event.key()) {
     case Qt::Key_Tab: step(shift ? -1 : 1); break;
     case Qt::Key_Backtab: step(-1); break;
@@ -375,6 +384,10 @@ void Keyboard::step(int by) {
 
 void Keyboard::activate() {
   if (proceed_ && proceed_()) return;
+  pressFocused();
+}
+
+void Keyboard::pressFocused() {
   if (!isInWalk(focus_)) return;
   // A key never presses what is out of sight, as after the wheel has scrolled it away: it is brought back first.
   if (!inSight(*focus_)) {

@@ -23,6 +23,8 @@ class Keyboard {
   void onProceed(std::function<bool()> proceed) { proceed_ = std::move(proceed); }
   /// Opens a dropdown's options, as a tap does; without it Enter steps to the next option.
   void onOptions(std::function<void(Control&)> open) { openOptions_ = std::move(open); }
+  /// It walks a menu of options, where Alt with Up or Down takes the focused option as Return does.
+  void walkOptions() { walksOptions_ = true; }
   /// Gives the focus to the control, with its ring, as for a menu that opens at its chosen entry.
   void show(Control* control);
   /// Takes the key if it is one of the keyboard's, and tells whether it did.
@@ -64,7 +66,9 @@ class Keyboard {
   void focus(Control* control);
   void showRing();
   void step(int by);
+  /// Enter and Space: what the scene marks to go on with, else the focused control.
   void activate();
+  void pressFocused();
   /// Moves a slider or a dropdown, or goes to the control beside on its line of a list or grid, to the next tab of a
   /// bar, and else to the nearest control that way, or nowhere.
   void adjust(int by);
@@ -113,6 +117,7 @@ class Keyboard {
   /// Until the focus has first followed a new tree.
   bool opening_ = false;
   bool covered_ = false;
+  bool walksOptions_ = false;
 };
 
 }  // namespace kelvoran

@@ -56,6 +56,7 @@ Window::Window()
       menuKeys_(menu_.canvas(), editor_) {
   pointer_.onTap([this](Control& control) { keyboard_.tapped(control); });
   pointer_.onPress([this] { keyboard_.hideRing(); });
+  menuKeys_.walkOptions();
   // The options open as on a tap, with the focus on the chosen one.
   keyboard_.onOptions([this](Control& dropdown) {
     pointer_.offerOptions(dropdown);

@@ -474,6 +474,10 @@ class KeyboardTest : public QObject {
     keys.say("key Return Down Return");
     QCOMPARE(keys.say("get Set10"), "1");
     QCOMPARE(keys.focus(), "Dropdown10");
+    // Alt+Down opens them too, and Alt+Up closes them on the option that the keys went to.
+    keys.say("key Alt+Down Up Alt+Up");
+    QCOMPARE(keys.say("get Set10"), "0");
+    QCOMPARE(keys.focus(), "Dropdown10");
     // The settings' buttons stand in a grid of two columns.
     QVERIFY(keys.tabTo("OpenTeachList"));
     keys.say("key Down");

@@ -297,12 +297,27 @@ void Keyboard::follow() {
   if (!changed && !gone) return;
   const std::vector<Control*> order = walk();
   if (order.empty()) return;
-  // The dialogs that have closed leave, and the focus goes back to where it was as the lowest of them opened.
-  const auto stillOpen = [this](const Opened& opened) { return opened.dialog && shows(*root_, opened.dialog); };
-  const auto closed = std::ranges::find_if_not(opened_, stillOpen);
+  const bool opens = dialog && std::ranges::find(opened_, dialog, &Opened::dialog) == opened_.end();
+  // A dialog opened from another, as 存档管理 from the settings, may hide that one until it closes: the one it was
+  // opened from stays open beneath it meanwhile, and the focus goes back to its opener there.
+  const auto from = std::ranges::find_if(opened_, [this, opens, dialog](const Opened& opened) {
+    return opens && focus_ && opened.dialog && focus_->isWithin(*opened.dialog) && !focus_->isWithin(*dialog);
+  });
+  // The dialogs that have closed leave, and the focus goes back to where it was as the lowest of them opened; one
+  // that is hidden stays while one over it shows.
+  const auto stillOpen = [this, &from](const Opened& opened) {
+    return &opened == std::to_address(from) || (opened.dialog && shows(*root_, opened.dialog));
+  };
+  const auto closed = std::ranges::find_if(opened_.rbegin(), opened_.rend(), stillOpen).base();
   const std::optional<Opened> lowest = closed == opened_.end() ? std::nullopt : std::optional(*closed);
+  const bool fromOpenDialog = from != opened_.end();
   opened_.erase(closed, opened_.end());
-  if (dialog && std::ranges::find(opened_, dialog, &Opened::dialog) == opened_.end()) {
+  if (opens && fromOpenDialog) {
+    opened_.push_back({.dialog = dialog, .opener = focus_, .vacated = std::nullopt});
+    focus(order.front());
+    return;
+  }
+  if (opens) {
     // One that takes the place of a dialog that closed gives the focus back where that one would have.
     const bool fromOutside = gone || !focus_ || !focus_->isWithin(*dialog);
     // A control that goes as the dialog opens, as the creature tamed as its lesson comes, leaves its place to what

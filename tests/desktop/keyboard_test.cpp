@@ -444,6 +444,33 @@ class KeyboardTest : public QObject {
     QCOMPARE(keys.focus(), "OpenSetupMenu");
   }
 
+  void aDialogOpenedFromADialogGivesTheFocusBackToItsOpener_data() {
+    QTest::addColumn<QByteArray>("size");
+    for (const char* size : {"1366x768", "1024x768", "720x1280"}) QTest::newRow(size) << QByteArray(size);
+  }
+  /// 存档管理 and 帮助 hide the settings while they are open; closed by keys, they give the focus back to their own
+  /// button, wherever the focus went within them meanwhile.
+  void aDialogOpenedFromADialogGivesTheFocusBackToItsOpener() {
+    QFETCH(QByteArray, size);
+    Keys keys(size.constData());
+    keys.say("sample late");
+    keys.say("wait 1");
+    QVERIFY(keys.tabTo("OpenSetupMenu"));
+    keys.say("key Return");
+    for (const char* opener : {"OpenSaveMenu", "OpenTeachList"}) {
+      QVERIFY(keys.tabTo(opener));
+      keys.say("key Return");
+      QVERIFY(!keys.player.sees("SetupMenu"));
+      QCOMPARE(keys.focus(), "Close");
+      keys.say("key Tab");
+      keys.say("key Escape");
+      QVERIFY(keys.player.sees("SetupMenu"));
+      QCOMPARE(keys.focus(), opener);
+    }
+    keys.say("key Escape");
+    QCOMPARE(keys.focus(), "OpenSetupMenu");
+  }
+
   /// Up and Down go from row to row of a list or a grid, End and Home scroll a list to its ends, and Left and Right
   /// move a slider by a twentieth of its range, or go across a grid.
   void arrowsAndPagesMoveThroughAListAndASlider() {

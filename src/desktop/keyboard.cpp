@@ -94,6 +94,14 @@ std::optional<Away> awayFrom(const QRectF& from, const QRectF& box, int across, 
   return Away(aside > 0, gap + 2 * aside, std::abs(other.center().x() - start.center().x()));
 }
 
+/// The sheet that docks around the control, as the help does; none where it stands in none.
+const Control* dockedSheetOf(const Control& control) {
+  for (const Control* outer = &control; outer; outer = outer->parent()) {
+    if (outer->layout().look == Look::sheet && outer->layout().docks) return outer;
+  }
+  return nullptr;
+}
+
 /// Whether the dialog is shown in the tree, even behind a modal one; it is only compared, for it may be gone.
 bool shows(const Control& tree, const Control* dialog) {
   if (&tree == dialog) return true;
@@ -110,6 +118,7 @@ void Keyboard::setRoot(Control* root) {
   dialog_ = nullptr;
   followed_ = -1;
   vacated_.reset();
+  besideSheet_ = nullptr;
   opening_ = true;
   scene_.setFocus(nullptr);
 }
@@ -233,6 +242,7 @@ void Keyboard::show(Control* control) {
 }
 
 void Keyboard::tapped(Control& control) {
+  pressed(control);
   focus_ = &control;
   vacated_.reset();
   hideRing();
@@ -342,7 +352,10 @@ void Keyboard::follow() {
   if (lowest && lowest->vacated) {
     next = neighbour(reachable(scene_, *root_), *lowest->vacated->panel, lowest->vacated->was);
   }
-  const Control* opener = lowest ? lowest->opener : nullptr;
+  // From a sheet that docks, as the help, the focus goes back to what was last pressed beside it, as the "?" that
+  // showed it.
+  const Control* sheet = dockedSheetOf(*focus_);
+  const Control* opener = lowest ? lowest->opener : sheet && !shows(*root_, sheet) ? besideSheet_ : nullptr;
   if (const auto found = std::ranges::find(order, opener); !next && opener && found != order.end()) next = *found;
   for (const Control* outer = focus_; outer && !next; outer = outer->parent()) {
     const auto found = std::ranges::find(order, outer->keptInSight());
@@ -424,8 +437,12 @@ void Keyboard::pressFocused() {
       if (options > 0) control.enter(control.value() + 1 < options ? control.value() + 1 : 0);
       break;
     }
-    default: control.tap();
+    default: pressed(control); control.tap();
   }
+}
+
+void Keyboard::pressed(const Control& control) {
+  if (!dockedSheetOf(control)) besideSheet_ = &control;
 }
 
 void Keyboard::adjust(int by) {

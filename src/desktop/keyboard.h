@@ -69,6 +69,7 @@ class Keyboard {
   /// Enter and Space: what the scene marks to go on with, else the focused control.
   void activate();
   void pressFocused();
+  void pressed(const Control& control);
   /// Moves a slider or a dropdown, or goes to the control beside on its line of a list or grid, to the next tab of a
   /// bar, and else to the nearest control that way, or nowhere.
   void adjust(int by);
@@ -109,6 +110,9 @@ class Keyboard {
   /// The open dialogs, each over the one before, as a confirm box over the settings.
   std::vector<Opened> opened_;
   const Control* dialog_ = nullptr;
+  /// What was last pressed, by a key or a tap, outside the sheets that dock, as the "?" that shows a topic in the help:
+  /// the focus goes back to it from the help as the help closes. Only compared, for it may be gone.
+  const Control* besideSheet_ = nullptr;
   /// The scene's arrangement when the focus last followed it, and where the focused control stood then.
   int followed_ = -1;
   QRectF followedAt_;

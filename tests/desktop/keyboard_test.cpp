@@ -471,6 +471,38 @@ class KeyboardTest : public QObject {
     QCOMPARE(keys.focus(), "OpenSetupMenu");
   }
 
+  void theHelpClosedByKeysGivesTheFocusBackToWhatShowedIt_data() {
+    aDialogOpenedFromADialogGivesTheFocusBackToItsOpener_data();
+  }
+  /// The help closed by Escape from its own 关闭 gives the focus back to the "?" that showed it, brought back into
+  /// sight: in the production tab, where End has scrolled it away meanwhile, and in the overview of the research.
+  void theHelpClosedByKeysGivesTheFocusBackToWhatShowedIt() {
+    QFETCH(QByteArray, size);
+    Keys keys(size.constData());
+    keys.say("sample late");
+    keys.say("wait 1");
+    QVERIFY(keys.tabTo("玛丹特help"));
+    const int rowHeight = keys.where("玛丹特help")["h"].get<int>();
+    keys.say("key Return");
+    QVERIFY(keys.player.sees("helpPanel"));
+    keys.say("key End");
+    QVERIFY(keys.focus() != "玛丹特help");
+    QVERIFY(keys.tabTo("Close"));
+    keys.say("key Escape");
+    QVERIFY(!keys.player.sees("helpPanel"));
+    QCOMPARE(keys.focus(), "玛丹特help");
+    QVERIFY(keys.focusInSight(rowHeight, size.split('x')[1].toInt()));
+
+    QVERIFY(keys.opensTheResearchOverview());
+    QVERIFY(keys.tabTo("ShowScience1"));
+    keys.say("key Return");
+    QVERIFY(keys.player.sees("helpPanel"));
+    QVERIFY(keys.tabTo("helpPanel/Close"));
+    keys.say("key Escape");
+    QVERIFY(!keys.player.sees("helpPanel"));
+    QCOMPARE(keys.focus(), "ShowScience1");
+  }
+
   /// Up and Down go from row to row of a list or a grid, End and Home scroll a list to its ends, and Left and Right
   /// move a slider by a twentieth of its range, or go across a grid.
   void arrowsAndPagesMoveThroughAListAndASlider() {

@@ -94,14 +94,6 @@ std::optional<Away> awayFrom(const QRectF& from, const QRectF& box, int across, 
   return Away(aside > 0, gap + 2 * aside, std::abs(other.center().x() - start.center().x()));
 }
 
-/// The sheet that docks around the control, as the help does; none where it stands in none.
-const Control* dockedSheetOf(const Control& control) {
-  for (const Control* outer = &control; outer; outer = outer->parent()) {
-    if (outer->layout().look == Look::sheet && outer->layout().docks) return outer;
-  }
-  return nullptr;
-}
-
 /// Whether the dialog is shown in the tree, even behind a modal one; it is only compared, for it may be gone.
 bool shows(const Control& tree, const Control* dialog) {
   if (&tree == dialog) return true;

@@ -503,6 +503,27 @@ class KeyboardTest : public QObject {
     QCOMPARE(keys.focus(), "ShowScience1");
   }
 
+  /// The help is read where it stands: in a tall window over the foot of the resources, between them and the tabs; in
+  /// a wide one in a column of its own, after the rest.
+  void tabReadsTheHelpWhereItStands() {
+    for (const auto& [size, after, before] : {std::tuple("720x1280", "ClickDate", "MainSelect"),
+                                              std::tuple("1366x768", "怪人开发部help", "ScrollButton")}) {
+      Keys keys(size);
+      keys.say("sample late");
+      keys.say("wait 1");
+      QVERIFY(keys.tabTo("玛丹特help"));
+      keys.say("key Return");
+      QVERIFY(keys.player.sees("helpPanel"));
+      QVERIFY(keys.tabTo(after));
+      keys.say("key Tab");
+      QCOMPARE(keys.focus(), "Close");
+      keys.say("key Tab");
+      QCOMPARE(keys.focus(), before);
+      keys.say("key Shift+Tab Shift+Tab");
+      QCOMPARE(keys.focus(), after);
+    }
+  }
+
   /// Up and Down go from row to row of a list or a grid, End and Home scroll a list to its ends, and Left and Right
   /// move a slider by a twentieth of its range, or go across a grid.
   void arrowsAndPagesMoveThroughAListAndASlider() {

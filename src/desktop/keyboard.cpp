@@ -538,6 +538,17 @@ View* Keyboard::listToScroll() {
   };
   if (std::ranges::find(order, focus_) != order.end()) {
     if (View* list = listAround(*focus_)) return list;
+    // Else the list of the sheet that holds the focus, as the help's text under its 关闭, and never what lies behind.
+    const Control* sheet = focus_->parent();
+    while (sheet && sheet->layout().look != Look::sheet) sheet = sheet->parent();
+    View* inSheet = nullptr;
+    for (const Canvas::Placement& placed : scene_.placements()) {
+      const Control& control = placed.view->control();
+      if (sheet && control.kind() == Kind::list && control.isWithin(*sheet) && (!inSheet || inSheet->overflow() <= 0)) {
+        inSheet = placed.view;
+      }
+    }
+    if (inSheet) return inSheet;
   }
   // Else the list that holds the most of what is within reach: the open tab's, or the dialog's.
   std::map<View*, int> held;

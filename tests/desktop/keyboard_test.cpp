@@ -524,6 +524,24 @@ class KeyboardTest : public QObject {
     }
   }
 
+  /// A key that scrolls acts on the list that holds the focus: with the focus on the help's 关闭 over the overview of
+  /// the research, on the help's text, and the overview stays where it was.
+  void aKeyThatScrollsActsOnTheListThatHoldsTheFocus() {
+    Keys keys("720x1280");
+    keys.say("sample late");
+    keys.say("wait 1");
+    QVERIFY(keys.opensTheResearchOverview());
+    QVERIFY(keys.tabTo("ShowScience1"));
+    keys.say("key Return");
+    QVERIFY(keys.tabTo("helpPanel/Close"));
+    const nlohmann::json row = keys.where("ShowScience1");
+    for (const char* key : {"PageDown", "End", "PageUp", "Home"}) {
+      keys.say(cat("key ", key));
+      QCOMPARE(keys.focus(), "helpPanel/Close");
+      QCOMPARE(keys.where("ShowScience1").dump(), row.dump());
+    }
+  }
+
   /// Up and Down go from row to row of a list or a grid, End and Home scroll a list to its ends, and Left and Right
   /// move a slider by a twentieth of its range, or go across a grid.
   void arrowsAndPagesMoveThroughAListAndASlider() {

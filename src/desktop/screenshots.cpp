@@ -98,6 +98,10 @@ void Screenshots::press(Control& root, const std::string& keys, const std::funct
   window.onProceed({});
 }
 
+void Screenshots::pass(const Control& root, qreal seconds) {
+  if (window_ && window_->shows(root)) window_->advance(seconds);
+}
+
 const Control* Screenshots::focused(Control& root) { return draw(root).focused(); }
 
 Window& Screenshots::draw(Control& root) {
@@ -110,6 +114,7 @@ Window& Screenshots::draw(Control& root) {
   }
   if (!window_ || !window_->shows(root)) {
     window_ = std::make_unique<Window>();
+    window_->drawOffScreen();
     window_->setRoot(root);
   }
   window_->resize(shotSize());

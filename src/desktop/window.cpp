@@ -95,8 +95,8 @@ qreal Window::advance(qreal seconds) {
   const bool flashing = scene_.animate(seconds);
   keyboard_.wait(seconds);
   sinceRedraw_ += seconds;
-  const qreal every = isActive() ? idleRedrawSeconds : unattendedRedrawSeconds;
-  if (!isExposed()) return every;
+  const qreal every = isActive() || offScreen_ ? idleRedrawSeconds : unattendedRedrawSeconds;
+  if (!isExposed() && !offScreen_) return every;
   if (handled || flashing || sinceRedraw_ >= every) redraw();
   return handled || flashing ? 0 : every - sinceRedraw_;
 }
@@ -149,6 +149,8 @@ void Window::open(const WindowPlace& place) {
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
+  // A key acts on what the window shows, brought up to date first, as a dialog that has just opened.
+  fitCanvas();
   if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) {
     setWindowStates(windowStates() ^ Qt::WindowFullScreen);
   } else if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) {
@@ -159,7 +161,6 @@ void Window::keyPressEvent(QKeyEvent* event) {
       QQuickWindow::keyPressEvent(event);
       return;
     }
-    fitCanvas();
     if (!menu_.isOpen() && !editor_.input() && keyboard_.typeInto(*event)) {
       QQuickWindow::keyPressEvent(event);
       return;

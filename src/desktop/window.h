@@ -37,6 +37,8 @@ class Window final : public QQuickWindow, QAbstractNativeEventFilter {
   /// Draws what has changed, `seconds` after it was last asked to, and tells how many seconds it can wait before it is
   /// next asked: none while something is held or glides, else until its next redraw is due.
   qreal advance(qreal seconds);
+  /// It is drawn off screen, as the driver's window, and draws at its frames as a window on screen does.
+  void drawOffScreen() { offScreen_ = true; }
 
   /// Where a control is in the window, in pixels; empty if none of it is on screen.
   QRectF boxOf(const Control& control);
@@ -76,6 +78,7 @@ class Window final : public QQuickWindow, QAbstractNativeEventFilter {
   std::function<bool()> onClose_;
   Action onGone_;
   qreal sinceRedraw_ = 0;
+  bool offScreen_ = false;
   QRect normalGeometry_;
   QList<QQuickItem*> items_;
 };

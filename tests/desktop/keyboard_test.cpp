@@ -542,6 +542,45 @@ class KeyboardTest : public QObject {
     }
   }
 
+  /// The driver's window follows what its frames bring, as on screen, and not only when it is asked: where Escape sends
+  /// the focus is the same whether or not the focus is asked in between, and the ring that comes back once what took a
+  /// researched row's place has had its while shows in a shot.
+  void theDriversWindowFollowsItsFramesAsOnScreen() {
+    std::vector<std::string> ends;
+    for (const bool asked : {false, true}) {
+      Keys keys("1366x768");
+      keys.say("sample late");
+      keys.say("wait 1");
+      QVERIFY(keys.tabTo("OpenSetupMenu"));
+      keys.say("key Return");
+      QVERIFY(keys.tabTo("OpenSaveMenu"));
+      for (const char* line : {"key Return", "wait 1", "key Escape", "wait 1"}) {
+        keys.say(line);
+        if (asked) keys.focus();
+      }
+      ends.push_back(keys.focus());
+    }
+    QCOMPARE(ends.front(), ends.back());
+
+    Keys keys("1280x720");
+    keys.say("key Return");
+    keys.say("wait 3");
+    keys.readTheTutorial();
+    for (const char* line : {"set MajoLevel 1", "set mana 10000", "set science 10000", "wait 1"}) keys.say(line);
+    keys.readTheTutorial();
+    QVERIFY(keys.tabToTab("ScienceSelect"));
+    keys.say("key Return");
+    keys.say("wait 1");
+    QVERIFY(keys.tabTo("食物采集"));
+    keys.say("key Return");
+    keys.say("wait 1");
+    const QTemporaryDir folder;
+    const QString shot = folder.filePath("ring.png");
+    keys.say("shot " + shot.toStdString());
+    const nlohmann::json box = keys.where(keys.focus());
+    QVERIFY(isRing(QImage(shot).pixelColor(box["x"].get<int>() - 3, box["y"].get<int>() + box["h"].get<int>() / 2)));
+  }
+
   /// Up and Down go from row to row of a list or a grid, End and Home scroll a list to its ends, and Left and Right
   /// move a slider by a twentieth of its range, or go across a grid.
   void arrowsAndPagesMoveThroughAListAndASlider() {

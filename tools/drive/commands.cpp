@@ -225,6 +225,16 @@ void key(Player& player, std::string_view keys, Camera* camera) {
   player.game().settle();
 }
 
+/// The window has the frames too, as on screen, so that its keyboard follows what they bring whether or not it is asked
+/// in between.
+void wait(Player& player, double seconds, Camera* camera) {
+  if (!camera) {
+    player.wait(seconds);
+    return;
+  }
+  player.wait(seconds, [&player, camera](double frame) { camera->pass(player.game().root(), frame); });
+}
+
 /// Named so that `tap` finds it.
 Json focus(Player& player, Camera* camera) {
   Control& root = player.game().root();
@@ -255,7 +265,7 @@ void act(Player& player, std::string_view command, std::string_view rest, Camera
       {"enter", [&] { enter(player, rest); }},
       {"tick", [&] { player.tick(); }},
       {"refresh", [&] { player.refresh(); }},
-      {"wait", [&] { player.wait(parseSeconds(rest)); }},
+      {"wait", [&] { wait(player, parseSeconds(rest), camera); }},
       {"away", [&] { player.away(parseSeconds(rest)); }},
       {"relaunch", [&] { player.relaunch(parseSeconds(rest)); }},
       {"shot", [&] { cameraOf(camera).shoot(player.game().root(), rest); }},

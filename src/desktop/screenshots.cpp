@@ -98,8 +98,10 @@ void Screenshots::press(Control& root, const std::string& keys, const std::funct
   window.onProceed({});
 }
 
-void Screenshots::pass(const Control& root, qreal seconds) {
-  if (window_ && window_->shows(root)) window_->advance(seconds);
+void Screenshots::pass(const Control& root, qreal seconds, bool refreshed) {
+  if (!window_ || !window_->shows(root)) return;
+  if (refreshed) window_->refreshed();
+  window_->advance(seconds);
 }
 
 const Control* Screenshots::focused(Control& root) { return draw(root).focused(); }

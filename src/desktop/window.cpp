@@ -93,7 +93,6 @@ void Window::setRoot(Control& root) {
 qreal Window::advance(qreal seconds) {
   const bool handled = pointer_.animate(seconds);
   const bool flashing = scene_.animate(seconds);
-  keyboard_.wait(seconds);
   sinceRedraw_ += seconds;
   const qreal every = isActive() || offScreen_ ? idleRedrawSeconds : unattendedRedrawSeconds;
   if (!isExposed() && !offScreen_) return every;

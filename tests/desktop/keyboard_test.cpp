@@ -89,6 +89,29 @@ struct Keys {
     say("wait 1");
     return true;
   }
+  /// Starts a new game, as a player who has gathered enough to research, and researches 食物采集 by keys; its row goes.
+  bool researchesTheFirstTechnologyByKeys() {
+    say("key Return");
+    say("wait 3");
+    readTheTutorial();
+    for (const char* line : {"set MajoLevel 1", "set mana 10000", "set science 10000", "wait 1"}) say(line);
+    readTheTutorial();
+    if (!tabToTab("ScienceSelect")) return false;
+    say("key Return");
+    say("wait 1");
+    if (!tabTo("食物采集")) return false;
+    say("key Return");
+    return true;
+  }
+  /// Whether a shot of the window shows the ring at the focused control's left.
+  bool focusRinged() {
+    const QTemporaryDir folder;
+    const QString shot = folder.filePath("ring.png");
+    say("shot " + shot.toStdString());
+    const nlohmann::json box = where(focus());
+    return box.contains("x") &&
+           isRing(QImage(shot).pixelColor(box["x"].get<int>() - 3, box["y"].get<int>() + box["h"].get<int>() / 2));
+  }
   /// Whether the focused control is drawn whole within the window, as high as a row of the list is.
   bool focusInSight(int rowHeight, int windowHeight) {
     const nlohmann::json box = where(focus());
@@ -563,22 +586,21 @@ class KeyboardTest : public QObject {
     QCOMPARE(ends.front(), ends.back());
 
     Keys keys("1280x720");
-    keys.say("key Return");
-    keys.say("wait 3");
-    keys.readTheTutorial();
-    for (const char* line : {"set MajoLevel 1", "set mana 10000", "set science 10000", "wait 1"}) keys.say(line);
-    keys.readTheTutorial();
-    QVERIFY(keys.tabToTab("ScienceSelect"));
-    keys.say("key Return");
+    QVERIFY(keys.researchesTheFirstTechnologyByKeys());
     keys.say("wait 1");
-    QVERIFY(keys.tabTo("食物采集"));
-    keys.say("key Return");
-    keys.say("wait 1");
-    const QTemporaryDir folder;
-    const QString shot = folder.filePath("ring.png");
-    keys.say("shot " + shot.toStdString());
-    const nlohmann::json box = keys.where(keys.focus());
-    QVERIFY(isRing(QImage(shot).pixelColor(box["x"].get<int>() - 3, box["y"].get<int>() + box["h"].get<int>() / 2)));
+    QVERIFY(keys.focusRinged());
+  }
+
+  /// The row of a researched technology goes, and nothing comes in its place: the focus waits on what stands there,
+  /// without its ring, only until the game's next refresh has shown what it brings.
+  void theFocusWaitsForWhatComesInAPlaceUntilTheGamesRefresh() {
+    Keys keys("1280x720");
+    QVERIFY(keys.researchesTheFirstTechnologyByKeys());
+    QVERIFY(!keys.focusRinged());
+    // The ring is drawn at the window's next frame.
+    keys.say("refresh");
+    keys.say("wait 0.05");
+    QVERIFY(keys.focusRinged());
   }
 
   /// Up and Down go from row to row of a list or a grid, End and Home scroll a list to its ends, and Left and Right

@@ -232,7 +232,17 @@ void wait(Player& player, double seconds, Camera* camera) {
     player.wait(seconds);
     return;
   }
-  player.wait(seconds, [&player, camera](double frame) { camera->pass(player.game().root(), frame); });
+  std::uint64_t refreshes = player.game().refreshes();
+  player.wait(seconds, [&player, camera, &refreshes](double frame) {
+    const std::uint64_t before = std::exchange(refreshes, player.game().refreshes());
+    camera->pass(player.game().root(), frame, before != refreshes);
+  });
+}
+
+/// The window is told, as at a frame, so that its keyboard knows that what follows a press has come.
+void refresh(Player& player, Camera* camera) {
+  player.refresh();
+  if (camera) camera->pass(player.game().root(), 0, true);
 }
 
 /// Named so that `tap` finds it.
@@ -264,7 +274,7 @@ void act(Player& player, std::string_view command, std::string_view rest, Camera
        }},
       {"enter", [&] { enter(player, rest); }},
       {"tick", [&] { player.tick(); }},
-      {"refresh", [&] { player.refresh(); }},
+      {"refresh", [&] { refresh(player, camera); }},
       {"wait", [&] { wait(player, parseSeconds(rest), camera); }},
       {"away", [&] { player.away(parseSeconds(rest)); }},
       {"relaunch", [&] { player.relaunch(parseSeconds(rest)); }},

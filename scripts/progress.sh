@@ -14,9 +14,6 @@
 
 if [[ -t 2 ]]; then progress_every=0.5 progress_open=$'\r\e[K' progress_close=; else
   progress_every=10 progress_open= progress_close=$'\n'; fi
-# A finding that goes to the same terminal first wipes the progress line, which it would otherwise run on from.
-progress_clear=$progress_open
-[[ -t 1 ]] || progress_clear=
 # A script that a stage runs (scripts/fuzz.sh) sources this again, and counts into its stage.
 progress_folder=${progress_folder-}
 
@@ -28,7 +25,7 @@ progress_begin() {
   : >"$progress_folder/done"
   : >"$progress_folder/lock"
   progress_stage=("$1" "$2") progress_unit=("$4" "$5")
-  export progress_folder progress_clear
+  export progress_folder progress_open
   trap progress_end EXIT
   progress_show
   # The ticker's sleep lets go of the output, so that a pipe reading this script is not held open after it ends.
@@ -76,7 +73,8 @@ progress_print() {
   fi
   {
     flock 9
-    printf '%s%s\n' "$progress_clear" "$1"
+    progress_wipe
+    printf '%s\n' "$1"
   } 9<"$progress_folder/lock"
 }
 
@@ -93,9 +91,16 @@ progress_follow() {
     [[ $line =~ $steps ]] && continue
     {
       flock 9
-      printf '%s%s\n' "$progress_clear" "$line"
+      progress_wipe
+      printf '%s\n' "$line"
     } 9<"$progress_folder/lock"
   done
+}
+
+# A finding first wipes the progress line on the terminal, which it would otherwise run on from, wherever the finding
+# itself goes.
+progress_wipe() {
+  [[ -z $progress_open ]] || printf %s "$progress_open" >&2
 }
 
 progress_complete() {
@@ -114,4 +119,4 @@ progress_end() {
   progress_folder=
 }
 
-export -f progress_done progress_print
+export -f progress_done progress_print progress_wipe

@@ -131,12 +131,23 @@ build() {
   cmake --build --preset "$@"
 }
 
-# built STAGE_ZH STAGE_EN PRESET [OPTION...]: build, on one progress line.
+# built STAGE_ZH STAGE_EN PRESET [OPTION...]: build, on one progress line, and say nothing where there is nothing to do.
 # Ninja counts its own steps, which the progress line follows in place of its line for each step (and of cmake's, where
 # ninja runs it again); its ticker keeps a long step from looking like a hang. What the compiler says still shows.
 built() {
-  progress_begin "$1" "$2" "" 步 steps
-  build "${@:3}" | progress_follow '^\[([0-9]+)/([0-9]+)\] ' '^(\[[0-9]+/[0-9]+\] |ninja: no work to do\.$|-- )'
-  progress_complete
-  progress_end
+  build "${@:3}" | built_follow "$1" "$2"
+}
+
+# The progress line begins at the first line that tells of work: ninja looks at the globbed folders on every build.
+built_follow() {
+  local line
+  while IFS= read -r line; do
+    [[ $line =~ ^(\[0/[0-9]+\]\ Re-checking\ globbed\ directories\.\.\.|ninja:\ no\ work\ to\ do\.)$ ]] && continue
+    progress_begin "$1" "$2" "" 步 steps
+    { printf '%s\n' "$line" && cat; } |
+      progress_follow '^\[([0-9]+)/([0-9]+)\] ' '^(\[[0-9]+/[0-9]+\] |ninja: no work to do\.$|-- )'
+    progress_complete
+    progress_end
+    return
+  done
 }

@@ -37,8 +37,29 @@ many() { if (($1 == 1)); then echo "1 $2"; else echo "$1 $2s"; fi; }
 # is_within PATH FOLDER: PATH lies in FOLDER.
 is_within() { [[ $1 == "${2%/}"/* ]]; }
 
+# through_link PATH FOLDER: says the first of the folders between FOLDER and PATH that is a link, where one is. A file
+# or a folder reached through it is not where the install put it, and may be anyone's.
+through_link() {
+  local folder=${2%/} rest=${1#"${2%/}"/}
+  while [[ $rest == */* ]]; do
+    folder+=/${rest%%/*} rest=${rest#*/}
+    if [[ -L $folder ]]; then
+      echo "$folder"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Each list once, as the first name that reaches it gives it: where lib64 links to lib, both name the same.
 shopt -s nullglob
-lists=("$base"/lib*/kelvoran/installed.txt "$base"/lib/*/kelvoran/installed.txt)
+lists=()
+declare -A seen=()
+for list in "$base"/lib*/kelvoran/installed.txt "$base"/lib/*/kelvoran/installed.txt; do
+  same=$(realpath -e -- "$list") || continue
+  [[ -v seen[$same] ]] && continue
+  seen[$same]=1 lists+=("$list")
+done
 shopt -u nullglob
 if ((${#lists[@]} == 0)); then
   echo "$base 里没有安装本游戏（没有 $base/lib/kelvoran/installed.txt），什么也没有删除。"
@@ -52,7 +73,14 @@ fi
 
 # remove_install LIST
 remove_install() {
-  local list=$1 lines line path files=() folders=() file folder removed=0 emptied=0 kept=() failed=() said
+  local list=$1 lines line path files=() folders=() file folder removed=0 emptied=0 kept=() failed=() said link
+  local inside=() above=() linked=()
+  local -A named=()
+  # note_link LINK: a link that what lies through it is not removed for, named once.
+  note_link() {
+    [[ -v named[$1] ]] || linked+=("$1")
+    named[$1]=1
+  }
   mapfile -t lines <"$list"
   if [[ ${lines[0]-} != "root /"* || ${lines[1]-} != "prefix /"* ]]; then
     {
@@ -78,13 +106,14 @@ remove_install() {
   fi
   for line in "${lines[@]:2}"; do
     path=${line#* }
+    # A path that climbs out of a folder, or stays in it, names no file or folder that an install put.
     if [[ $path == *"/../"* || $path == */.. || $path == *"/./"* || $path == */. ]]; then
-      line=
-    elif [[ $line == "file "* ]] && is_within "$path" "$prefix"; then
-      files+=("$root$path")
+      :
+    elif [[ $line == "file "* || $line == "folder "* ]] && is_within "$path" "$prefix"; then
+      inside+=("$line")
       continue
-    elif [[ $line == "folder "* ]] && { is_within "$path" "$prefix" || [[ $path == "$prefix" ]] || is_within "$prefix" "$path"; }; then
-      folders+=("$root$path")
+    elif [[ $line == "folder "* ]] && { [[ $path == "$prefix" ]] || is_within "$prefix" "$path"; }; then
+      above+=("$path")
       continue
     fi
     {
@@ -94,8 +123,41 @@ remove_install() {
     exit 1
   done
 
+  # The folders on the way to the prefix that were there before the install, it went through as they are, links or
+  # not; of those that it made, one that has become a link since is followed no more, and neither is one below the
+  # prefix.
+  local chain=
+  for folder in "${above[@]}"; do
+    [[ -L $root$folder ]] || continue
+    if [[ -z $chain ]] || is_within "$chain" "$root$folder"; then chain=$root$folder; fi
+  done
+  for path in "${above[@]}"; do
+    if [[ -n $chain ]] && { [[ $root$path == "$chain" ]] || is_within "$root$path" "$chain"; }; then
+      note_link "$chain"
+    else
+      folders+=("$root$path")
+    fi
+  done
+  for line in "${inside[@]}"; do
+    path=$root${line#* }
+    if [[ -n $chain ]]; then
+      note_link "$chain"
+    elif link=$(through_link "$path" "$base"); then
+      note_link "$link"
+    elif [[ $line == "file "* ]]; then
+      files+=("$path")
+    else
+      folders+=("$path")
+    fi
+  done
+
+  # The list stays as long as anything that it names is left for a link, so that the removal can be run again once the
+  # link is gone.
+  local gone=("${files[@]}")
+  ((${#linked[@]})) || gone+=("$list")
+
   # Nothing is removed before it is clear that everything can be.
-  for path in "${files[@]}" "$list" "${folders[@]}"; do
+  for path in "${gone[@]}" "${folders[@]}"; do
     if [[ -e $path || -L $path ]] && [[ ! -w $(dirname "$path") ]]; then
       {
         echo "没有权限删除 $path：请以 root 运行，或者 sudo $again。"
@@ -105,7 +167,7 @@ remove_install() {
     fi
   done
 
-  for file in "${files[@]}" "$list"; do
+  for file in "${gone[@]}"; do
     [[ -e $file || -L $file ]] || continue
     rm -f -- "$file"
     removed=$((removed + 1))
@@ -143,6 +205,14 @@ remove_install() {
     echo "These folders hold something else now, so they stay:"
   fi
   ((${#kept[@]} == 0)) || printf '  %s\n' "${kept[@]}"
+  if ((${#linked[@]})); then
+    {
+      echo "通往安装的文件的路上，有文件夹换成了符号链接：经过它的文件和文件夹都没有删除，链接指向的地方也没有动："
+      echo "A folder on the way to what the install put is a link now: nothing that lies through it was removed, and"
+      echo "where it leads is left as it is:"
+      printf '  %s\n' "${linked[@]}"
+    } >&2
+  fi
   if ((${#failed[@]})); then
     {
       if ((${#failed[@]} == 1)); then
@@ -156,6 +226,9 @@ remove_install() {
     } >&2
     exit 1
   fi
+  ((${#linked[@]} == 0)) || status=1
 }
 
+status=0
 for list in "${lists[@]}"; do remove_install "$list"; done
+exit "$status"

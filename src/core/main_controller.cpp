@@ -263,6 +263,7 @@ void Main::SaveCheck() {
   } else {
     SaveMSG.setText(saved ? "没有新游戏按钮不是BUG，是怕你误点" : "");
   }
+  SaveMSG.setVisible(!SaveMSG.text().empty());
 }
 
 void Main::AutoSave(float seconds) {

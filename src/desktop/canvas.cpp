@@ -28,6 +28,9 @@ void shift(std::size_t& count, std::ptrdiff_t by) {
   count = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(count) + by);
 }
 
+/// Whether a stack stands in the room below the rows and claims none of it, as what the creatures say does.
+bool onlySpeaks(const View& stack) { return stack.hints().leftover && !stack.hints().claims; }
+
 /// Whether a sheet that docks is open among what `view` holds of the help panel's column.
 bool holdsDockedSheet(View& view, bool inColumn) {
   return std::ranges::any_of(view.children(), [inColumn](View* child) {
@@ -205,19 +208,25 @@ void Canvas::placeAll() {
   const QRectF whole({}, extent());
   inFront_.clear();
   cleared_.clear();
+  ringed_ = false;
   place(*root_, whole, whole, 1);
   for (std::size_t i = 0; i < inFront_.size(); ++i) {
     const auto [view, box, clip, opacity] = inFront_[i];
     place(*view, box, clip, opacity);
   }
-  // The ring stands in front of everything, around as much of the control as is in sight, and inside the window
-  // where the control touches its edge.
-  if (const Placement* focused = focus_ ? placementOf(*focus_) : nullptr) {
-    const QMarginsF reach = QMarginsF() + theme::focusRingReach;
-    const QRectF window(-origin().x() / unit(), 0, width() / unit(), height() / unit());
-    showSprite({.view = focused->view, .layer = Layer::focusRing}, (focused->box + reach) & window,
-               (focused->visible + reach) & window, 1);
-  }
+  showRing();
+}
+
+void Canvas::showRing() {
+  if (ringed_) return;
+  const Placement* focused = focus_ ? placementOf(*focus_) : nullptr;
+  if (!focused) return;
+  ringed_ = true;
+  // Around as much of the control as is in sight, and inside the window where the control touches its edge.
+  const QMarginsF reach = QMarginsF() + theme::focusRingReach;
+  const QRectF window(-origin().x() / unit(), 0, width() / unit(), height() / unit());
+  showSprite({.view = focused->view, .layer = Layer::focusRing}, (focused->box + reach) & window,
+             (focused->visible + reach) & window, 1);
 }
 
 bool Canvas::animate(qreal seconds) {
@@ -298,6 +307,12 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
   if (glowing_) placeGlows(view, innerClip);
   const std::size_t first = placements_.size();
   std::vector<std::pair<View*, QRectF>> keepingClear;
+  // The ring stands in front of the layer of the stack that holds the focused control, and behind the layers in front
+  // of that (the notices over the rows, the help over them), so that it marks only what is in sight of the control.
+  const bool layers = control.kind() == Kind::stack;
+  const auto ringAfter = [&](const View& child) {
+    if (layers && focus_ && focus_->isWithin(child.control())) showRing();
+  };
   for (const auto& [child, slot] : view.arrange(box.size())) {
     const QRectF placed = slot.translated(box.left(), box.top() - view.scrolled());
     if (child->hints().keepsClear) {
@@ -310,12 +325,17 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
     } else {
       const Control* kept = child->control().keptInSight();
       place(*child, kept ? standClear(*kept, placed, box) : placed, innerClip, opacity);
+      ringAfter(*child);
     }
   }
   for (const auto& [child, placed] : keepingClear) {
-    const QRectF spot = clearOf(placed, box & innerClip, first);
+    const std::optional<QRectF> clear = clearOf(placed, view, box & innerClip, first);
+    // What is only said waits unseen while nothing leaves it room; anything else stands where it covers least.
+    if (!clear && onlySpeaks(view)) continue;
+    const QRectF spot = clear.value_or(placed);
     place(*child, spot, innerClip, opacity);
     cleared_.push_back(spot & innerClip);
+    ringAfter(*child);
   }
   if (view.overflow() > 0) placeThumb(view, box, clip, opacity);
   Placement& placed = placements_[placedAt];
@@ -324,10 +344,24 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
   placed.endCleared = cleared_.size();
 }
 
-QRectF Canvas::clearOf(const QRectF& box, const QRectF& stack, std::size_t first) const {
+std::optional<QRectF> Canvas::clearOf(const QRectF& box, const View& holder, const QRectF& stack,
+                                      std::size_t first) const {
   std::vector<QRectF> taken = cleared_;
   for (std::size_t i = first; i < placements_.size(); ++i) {
     if (hasFace(placements_[i].view->control())) taken.push_back(placements_[i].visible);
+  }
+  // What stands in the room below the rows and claims none of it (what the creatures say) keeps clear of all that the
+  // stacks which claim it show (the notices), which lie behind it there.
+  const View* room = holder.parent();
+  if (room && onlySpeaks(holder)) {
+    for (std::size_t i = 0; i < first; ++i) {
+      const View* layer = placements_[i].view;
+      if (!hasFace(layer->control())) continue;
+      while (layer && layer->parent() != room) layer = layer->parent();
+      if (layer && layer != &holder && layer->hints().leftover && layer->hints().claims) {
+        taken.push_back(placements_[i].visible);
+      }
+    }
   }
   const auto isClear = [&](const QRectF& spot) {
     return stack.contains(spot) &&
@@ -341,7 +375,7 @@ QRectF Canvas::clearOf(const QRectF& box, const QRectF& stack, std::size_t first
     lefts.insert(lefts.end(), {other.right() + theme::spacing, other.left() - box.width() - theme::spacing});
     tops.insert(tops.end(), {other.bottom() + theme::spacing, other.top() - box.height() - theme::spacing});
   }
-  QRectF best = box;
+  std::optional<QRectF> best;
   qreal nearest = -1;
   for (const qreal left : lefts) {
     for (const qreal top : tops) {

@@ -95,13 +95,15 @@ class Canvas final : public QQuickItem {
   /// Where a child that keeps `kept` in sight stands: where its place puts it, unless the other end of its stack covers
   /// less of `kept`; if both cover some, in the larger room beside `kept`.
   QRectF standClear(const Control& kept, const QRectF& box, const QRectF& stack) const;
-  /// Where a child that keeps clear stands: at `box`, or the nearest place within `stack` that none of what was placed
-  /// since `first` covers, nor anything that kept clear before it.
-  QRectF clearOf(const QRectF& box, const QRectF& stack, std::size_t first) const;
+  /// Where a child of `holder` that keeps clear stands: at `box`, or the nearest place within `stack` that none of what
+  /// was placed since `first` covers, nor anything that kept clear before it; none where no place is clear.
+  std::optional<QRectF> clearOf(const QRectF& box, const View& holder, const QRectF& stack, std::size_t first) const;
   void placeFlash(View& view, QSizeF size, qreal opacity);
   void placeGlows(const View& holder, const QRectF& clip);
   /// Places the tree, and then what is drawn in front of everything.
   void placeAll();
+  /// Rings the focused control, once in a placing of the tree.
+  void showRing();
   /// Places it all again, with the glows of the flashes.
   void placeAnew();
   /// Places again only what holds what has moved, where it stood; false where that may change anything else, which
@@ -124,6 +126,7 @@ class Canvas final : public QQuickItem {
   /// front, keeps clear of it too.
   std::vector<QRectF> cleared_;
   bool glowing_ = false;  ///< drawing anew with the glows found the first time
+  bool ringed_ = false;   ///< the focused control's ring is shown in this placing of the tree
   const View* attended_ = nullptr;
   const View* edited_ = nullptr;
   const Control* focus_ = nullptr;

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -13,8 +14,10 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "core/main_controller.h"
 #include "core/save/save_folder.h"
@@ -93,16 +96,21 @@ std::atomic<int> signalled{-1};
 
 /// A signal to end (the session's logout, Ctrl+C in the terminal, the terminal closed) closes the window as its close
 /// button does, so that what was played is saved once. A handler may do next to nothing, so it only wakes the event
-/// loop; a second signal of the same kind ends the game at once, as one that the player sends again means it.
+/// loop with the signal's number; a second signal of the same kind ends the game at once, as one that the player sends
+/// again means it. A signal that was ignored as the game was launched (under nohup, or as a script's background job)
+/// stays ignored, and each gets back what it had once the window has gone.
 class EndingSignals {
  public:
-  explicit EndingSignals(Window& window) {
+  EndingSignals(Window& window, Device& device) {
     if (::pipe2(pipe_.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;
     signalled = pipe_[1];
     notifier_.emplace(pipe_[0], QSocketNotifier::Read);
-    QObject::connect(&*notifier_, &QSocketNotifier::activated, [this, &window] {
-      std::array<char, 16> woken{};
-      while (::read(pipe_[0], woken.data(), woken.size()) > 0) {
+    QObject::connect(&*notifier_, &QSocketNotifier::activated, [this, &window, &device] {
+      std::array<unsigned char, 16> woken{};
+      for (ssize_t count = 0; (count = ::read(pipe_[0], woken.data(), woken.size())) > 0;) {
+        for (const unsigned char signal : std::span(woken.data(), static_cast<std::size_t>(count)))
+          device.log(cat("收到信号 SIG", sigabbrev_np(signal), "，游戏像关闭窗口一样存档后退出。\nSIG",
+                         sigabbrev_np(signal), " ends the game as its close button does."));
       }
       window.close();
     });
@@ -110,10 +118,13 @@ class EndingSignals {
     action.sa_handler = &wake;
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (const int ending : endings) sigaction(ending, &action, nullptr);
+    for (std::size_t at = 0; at < endings.size(); ++at) {
+      sigaction(endings[at], nullptr, &before_[at]);
+      if (before_[at].sa_handler != SIG_IGN) sigaction(endings[at], &action, nullptr);
+    }
   }
   ~EndingSignals() {
-    for (const int ending : endings) std::signal(ending, SIG_DFL);
+    for (std::size_t at = 0; at < endings.size(); ++at) sigaction(endings[at], &before_[at], nullptr);
     signalled = -1;
     notifier_.reset();
     for (const int end : pipe_) {
@@ -126,16 +137,30 @@ class EndingSignals {
  private:
   static constexpr std::array endings{SIGTERM, SIGINT, SIGHUP};
 
-  static void wake(int /*signal*/) {
+  static void wake(int signal) {
     const int error = errno;
-    const char woken = 0;
+    const auto woken = static_cast<unsigned char>(signal);
     if (const int end = signalled; end >= 0) static_cast<void>(::write(end, &woken, 1));
     errno = error;
   }
 
   std::array<int, 2> pipe_{-1, -1};
+  std::array<struct sigaction, endings.size()> before_{};
   std::optional<QSocketNotifier> notifier_;
 };
+
+/// The game whose record is saved where the process ends on its own thread without leaving the event loop: Qt ends it
+/// so where the display goes away (the window killed from outside, as xkill does, or the X server gone).
+std::atomic<Game*> ending{nullptr};
+std::thread::id recordsThread;
+
+void saveOnTheWayOut() {
+  Game* const game = ending.exchange(nullptr);
+  if (game == nullptr || std::this_thread::get_id() != recordsThread) return;
+  game->close();
+  std::clog << "显示器的连接断了，游戏在退出之前存了档。\nThe connection to the display was lost; the game was saved "
+               "before it ended.\n";
+}
 
 int play(DiskFiles& files, const Path& placeFile) {
   SystemClock clock;
@@ -148,21 +173,21 @@ int play(DiskFiles& files, const Path& placeFile) {
   game.links().session.savesInBackground = true;
 
   Window window;
-  // As the save, it writes nothing in a data folder that was deleted and that another copy has taken since.
-  PlaceKeeper keeper(placeFile, device, [&files](const Path& file, const WindowPlace& place) {
-    switch (files.holdDataFolder()) {
-      case FolderHold::held:
-      case FolderHold::takenAgain: writeWindowPlace(file, place); return;
-      case FolderHold::byAnother: throw std::runtime_error("另一个游戏在使用重新创建的存档文件夹");
-      case FolderHold::lost: throw std::system_error(ENOENT, std::generic_category(), file.string());
-    }
-  });
+  // Through the game's files, which write nothing in a data folder that another copy has taken.
+  PlaceKeeper keeper(placeFile, device,
+                     [&files](const Path& file, const WindowPlace& place) { writeWindowPlaceIn(files, file, place); });
   // The session outlives the window and the keeper, so it lets go of them before they go.
   game.links().session.onQuitting = [&keeper, &window] { keeper.keep(window.place()); };
   const FrameLoop loop(game, window, clock);
   openWindow(window, placeFile, game, device);
-  const EndingSignals ending(window);
+  const EndingSignals signals(window, device);
+  recordsThread = std::this_thread::get_id();
+  // Registered once the window stands, so that what Qt made to open it is still there as the game saves.
+  static const int registered = std::atexit(saveOnTheWayOut);
+  static_cast<void>(registered);
+  ending = &game;
   const int status = QGuiApplication::exec();
+  ending = nullptr;
   game.links().session.onQuitting = {};
   // What was played is saved by now: the window goes at once, and the rest is written behind it.
   if (!keeper.started()) keeper.keep(window.place());
@@ -173,15 +198,62 @@ int play(DiskFiles& files, const Path& placeFile) {
   return status;
 }
 
-int launch() {
-  QCommandLineParser parser;
-  const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Keep the save in <folder>."),
-                                QStringLiteral("folder"));
+/// The options, read by the parser of either kind of application.
+void describe(QCommandLineParser& parser, const QCommandLineOption& data) {
+  parser.setApplicationDescription(QStringLiteral("Kelvoran, an idle strategy game."));
   parser.addOption(data);
   parser.addHelpOption();
   parser.addVersionOption();
+}
+
+QCommandLineOption dataOption() {
+  return {QStringLiteral("data"), QStringLiteral("Keep the save in <folder>."), QStringLiteral("folder")};
+}
+
+void nameTheApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("kelvoran"));
+  QCoreApplication::setApplicationVersion(QString::fromStdString(std::string(settings::version)));
+}
+
+/// --help and --version are answered in the terminal without a display, as a command-line program answers them. A
+/// command line that is not understood is told of once Qt has taken its own options from it, which need the display.
+void answerWithoutADisplay(int argc, char** argv) {
+  const QCoreApplication plain(argc, argv);
+  nameTheApplication();
+  QCommandLineParser parser;
+  const QCommandLineOption data = dataOption();
+  describe(parser, data);
+  if (!parser.parse(QCoreApplication::arguments())) return;
+  // Each prints what was asked and ends the program with 0.
+  if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+  if (parser.isSet(QStringLiteral("help"))) parser.showHelp();
+}
+
+/// The usual data folder stands in the home folder, which is the system's to make: one that is not there (HOME unset,
+/// or a service's /nonexistent) is told of rather than made, root's as anyone's. None where the folder can be made.
+std::optional<std::string> missingHome() {
+  const char* const dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome != nullptr && Path(dataHome).is_absolute()) return std::nullopt;
+  const char* const home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0') return "没有设置主文件夹（环境变量 HOME 是空的）";
+  std::error_code failure;
+  if (Path(home).is_absolute() && std::filesystem::is_directory(home, failure)) return std::nullopt;
+  return cat("主文件夹 ", home, " 不存在");
+}
+
+int launch() {
+  QCommandLineParser parser;
+  const QCommandLineOption data = dataOption();
+  describe(parser, data);
   parser.process(QCoreApplication::arguments());
 
+  if (!parser.isSet(data)) {
+    if (const std::optional<std::string> home = missingHome())
+      return refuse(cat(*home, "，游戏不会替你创建它，所以存档文件夹\n", usualDataFolder().string(),
+                        "\n无法使用。请用 --data 文件夹 指定存档放在哪里。"),
+                    "The home folder is not there, and the game does not make it, so the data folder above cannot be "
+                    "used. Name a folder for the save with --data FOLDER.");
+  }
   const Path folder =
       parser.isSet(data) ? std::filesystem::absolute(parser.value(data).toStdString()) : usualDataFolder();
   FolderLock lock(folder);
@@ -204,16 +276,18 @@ int launch() {
 int main(int argc, char** argv) {
   using namespace kelvoran;
   tuneHeap();
+  answerWithoutADisplay(argc, argv);
+  // A log whose reader has gone (the game run as `kelvoran | head`) fails its writes, and ends no game.
+  std::signal(SIGPIPE, SIG_IGN);
   // A file larger than the system lets the game write would end it unsaved, and leave the file half written: ignored,
   // the write fails, and the save says why.
   std::signal(SIGXFSZ, SIG_IGN);
   qInstallMessageHandler(explainMissingDisplay);
   const QGuiApplication application(argc, argv);
   qInstallMessageHandler(nullptr);
-  QGuiApplication::setApplicationName(QStringLiteral("kelvoran"));
+  nameTheApplication();
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Kelvoran"));
   QGuiApplication::setDesktopFileName(QStringLiteral("kelvoran"));
-  QGuiApplication::setApplicationVersion(QString::fromStdString(std::string(settings::version)));
   prepareWindows();
   return launch();
 }

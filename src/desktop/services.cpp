@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "desktop/digest.h"
+#include "platform/text.h"
 
 namespace kelvoran {
 namespace {
@@ -59,7 +60,8 @@ void DesktopDevice::keepScreenAwake(bool awake) {
 
 void DesktopDevice::quit() { QCoreApplication::exit(); }
 
-void DesktopDevice::log(std::string_view line) { std::clog << line << '\n'; }
+// One write a line, so that lines from the threads that save never run into each other.
+void DesktopDevice::log(std::string_view line) { std::clog << cat(line, "\n") << std::flush; }
 
 Path usualDataFolder() { return standardFolder(QStandardPaths::AppDataLocation); }
 

@@ -9,6 +9,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "desktop/pictures.h"
 
@@ -54,7 +55,7 @@ Window::Window()
       pointer_(scene_, menu_, editor_),
       keyboard_(scene_, editor_),
       menuKeys_(menu_.canvas(), editor_) {
-  pointer_.onTap([this](Control& control) { keyboard_.tapped(control); });
+  pointer_.onTap([this](Control& control) { tapped(control); });
   pointer_.onPress([this] { keyboard_.hideRing(); });
   menuKeys_.walkOptions();
   // The options open as on a tap, with the focus on the chosen one.
@@ -86,6 +87,7 @@ void Window::setRoot(Control& root) {
   editor_.end();
   menu_.close();
   root_ = &root;
+  asked_ = nullptr;
   scene_.setRoot(&root);
   keyboard_.setRoot(&root);
 }
@@ -120,7 +122,10 @@ Aim Window::aimAt(const Control& control) {
   return kelvoran::aimAt(scene_, control);
 }
 
-void Window::tapped(Control& control) { keyboard_.tapped(control); }
+void Window::tapped(Control& control) {
+  keyboard_.tapped(control);
+  if (control.layout().look == Look::help) asked_ = &control;
+}
 
 const Control* Window::focused() {
   fitCanvas();
@@ -234,6 +239,9 @@ void Window::redraw() {
   sinceRedraw_ = 0;
   keyboard_.setCovered(menu_.isOpen());
   scene_.redraw();
+  // The help that a ? opens may dock under the list and take the room of that very row: the list then scrolls so that
+  // the row it speaks of stays in sight, as a selection is kept in view.
+  if (const Control* asked = std::exchange(asked_, nullptr)) kelvoran::aimAt(scene_, *asked);
   keyboard_.follow();
   menu_.canvas().redraw();
   editor_.follow();

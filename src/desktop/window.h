@@ -80,6 +80,8 @@ class Window final : public QQuickWindow, QAbstractNativeEventFilter {
   Action onEscape_;
   std::function<bool()> onClose_;
   Action onGone_;
+  /// The ? tapped last, until the window has drawn what it opened.
+  const Control* asked_ = nullptr;
   qreal sinceRedraw_ = 0;
   bool offScreen_ = false;
   QRect normalGeometry_;

@@ -65,16 +65,19 @@ PlaceNotice noticeOf(const KeptPlace& kept, const Path& file);
 /// Puts the place in the file in one step, so that a cut-off write leaves the old one, and through no link: a link in
 /// the file's place is replaced, and a stale temporary file is made anew. Anything else that is not a file is left
 /// alone. Throws `std::system_error` where it is not written.
+void writeWindowPlaceIn(Files& files, const Path& file, const WindowPlace& place);
+/// The same, in a folder that no lock keeps.
 void writeWindowPlace(const Path& file, const WindowPlace& place);
 
 /// Keeps the window's place in its file on a thread of its own, as the game saves while the player quits and a slow
-/// disk takes seconds over either. The thread owns all that it works with, and what became of the write is told in the
-/// log on the thread that waits for it, whatever went wrong.
+/// disk takes seconds over either. The thread has its own copies of the file's name, the place and the writer;
+/// what the writer reaches and the device outlive it. What became of the write is told in the log as soon as it is
+/// known, whatever went wrong.
 class PlaceKeeper {
  public:
   using Writer = std::function<void(const Path& file, const WindowPlace& place)>;
 
-  /// `write` is `writeWindowPlace` but in a test.
+  /// `write` is `writeWindowPlaceIn` the game's files, or `writeWindowPlace` in a test.
   PlaceKeeper(Path file, Device& device, Writer write = writeWindowPlace);
   /// Waits for the write.
   ~PlaceKeeper();
@@ -85,7 +88,7 @@ class PlaceKeeper {
   void keep(const WindowPlace& place);
   /// A write has been started.
   bool started() const { return started_; }
-  /// Waits for the write under way, where there is one, and tells the log where it failed.
+  /// Waits for the write under way, where there is one.
   void wait();
 
  private:

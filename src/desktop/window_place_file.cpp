@@ -9,6 +9,7 @@
 
 #include "core/save/save_folder.h"
 #include "desktop/window_place.h"
+#include "platform/beside.h"
 #include "platform/device.h"
 #include "platform/text.h"
 
@@ -106,9 +107,13 @@ PlaceNotice noticeOf(const KeptPlace& kept, const Path& placeFile) {
           "then on."};
 }
 
+void writeWindowPlaceIn(Files& files, const Path& file, const WindowPlace& place) {
+  replaceFile(files, file, formatWindowPlace(place));
+}
+
 void writeWindowPlace(const Path& file, const WindowPlace& place) {
   DiskFiles disk(file.parent_path(), {});
-  replaceFile(disk, file, formatWindowPlace(place));
+  writeWindowPlaceIn(disk, file, place);
 }
 
 PlaceKeeper::PlaceKeeper(Path file, Device& device, Writer write)
@@ -119,22 +124,26 @@ PlaceKeeper::~PlaceKeeper() { wait(); }
 void PlaceKeeper::keep(const WindowPlace& place) {
   wait();
   started_ = true;
-  writing_ = std::async(std::launch::async, [file = file_, write = write_, place] { write(file, place); });
+  // What became of the write is told as soon as it is known, from the thread that wrote.
+  writing_ = beside(
+      [file = file_, write = write_, place, &device = device_] {
+        std::string why;
+        try {
+          write(file, place);
+          return;
+        } catch (const std::system_error& failure) {
+          why = reasonOf(faultOf(failure), false);
+        } catch (const std::exception& failure) {
+          why = failure.what();
+        }
+        device.log(cat("窗口的位置没有记下（", why, "）：", file.string(),
+                       "\nThe window's place could not be kept in the file above."));
+      },
+      device_, "记下窗口的位置");
 }
 
 void PlaceKeeper::wait() {
-  if (!writing_.valid()) return;
-  std::string why;
-  try {
-    writing_.get();
-    return;
-  } catch (const std::system_error& failure) {
-    why = reasonOf(faultOf(failure), false);
-  } catch (const std::exception& failure) {
-    why = failure.what();
-  }
-  device_.log(cat("窗口的位置没有记下（", why, "）：", file_.string(),
-                  "\nThe window's place could not be kept in the file above."));
+  if (writing_.valid()) writing_.get();
 }
 
 }  // namespace kelvoran

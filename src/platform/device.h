@@ -16,7 +16,7 @@ class Device {
   /// Off leaves the screen to the system's own sleep setting.
   virtual void keepScreenAwake(bool awake) = 0;
   virtual void quit() = 0;
-  /// One line for the developer.
+  /// One line for the developer, from any thread.
   virtual void log(std::string_view line) = 0;
 };
 

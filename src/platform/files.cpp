@@ -60,8 +60,8 @@ FileFault faultOfError(int error) {
 
 /// Makes the file and writes it, returning once the bytes are on the disk. Whatever is already in its place, a link
 /// included, makes it fail rather than be written through.
-void writeNewFile(const Path& file, std::string_view bytes) {
-  const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+void writeNewFile(const Anchor& at, const Path& file, std::string_view bytes) {
+  const int handle = ::openat(at.folder(), at.name(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   require(handle >= 0, file);
   bool written = true;
   for (std::size_t done = 0; written && done < bytes.size();) {
@@ -75,7 +75,7 @@ void writeNewFile(const Path& file, std::string_view bytes) {
   const int error = errno;
   close(handle);
   // What a full disk let through is no file of any use, and would stay behind once the game has quit.
-  if (!written) ::unlink(file.c_str());
+  if (!written) ::unlinkat(at.folder(), at.name(), 0);
   errno = error;
   require(written, file);
 }
@@ -158,7 +158,23 @@ bool madeFolder(const Path& folder) {
   return succeeds([&] { makeFolders(folder, flushOnDisk); });
 }
 
+namespace {
+
+class LockCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "kelvoran-lock"; }
+  std::string message(int /*code*/) const override { return "另一个游戏在使用重新创建的存档文件夹"; }
+};
+
+}  // namespace
+
+std::error_code takenByAnother() {
+  static const LockCategory category;
+  return {1, category};
+}
+
 FileFault faultOf(const std::system_error& failure) {
+  if (failure.code() == takenByAnother()) return FileFault::lockedByAnother;
   const std::error_condition condition = failure.code().default_error_condition();
   return condition.category() == std::generic_category() ? faultOfError(condition.value()) : FileFault::other;
 }
@@ -304,40 +320,69 @@ std::vector<Path> DiskFiles::list(const Path& folder) const {
   return files;
 }
 
+Anchor DiskFiles::anchor(const Path& path) const {
+  const Path data = dataFolder_.lexically_normal();
+  if (lock_ == nullptr || !holds(data.has_filename() ? data : data.parent_path(), path.lexically_normal())) {
+    return Anchor(path);
+  }
+  return lock_->anchor(path);
+}
+
 void DiskFiles::createFolder(const Path& folder) {
+  // A folder is made by its path once the lock is asked: no more than an empty folder can go astray.
+  static_cast<void>(anchor(folder));
   makeFolders(folder, [this](const Path& holder) { flushFolder(holder); });
 }
 
-void DiskFiles::create(const Path& file, std::string_view bytes) { writeNewFile(file, bytes); }
+void DiskFiles::create(const Path& file, std::string_view bytes) { writeNewFile(anchor(file), file, bytes); }
 
 void DiskFiles::link(const Path& from, const Path& to) {
-  if (::link(from.c_str(), to.c_str()) == 0) return;
+  int error = 0;
+  {
+    const Anchor source = anchor(from);
+    const Anchor target = anchor(to);
+    if (::linkat(source.folder(), source.name(), target.folder(), target.name(), 0) == 0) return;
+    error = errno;
+  }
   // Some disks keep one name to a file.
-  if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP) require(false, to);
+  if (error != EPERM && error != EXDEV && error != EMLINK && error != ENOTSUP) {
+    throw std::system_error(error, std::generic_category(), to.string());
+  }
   create(to, read(from));
 }
 
-void DiskFiles::move(const Path& from, const Path& to) { std::filesystem::rename(from, to); }
+void DiskFiles::move(const Path& from, const Path& to) {
+  const Anchor source = anchor(from);
+  const Anchor target = anchor(to);
+  require(::renameat(source.folder(), source.name(), target.folder(), target.name()) == 0, to);
+}
 
 void DiskFiles::rename(const Path& from, const Path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+  const Anchor source = anchor(from);
+  const Anchor target = anchor(to);
+  if (::renameat2(source.folder(), source.name(), target.folder(), target.name(), RENAME_NOREPLACE) == 0) return;
   require(errno == EINVAL || errno == ENOSYS, to);
   // A disk that cannot be told not to replace in a rename refuses a second name that is taken all the same.
-  if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) == 0) {
-    require(::unlink(from.c_str()) == 0, from);
+  if (::linkat(source.folder(), source.name(), target.folder(), target.name(), 0) == 0) {
+    require(::unlinkat(source.folder(), source.name(), 0) == 0, from);
     return;
   }
   require(errno != EEXIST, to);
   // A folder has no second name, and a rename replaces no folder that holds anything: a look just before is the most
   // that such a disk allows.
   if (entryAt(to) != Entry::none) throw std::system_error(EEXIST, std::generic_category(), to.string());
-  move(from, to);
+  require(::renameat(source.folder(), source.name(), target.folder(), target.name()) == 0, to);
 }
 
 void DiskFiles::flushFolder(const Path& folder) { flushOnDisk(folder); }
 
-void DiskFiles::remove(const Path& file) { std::filesystem::remove(file); }
+void DiskFiles::remove(const Path& file) {
+  const Anchor at = anchor(file);
+  if (::unlinkat(at.folder(), at.name(), 0) == 0 || errno == ENOENT) return;
+  // An empty folder goes as a file does.
+  require(errno == EISDIR && (::unlinkat(at.folder(), at.name(), AT_REMOVEDIR) == 0 || errno == ENOENT), file);
+}
 
-FolderHold DiskFiles::holdDataFolder() { return lock_ ? lock_->holdAgain() : FolderHold::held; }
+bool DiskFiles::dataFolderMadeAgain() { return lock_ != nullptr && lock_->takeMadeAgain(); }
 
 }  // namespace kelvoran

@@ -10,6 +10,7 @@
 
 namespace kelvoran {
 
+class Anchor;
 class FolderLock;
 using Path = std::filesystem::path;
 
@@ -36,14 +37,18 @@ enum class FileFault : std::uint8_t {
 
 /// Whether the data folder is still kept off a second copy of the game, asked before anything is written there: it is,
 /// or it was deleted while the game ran and is now made and locked anew, or another copy has taken the new one, or it
-/// could not be made and locked again.
-enum class FolderHold : std::uint8_t { held, takenAgain, byAnother, lost };
+/// could not be made and locked again, or a folder above it can no longer be entered, which hides whether it is still
+/// there; the lock then stands as it was.
+enum class FolderHold : std::uint8_t { held, takenAgain, byAnother, lost, unseen };
 
 /// What stands at a path, looked at without following a link.
 enum class Entry : std::uint8_t { none, file, link, folder, other };
 
 /// The kind of a failure that a `Files` operation threw.
 FileFault faultOf(const std::system_error& failure);
+
+/// What a change in the data folder fails with where another copy of the game has taken the folder made anew.
+std::error_code takenByAnother();
 
 /// The app's two folders and what can be done in them. A failure throws `std::system_error`, whose kind `faultOf`
 /// tells.
@@ -85,8 +90,9 @@ class Files {
   virtual void flushFolder(const Path& folder) = 0;
   /// A file that is not there is no failure.
   virtual void remove(const Path& file) = 0;
-  /// Asked before anything is written in the data folder; held where no lock keeps it.
-  virtual FolderHold holdDataFolder() { return FolderHold::held; }
+  /// Whether a change since the last ask found the data folder deleted, and made and locked it anew; whoever asks
+  /// first tells the player. Never where no lock keeps the folder.
+  virtual bool dataFolderMadeAgain() { return false; }
 };
 
 /// Where a file is written before it takes its place.
@@ -146,12 +152,19 @@ class DiskFiles : public Files {
   void rename(const Path& from, const Path& to) override;
   void flushFolder(const Path& folder) override;
   void remove(const Path& file) override;
-  FolderHold holdDataFolder() override;
+  bool dataFolderMadeAgain() override;
 
-  /// The lock that keeps a second copy off the data folder, asked before anything is written there.
+  /// The lock that keeps a second copy off the data folder. Every file and folder that is made, moved, linked or
+  /// removed in the data folder asks it first, and a file's change is then made beneath the handle of the locked folder
+  /// that holds it, so that it lands in the folder that the lock was asked of, or fails, however its path changes
+  /// meanwhile.
   void keepLocked(FolderLock& lock) { lock_ = &lock; }
 
  private:
+  /// Where a change to the path is made: beneath the locked folder's handle in the data folder, so that asking the
+  /// lock and the change are one act; by the path elsewhere.
+  Anchor anchor(const Path& path) const;
+
   Path dataFolder_;
   Path sharedFolder_;
   FolderLock* lock_ = nullptr;

@@ -17,6 +17,21 @@ namespace kelvoran {
 namespace {
 
 constexpr std::string_view lockName = "kelvoran.lock";
+constexpr std::string_view aFolder = "存档文件夹";
+constexpr std::string_view theLockFile = "锁文件";
+
+/// The path, as a folder's: with no trailing slash.
+Path asFolder(const Path& path) {
+  Path normal = path.lexically_normal();
+  return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
+}
+
+/// The folder holds the path somewhere beneath it.
+bool beneath(const Path& folder, const Path& path) {
+  const Path normal = path.lexically_normal();
+  const auto [left, right] = std::mismatch(folder.begin(), folder.end(), normal.begin(), normal.end());
+  return left == folder.end() && right != normal.end() && !right->empty();
+}
 
 std::string why(int error) {
   switch (error) {
@@ -42,28 +57,74 @@ FolderLock::FolderLock(Path dataFolder, Locking locking)
   take();
 }
 
+Anchor::~Anchor() {
+  if (folder_ >= 0) close(folder_);
+}
+
+int Anchor::folder() const { return folder_ >= 0 ? folder_ : AT_FDCWD; }
+
 FolderHold FolderLock::holdAgain() {
   const std::scoped_lock one(holding_);
-  if (outcome_ == Outcome::held && standsOnItsFolders()) return FolderHold::held;
+  return hold();
+}
+
+FolderHold FolderLock::hold() {
+  if (outcome_ == Outcome::held) {
+    const int looked = lookAtFolders();
+    if (looked == 0) return FolderHold::held;
+    // A folder above that can no longer be entered hides whether these are still there, but it keeps another copy
+    // out as well: the lock is not let go, or that copy could take the folders once it can be entered again.
+    unseen_ = looked;
+    if (looked != ENOENT) return FolderHold::unseen;
+  }
   release();
   outcome_ = Outcome::impossible;
   refusal_.clear();
   take();
   switch (outcome_) {
-    case Outcome::held: return FolderHold::takenAgain;
+    case Outcome::held: madeAgain_ = true; return FolderHold::takenAgain;
     case Outcome::heldByAnother: return FolderHold::byAnother;
     case Outcome::impossible: break;
   }
   return FolderHold::lost;
 }
 
-bool FolderLock::standsOnItsFolders() const {
-  return std::ranges::all_of(folders_, [](const std::pair<int, Path>& folder) {
+Anchor FolderLock::anchor(const Path& path) {
+  const std::scoped_lock one(holding_);
+  switch (hold()) {
+    case FolderHold::held:
+    case FolderHold::takenAgain: break;
+    case FolderHold::byAnother: throw std::system_error(takenByAnother(), path.string());
+    case FolderHold::lost: throw std::system_error(ENOENT, std::generic_category(), path.string());
+    case FolderHold::unseen: throw std::system_error(unseen_, std::generic_category(), path.string());
+  }
+  // The deepest locked folder that holds the path: the save's own for a file in it.
+  const std::pair<int, Path>* holder = nullptr;
+  for (const std::pair<int, Path>& folder : folders_) {
+    const Path named = asFolder(folder.second);
+    if (beneath(named, path) && (holder == nullptr || named.native().size() > asFolder(holder->second).native().size()))
+      holder = &folder;
+  }
+  if (holder == nullptr) return Anchor(path);
+  const int handle = fcntl(holder->first, F_DUPFD_CLOEXEC, 0);
+  if (handle < 0) throw std::system_error(errno, std::generic_category(), path.string());
+  return {handle, path.lexically_normal().lexically_relative(asFolder(holder->second))};
+}
+
+bool FolderLock::takeMadeAgain() {
+  const std::scoped_lock one(holding_);
+  return std::exchange(madeAgain_, false);
+}
+
+int FolderLock::lookAtFolders() const {
+  for (const auto& [handle, path] : folders_) {
     struct stat locked{};
     struct stat named{};
-    return fstat(folder.first, &locked) == 0 && ::stat(folder.second.c_str(), &named) == 0 &&
-           locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;
-  });
+    if (fstat(handle, &locked) != 0) return ENOENT;
+    if (::stat(path.c_str(), &named) != 0) return errno == ENOENT || errno == ENOTDIR ? ENOENT : errno;
+    if (locked.st_dev != named.st_dev || locked.st_ino != named.st_ino) return ENOENT;
+  }
+  return 0;
 }
 
 void FolderLock::take() {
@@ -106,7 +167,7 @@ std::string FolderLock::lockFolder(const Path& folder) {
   const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (handle < 0) return cat("无法在存档文件夹里加锁（", why(errno), "）：\n", folder.string());
   folders_.emplace_back(handle, folder);
-  return lock(handle, folder);
+  return lock(handle, folder, aFolder);
 }
 
 std::string FolderLock::lockFile(const Path& file) {
@@ -130,21 +191,23 @@ std::string FolderLock::lockFile(const Path& file) {
     close(handle);
     return refused(noFile);
   }
-  std::string failure = lock(handle, file);
+  std::string failure = lock(handle, file, theLockFile);
   if (outcome_ == Outcome::heldByAnother || failure.empty()) return failure;
   // Where the disk locks no file, the folders' lock decides.
   return {};
 }
 
-std::string FolderLock::lock(int handle, const Path& path) {
+std::string FolderLock::lock(int handle, const Path& path, std::string_view kind) {
   handles_.push_back(handle);
   if (locking_(handle) == 0) return {};
   const int error = errno;
+  // An earlier version locks the lock file alone, so that is what another copy may hold.
   if (error == EWOULDBLOCK) {
     outcome_ = Outcome::heldByAnother;
-    refusal_ = cat("游戏已经在运行了。同时打开两个会互相覆盖存档，请回到已经打开的窗口。\n存档文件夹：", path.string());
+    refusal_ = cat("游戏已经在运行了。同时打开两个会互相覆盖存档，请回到已经打开的窗口。\n", kind, "：", path.string());
   }
-  return cat("无法在存档文件夹里加锁（", why(error), "）：\n", path.string());
+  return kind == aFolder ? cat("无法在存档文件夹里加锁（", why(error), "）：\n", path.string())
+                         : cat("无法给锁文件加锁（", why(error), "）：\n", path.string());
 }
 
 }  // namespace kelvoran

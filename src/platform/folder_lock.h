@@ -11,6 +11,27 @@
 
 namespace kelvoran {
 
+/// Where a change to a path is made: a handle of its own on a folder, and the path's name beneath it; or, with no
+/// handle, the path itself.
+class Anchor {
+ public:
+  /// A path changed by its name alone.
+  explicit Anchor(Path path) : name_(std::move(path)) {}
+  /// Takes the handle over.
+  Anchor(int folder, Path name) : folder_(folder), name_(std::move(name)) {}
+  ~Anchor();
+  Anchor(const Anchor&) = delete;
+  Anchor& operator=(const Anchor&) = delete;
+
+  /// The handle that the `…at` calls take, `AT_FDCWD` where there is none.
+  int folder() const;
+  const char* name() const { return name_.c_str(); }
+
+ private:
+  int folder_ = -1;
+  Path name_;
+};
+
 /// Keeps a second copy of the game, or the driver, off a data folder for as long as it lives. The system lets go of
 /// it when the app ends, however it ends.
 ///
@@ -38,18 +59,28 @@ class FolderLock {
   /// longer those at their paths, as once they were deleted while the game ran, they are made and locked anew; another
   /// copy may have taken them meanwhile.
   FolderHold holdAgain();
+  /// Asks the lock as `holdAgain` does, then gives the locked folder that holds `path` and its name there, or the path
+  /// alone where no locked folder holds it. Throws `std::system_error` where nothing may be changed: `takenByAnother()`
+  /// where another copy has taken the folders made anew, `ENOENT` where they could not be made and locked again, and
+  /// the look's own error where they cannot be looked at.
+  Anchor anchor(const Path& path);
+  /// Whether the folders were made and locked anew since the last ask.
+  bool takeMadeAgain();
 
  private:
+  /// `holdAgain`, with `holding_` taken.
+  FolderHold hold();
   /// Makes the folders where they are not there, and locks them.
   void take();
-  /// Each locked folder is still the one at its path.
-  bool standsOnItsFolders() const;
+  /// 0 where each locked folder is still the one at its path; ENOENT where one is not, as once it was deleted; the
+  /// error of a look that failed otherwise, as where a folder above can no longer be entered.
+  int lookAtFolders() const;
   /// Empty where the folder is locked; otherwise why it is not.
   std::string lockFolder(const Path& folder);
   /// Empty where the lock file is locked, or cannot be there; otherwise why it is not.
   std::string lockFile(const Path& file);
-  /// Empty where it is locked; otherwise why it is not.
-  std::string lock(int handle, const Path& path);
+  /// Empty where it is locked; otherwise why it is not. `kind` names what is locked, a folder or the lock file.
+  std::string lock(int handle, const Path& path, std::string_view kind);
   void release();
 
   Path dataFolder_;
@@ -61,6 +92,10 @@ class FolderLock {
   std::vector<std::pair<int, Path>> folders_;
   Outcome outcome_ = Outcome::impossible;
   std::string refusal_;
+  /// Made and locked anew since `takeMadeAgain` last asked.
+  bool madeAgain_ = false;
+  /// Why the folders could not be looked at, where they could not.
+  int unseen_ = 0;
 };
 
 }  // namespace kelvoran

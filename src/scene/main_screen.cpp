@@ -70,7 +70,7 @@ Control& resourcePanel(Stage& ui) {
       .wideHeight(0)
       .column(Column::first)
       .add({ui.image("meadow").look(Look::backdrop), ui.meadow.leftover(leastMeadow),
-            ui.panel({ui.counters}).spacing(0), ui.notices.leftover().claimsRoom(),
+            ui.panel({ui.counters}).spacing(0), ui.notices.leftover().claimsRoom(), ui.speech.leftover(leastMeadow),
             ui.popUps.leftover().claimsRoom().inFront()});
 }
 
@@ -200,7 +200,13 @@ Control& startPanel(Stage& ui) {
                             main.buttonContinue.setText("继续游戏").look(Look::primary).size(400, 88).onAction([&main] {
                               main.ContinueGame();
                             }),
-                            main.SaveMSG.align(Align::centre).width(640),
+                            // On a ground of its own: wherever it lies, the moon, the door or the castle behind it
+                            // would leave light letters unread. Its place stays while there is nothing to tell, so
+                            // that the buttons stand where they always have.
+                            ui.panel({ui.panel({main.SaveMSG.align(Align::centre)})
+                                          .look(Look::sheet)
+                                          .width(640)
+                                          .shownWith(main.SaveMSG)}),
                             main.buttonRetry.setText("重试").look(Look::primary).size(400, 88).onAction([&main] {
                               main.RetryLoad();
                             }),

@@ -103,6 +103,8 @@ class Stage : public Links {
   Stack meadow;   ///< what walks and speaks, below the resource rows
   List counters;  ///< the resource rows
   Stack notices;  ///< below the resource rows
+  /// What the creatures say: below the resource rows too, in front of the creatures and the notices and clear of them.
+  Stack speech;
   Stack dialogs;
   /// The boxes that float, each modal: in front of the docked help, which dims behind them as all else does.
   Stack boxes;

@@ -1,11 +1,14 @@
 // The game itself, as the player runs it, on a display of its own, ended from outside.
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -14,19 +17,24 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "core/save/save.h"
+#include "core/save/save_folder.h"
 #include "drive/player.h"
 #include "platform/folder_lock.h"
 #include "platform/text.h"
+#include "settings.h"
+#include "support/x_display.h"
 
 namespace kelvoran {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Long enough for a loaded machine and a sanitized build; every wait ends as soon as what it waits for has come.
 constexpr auto patience = 60s;
@@ -74,78 +82,74 @@ Path programNamed(std::string_view name) {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
-/// An X display of its own, on the first number that is free, and answering: on a loaded machine a server that has told
-/// its number has now and then not taken a client, so one that does not answer is replaced by another.
-class Display {
- public:
-  Display() {
-    for (int attempt = 0; attempt < 5 && name_.empty(); ++attempt) {
-      start();
-      if (name_.empty() || answers()) continue;
-      stop();
-      name_.clear();
-    }
-  }
-  ~Display() { stop(); }
-  Display(const Display&) = delete;
-  Display& operator=(const Display&) = delete;
-
-  /// Empty where no server could start.
-  const std::string& name() const { return name_; }
-
- private:
-  void start() {
-    std::array<int, 2> told{};
-    if (pipe(told.data()) != 0) return;
-    server_ = fork();
-    if (server_ == 0) {
-      close(told[0]);
-      std::freopen("/dev/null", "w", stderr);
-      const std::string fd = std::to_string(told[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr);
-      _exit(127);
-    }
-    close(told[1]);
-    std::array<char, 16> number{};
-    const ssize_t count = read(told[0], number.data(), number.size() - 1);
-    close(told[0]);
-    if (count > 1) name_ = ":" + std::string(number.data(), count - 1);
-  }
-  bool answers() const {
-    return std::system(cat("DISPLAY=", name_, " xdotool getdisplaygeometry >/dev/null 2>&1").c_str()) == 0;
-  }
-  void stop() {
-    if (server_ <= 0) return;
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
-    server_ = -1;
-  }
-
-  pid_t server_ = -1;
-  std::string name_;
+/// How the game is launched, where not as from a desktop.
+struct Launch {
+  /// A limit on the size of each file that it writes.
+  std::optional<rlim_t> fileSize;
+  /// Signals that it is started with ignored, as nohup and a script's background jobs do.
+  std::vector<int> ignored;
+  /// Its log is a pipe whose reader has gone, as `kelvoran | head` leaves it.
+  bool logUnread = false;
+  /// The home folder that it is given, without --data and with the XDG folders of data unset.
+  std::optional<Path> home;
 };
 
 /// The game on a data folder, as launched from a desktop.
 class Launched {
  public:
-  Launched(const Path& data, const Display& display, std::optional<rlim_t> fileSize = std::nullopt)
+  Launched(const Path& data, const XDisplay& display, const Launch& launch = {})
       : log_(data.parent_path() / "log"), display_(display.name()) {
     const Path game = programNamed("kelvoran");
     // Under the sanitizers, what the system's message bus library keeps until the process ends is none of the game's.
     const Path leaks = data.parent_path() / "system-leaks";
     std::ofstream(leaks) << "leak:libdbus-1.so\n";
+    // What the game says goes through a pipe into its log, so that a limit on the size of the files that the game
+    // writes leaves the log whole.
+    std::array<int, 2> said{};
+    if (pipe2(said.data(), O_CLOEXEC) != 0) return;
+    const pid_t test = getpid();
+    logger_ = launch.logUnread ? -1 : fork();
+    if (launch.logUnread) close(std::exchange(said[0], -1));
+    if (logger_ == 0) {
+      const int log = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (log < 0 || dup2(said[0], 0) < 0 || dup2(log, 1) < 0) _exit(127);
+      close_range(3, ~0U, 0);
+      execlp("cat", "cat", nullptr);
+      _exit(127);
+    }
     game_ = fork();
-    if (game_ != 0) return;
+    if (game_ != 0) {
+      for (const int end : said) {
+        if (end >= 0) close(end);
+      }
+      return;
+    }
+    // A test killed by ctest's time-out takes the game with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != test) _exit(1);
     setenv("DISPLAY", display_.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     // What Qt keeps between runs goes with the test's folder, not into the home folder.
     setenv("XDG_RUNTIME_DIR", data.parent_path().c_str(), 1);
     setenv("XDG_CACHE_HOME", data.parent_path().c_str(), 1);
     setenv("LSAN_OPTIONS", cat("suppressions=", leaks.string()).c_str(), 1);
-    std::freopen(log_.c_str(), "w", stderr);
-    if (fileSize) {
-      const rlimit limit{.rlim_cur = *fileSize, .rlim_max = *fileSize};
+    // The system's words in the log are in the language that the tests read.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    // None of ctest's descriptors goes with the game, which might outlive the test.
+    const int null = open("/dev/null", O_RDONLY);
+    if (null < 0 || dup2(null, 0) < 0 || dup2(said[1], 1) < 0 || dup2(said[1], 2) < 0) _exit(127);
+    close_range(3, ~0U, 0);
+    if (launch.fileSize) {
+      const rlimit limit{.rlim_cur = *launch.fileSize, .rlim_max = *launch.fileSize};
       setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    // What the test's own process was given to do on these does not pass to the game.
+    for (const int signal : {SIGPIPE, SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+    for (const int signal : launch.ignored) std::signal(signal, SIG_IGN);
+    if (launch.home) {
+      setenv("HOME", launch.home->c_str(), 1);
+      unsetenv("XDG_DATA_HOME");
+      execl(game.c_str(), game.c_str(), nullptr);
     }
     execl(game.c_str(), game.c_str(), "--data", data.c_str(), nullptr);
     _exit(127);
@@ -153,15 +157,21 @@ class Launched {
   ~Launched() {
     if (running()) kill(game_, SIGKILL);
     if (!status_) waitpid(game_, nullptr, 0);
+    if (logger_ > 0) waitpid(logger_, nullptr, 0);
   }
   Launched(const Launched&) = delete;
   Launched& operator=(const Launched&) = delete;
 
   pid_t pid() const { return game_; }
+  /// All that the game has said so far, and once it has ended all that it said.
   std::string log() const { return contentsOf(log_); }
   bool running() {
     int status = 0;
-    if (!status_ && waitpid(game_, &status, WNOHANG) == game_) status_ = status;
+    if (!status_ && waitpid(game_, &status, WNOHANG) == game_) {
+      // Its last words are in the log once the logger has them all.
+      if (logger_ > 0) waitpid(std::exchange(logger_, -1), nullptr, 0);
+      status_ = status;
+    }
     return !status_;
   }
   /// How it ended, once it has.
@@ -174,18 +184,22 @@ class Launched {
   std::string window() const {
     return output(cat("DISPLAY=", display_, " timeout 60 xdotool search --sync --onlyvisible --pid ", game_));
   }
+  /// Presses a key in its window, once the window shows.
+  bool presses(std::string_view key) const {
+    const std::string shown = window();
+    return !shown.empty() &&
+           std::system(cat("DISPLAY=", display_, " xdotool windowfocus --sync ", shown, " key ", key).c_str()) == 0;
+  }
   /// Continues the game from the start panel, whose first button has the focus.
   bool continues() const {
-    const std::string shown = window();
-    if (shown.empty()) return false;
-    std::system(cat("DISPLAY=", display_, " xdotool windowfocus --sync ", shown, " key Return").c_str());
-    return waitFor([this] { return log().find("存档校验成功") != std::string::npos; });
+    return presses("Return") && waitFor([this] { return log().find("存档校验成功") != std::string::npos; });
   }
 
  private:
   Path log_;
   std::string display_;
   pid_t game_ = -1;
+  pid_t logger_ = -1;
   std::optional<int> status_;
 };
 
@@ -201,16 +215,17 @@ class Ending : public testing::Test {
     player.links().useSave.SaveGameNew();
   }
   void SetUp() override {
-    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    ASSERT_FALSE(display.name().empty()) << display.failure();
     saved = fileAt(file("SaveDataV2.sav"));
     ASSERT_NE(saved, 0);
   }
 
   Path file(std::string_view name) const { return data / "Save" / name; }
-  /// The save that stands once the game has begun. Where the start panel stood for five seconds, as it may on a loaded
-  /// machine, the game saves at once as it begins, on its first frames.
+  /// The game's first save in play, once it has landed: the next comes five seconds later, so that a signal sent now
+  /// meets no other save on its way.
   ino_t saveInPlay() const {
-    std::this_thread::sleep_for(1s);
+    const ino_t before = fileAt(file("SaveDataV2.sav"));
+    waitFor([&] { return fileAt(file("SaveDataV2.sav")) != before; });
     return fileAt(file("SaveDataV2.sav"));
   }
 
@@ -228,7 +243,7 @@ class Ending : public testing::Test {
 
   const TemporaryFolder folder;
   const Path data = folder.path() / "data";
-  const Display display;
+  const XDisplay display{folder.path() / "xvfb.log"};
   /// The save that stood as the game was launched, or once it had begun.
   ino_t saved = 0;
 };
@@ -274,8 +289,9 @@ TEST_F(Ending, ADataFolderDeletedWhileTheGameRunsIsLockedAgainBeforeAnythingIsWr
   kill(game.pid(), SIGTERM);
   EXPECT_TRUE(waitFor([&] { return count(game.log(), "存档失败") >= 2 || !game.running(); }));
   EXPECT_TRUE(game.running());
-  // The window's place is kept beside the save, and takes a moment as well.
-  std::this_thread::sleep_for(1s);
+  // The window's place, kept beside the save as the game is asked to end, is refused there as well.
+  const std::string refused = cat("窗口的位置没有记下（", reasonOf(FileFault::lockedByAnother, false), "）");
+  EXPECT_TRUE(waitFor([&] { return game.log().find(refused) != std::string::npos; })) << game.log();
   EXPECT_FALSE(std::filesystem::exists(data / "window.ini"));
   EXPECT_EQ(pclose(second), 0);
 
@@ -296,14 +312,83 @@ TEST_F(Ending, ADataFolderDeletedWhileTheGameRunsIsLockedAgainBeforeAnythingIsWr
 TEST_F(Ending, AFileSizeLimitFailsTheSaveAndLeavesNothingHalfWritten) {
   // Below the size of a save, which is about 18 KB.
   constexpr rlim_t limit = 10'000;
-  Launched game(data, display, limit);
+  Launched game(data, display, {.fileSize = limit});
   ASSERT_TRUE(game.continues()) << game.log();
   // The first automatic save comes five seconds in.
   EXPECT_TRUE(waitFor([&] { return game.log().find("存档失败") != std::string::npos || !game.running(); }));
   EXPECT_TRUE(game.running()) << game.log();
-  EXPECT_THAT(game.log(), HasSubstr("存档失败"));
+  // The log has the system's own reason, in the words that this test knows.
+  EXPECT_THAT(game.log(), HasSubstr(std::generic_category().message(EFBIG)));
   EXPECT_FALSE(std::filesystem::exists(file("SaveDataV2.sav.tmp")));
   EXPECT_EQ(fileAt(file("SaveDataV2.sav")), saved);
+}
+
+TEST_F(Ending, ASignalIgnoredAtLaunchStaysIgnored) {
+  Launched game(data, display, {.ignored = {SIGHUP, SIGINT}});
+  ASSERT_TRUE(game.continues()) << game.log();
+  saved = saveInPlay();
+  kill(game.pid(), SIGHUP);
+  kill(game.pid(), SIGINT);
+  kill(game.pid(), SIGTERM);
+  expectEndedAsByTheCloseButton(game);
+  EXPECT_THAT(game.log(), HasSubstr("收到信号 SIGTERM"));
+  EXPECT_THAT(game.log(), Not(HasSubstr("SIGHUP")));
+  EXPECT_THAT(game.log(), Not(HasSubstr("SIGINT")));
+}
+
+TEST_F(Ending, ALogThatNoOneReadsEndsNoGame) {
+  Launched game(data, display, {.logUnread = true});
+  ASSERT_TRUE(game.presses("Return"));
+  // The game logs as it loads, and saves once it plays.
+  saved = saveInPlay();
+  ASSERT_TRUE(game.running());
+  kill(game.pid(), SIGTERM);
+  expectEndedAsByTheCloseButton(game);
+}
+
+TEST_F(Ending, ADisplayThatGoesAwaySavesWhatWasPlayed) {
+  const XDisplay own(folder.path() / "own-xvfb.log");
+  ASSERT_FALSE(own.name().empty()) << own.failure();
+  const std::vector<std::pair<std::string_view, std::function<void(Launched&)>>> endings{
+      {"the window killed, as xkill does",
+       [&](Launched& game) {
+         std::system(cat("DISPLAY=", display.name(), " xdotool windowkill ", game.window()).c_str());
+       }},
+      {"the display server gone", [&](Launched& /*game*/) { own.crash(); }},
+  };
+  for (const auto& [how, end] : endings) {
+    SCOPED_TRACE(how);
+    Launched game(data, how == endings.front().first ? display : own);
+    ASSERT_TRUE(game.continues()) << game.log();
+    saved = saveInPlay();
+    end(game);
+    ASSERT_TRUE(game.ended()) << "still running";
+    EXPECT_NE(fileAt(file("SaveDataV2.sav")), saved) << "not saved\n" << game.log();
+    EXPECT_EQ(fileAt(file("SaveDataV2.bak")), saved) << "saved more than once";
+    EXPECT_THAT(game.log(), HasSubstr("显示器的连接断了，游戏在退出之前存了档"));
+  }
+}
+
+TEST_F(Ending, AHomeThatIsNotThereIsNotMade) {
+  const Path home = folder.path() / "no-home";
+  Launched game(data, display, {.home = home});
+  // The refusal's window closes on Escape.
+  ASSERT_TRUE(game.presses("Escape")) << game.log();
+  const std::optional<int> status = game.ended();
+  ASSERT_TRUE(status) << "still running";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status;
+  EXPECT_THAT(game.log(), HasSubstr(cat("主文件夹 ", home.string(), " 不存在")));
+  EXPECT_THAT(game.log(), HasSubstr("--data"));
+  EXPECT_FALSE(std::filesystem::exists(home));
+}
+
+TEST(Launching, HelpAndVersionAnswerWithoutADisplay) {
+  const std::string game =
+      cat("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '", programNamed("kelvoran").string(), "'");
+  EXPECT_EQ(output(cat(game, " --version 2>&1; echo $?")), cat("kelvoran ", settings::version, "\n0"));
+  const std::string help = output(cat(game, " --help 2>&1; echo $?"));
+  EXPECT_THAT(help, HasSubstr("--data <folder>"));
+  EXPECT_THAT(help, testing::EndsWith("\n0"));
 }
 
 }  // namespace

@@ -102,7 +102,11 @@ TEST_F(WebServer, ACancelledRequestIsNeverAnswered) {
   HttpWeb web(host, 50ms);
   ask(web);
   web.cancelAll();
-  QTest::qWait(100);
+  // One asked after it is answered after it would have been, by the server or by the time-out.
+  bool later = false;
+  web.get("/news?type=txt", [&later](const Web::Answer& /*answer*/) { later = true; });
+  ASSERT_TRUE(QTest::qWaitFor([&later] { return later; }));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(answers.empty());
 }
 

@@ -395,6 +395,36 @@ class KeyboardTest : public QObject {
     QVERIFY(ringAt(dropdown, -4));
   }
 
+  /// In a tall window the help stands over the upper half, in front of the resources and the notice below them: the
+  /// ring of the resources marks only what shows of them, and leaves the help and the notice as they were.
+  void theRingMarksOnlyWhatIsInSight() {
+    Keys keys("720x1280");
+    const QTemporaryDir folder;
+    const std::string without = folder.filePath("without.png").toStdString();
+    const std::string with = folder.filePath("with.png").toStdString();
+    keys.say("sample late");
+    keys.say("tap 饲养史莱姆help");
+    keys.say("shot " + without);
+    QVERIFY(keys.tabTo("ClickDate"));
+    keys.say("shot " + with);
+    const QImage before(QString::fromStdString(without));
+    const QImage after(QString::fromStdString(with));
+    const nlohmann::json resources = keys.where("ClickDate");
+    const QPoint beside(resources["x"].get<int>() + 1, resources["y"].get<int>() + 20);
+    QVERIFY(!isRing(before.pixelColor(beside)) && isRing(after.pixelColor(beside)));
+    for (const char* inFront : {"helpPanel", "NegativeRemind"}) {
+      const nlohmann::json box = keys.where(inFront);
+      QVERIFY2(box.contains("x"), inFront);
+      int changed = 0;
+      for (int y = box["y"].get<int>(); y < box["y"].get<int>() + box["h"].get<int>(); ++y) {
+        for (int x = box["x"].get<int>(); x < box["x"].get<int>() + box["w"].get<int>(); ++x) {
+          if (before.pixel(x, y) != after.pixel(x, y)) ++changed;
+        }
+      }
+      QVERIFY2(changed == 0, cat(changed, " pixels of ", inFront, " under the ring").c_str());
+    }
+  }
+
   void anEarlyGameIsPlayedByKeysAlone_data() {
     QTest::addColumn<QByteArray>("size");
     QTest::newRow("wide") << QByteArray("1280x720");

@@ -1,7 +1,11 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "desktop/arrangement.h"
@@ -16,8 +20,12 @@
 #include "core/save/save.h"
 #include "drive/player.h"
 #include "drive/records.h"
+#include "governance/miracle.h"
 #include "help/help.h"
+#include "interface/ad_buff.h"
+#include "interface/anime.h"
 #include "interface/lessons.h"
+#include "interface/say_ani.h"
 #endif
 
 // How the window finishes what a player sees often, at each shape that the game is checked at: the tabs, the labels,
@@ -27,6 +35,14 @@ namespace {
 
 const std::vector<QSize> shapes{{720, 1'280}, {768, 1'024},   {1'000, 1'000}, {1'024, 768},
                                 {1'280, 720}, {1'920, 1'080}, {2'560, 1'080}};
+
+/// Those, and the three more that the picture, the bubbles and the lists were seen at: the largest, a tall tablet's
+/// and a short laptop's.
+const std::vector<QSize> moreShapes = [] {
+  std::vector<QSize> all = shapes;
+  all.insert(all.end(), {{3'840, 2'160}, {900, 1'400}, {1'100, 700}});
+  return all;
+}();
 
 const std::vector<const char*> tabs{"MainSelect",     "ScienceSelect",  "TacticsSelect",      "PoliticsSelect",
                                     "EngineerSelect", "ReligionSelect", "ElectricSelect",     "MiracleSelect",
@@ -140,6 +156,47 @@ std::pair<int, int> dimmedWithin(const QImage& before, const QImage& after, cons
   return {seen, pixels};
 }
 
+/// How bright a pixel looks, from 0 (black) to 1 (white).
+double luminance(QRgb pixel) {
+  const auto linear = [](int channel) {
+    const double share = channel / 255.0;
+    return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+
+/// The pixels of a box of light text where the ground within `reach` pixels, its darkest there, stands at less than
+/// 4.5:1 against white: the letters need a ground that holds them wherever a picture lies behind them.
+int pixelsOnAPoorGround(const QImage& picture, const QRect& box, int reach) {
+  // The darkest of each row's stretch first, then of those down each column.
+  const QRect around = (box + QMargins(reach, reach, reach, reach)) & picture.rect();
+  const auto width = static_cast<std::size_t>(around.width());
+  std::vector<double> across(width * static_cast<std::size_t>(around.height()));
+  const auto at = [&](int x, int y) -> double& {
+    return across[static_cast<std::size_t>(y - around.top()) * width + static_cast<std::size_t>(x - around.left())];
+  };
+  for (int y = around.top(); y <= around.bottom(); ++y) {
+    for (int x = around.left(); x <= around.right(); ++x) {
+      double darkest = 1;
+      for (int near = std::max(around.left(), x - reach); near <= std::min(around.right(), x + reach); ++near) {
+        darkest = std::min(darkest, luminance(picture.pixel(near, y)));
+      }
+      at(x, y) = darkest;
+    }
+  }
+  int poor = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      double darkest = 1;
+      for (int near = std::max(around.top(), y - reach); near <= std::min(around.bottom(), y + reach); ++near) {
+        darkest = std::min(darkest, at(x, near));
+      }
+      if ((1 + 0.05) / (darkest + 0.05) < 4.5) ++poor;
+    }
+  }
+  return poor;
+}
+
 void verifyNone(const std::set<std::string>& faults) {
   for (const std::string& fault : faults) qInfo().noquote() << QString::fromStdString(fault);
   QVERIFY2(faults.empty(), cat(faults.size(), " faults, listed above").c_str());
@@ -190,6 +247,7 @@ class ShapesTest : public QObject {
     Control& dot = main.production.DB7;
     const auto heights = [&] {
       std::vector<qreal> found;
+      found.reserve(tabs.size());
       for (const char* tab : tabs) found.push_back(round.window.boxOf(round.player.find(tab)).height());
       return found;
     };
@@ -385,6 +443,144 @@ class ShapesTest : public QObject {
         }
       }
     }
+  }
+
+  /// What the start panel tells, over a save that cannot be read or beside one that can, is light text on a ground of
+  /// its own: wherever it stands on the picture (the moon, the glowing door, the castle's windows), the ground within
+  /// a few pixels of every letter holds 4.5:1 against white.
+  void theStartPanelsNoticesStandOnAGroundThatHoldsThem_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("save");
+    for (const QSize size : moreShapes) {
+      for (const char* save : {"a folder in its place", "a file in the folder's place", "one saved before"}) {
+        QTest::addRow("%dx%d, %s", size.width(), size.height(), save) << size << QString::fromLatin1(save);
+      }
+    }
+  }
+  void theStartPanelsNoticesStandOnAGroundThatHoldsThem() {
+    QFETCH(QSize, size);
+    QFETCH(QString, save);
+    const QTemporaryDir data;
+    const Path folder = data.path().toStdString();
+    if (save.startsWith(u"a folder")) std::filesystem::create_directories(folder / "Save" / "SaveDataV2.sav");
+    if (save.startsWith(u"a file")) std::ofstream(folder / "Save").put('x');
+    Player player({.dataFolder = folder});
+    if (save.startsWith(u"one saved")) {
+      player.record() = earlyRecord();
+      player.tap("buttonNewGame");
+      player.wait(6);
+      player.relaunch(0);
+    }
+    Window window;
+    window.resize(size);
+    window.setRoot(player.game().root());
+    const Control& notice = player.find("SaveMSG");
+    QVERIFY(!notice.text().empty());
+    const QRect box = window.boxOf(notice).toAlignedRect();
+    QVERIFY(!box.isEmpty());
+    const QImage picture = window.picture().convertToFormat(QImage::Format_RGB32);
+    const int poor = pixelsOnAPoorGround(picture, box, 6);
+    QVERIFY2(poor == 0, cat(size.width(), "x", size.height(), ": ", poor, " of ", box.width() * box.height(),
+                            " pixels of the notice on a ground under 4.5:1")
+                            .c_str());
+  }
+
+  /// A bubble is read: at each of the places that the bubbles take by turns, with the hero out and the warning of a
+  /// negative yield shown, it stands whole in front of every creature and notice and clear of all that the notices
+  /// show. Where nothing leaves it such a place (the materials open over a small meadow, or the hero beside a narrow
+  /// one), it waits unseen.
+  void aBubbleStandsInFrontOfTheCreaturesAndClearOfTheNotices_data() {
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : moreShapes) QTest::addRow("%dx%d", size.width(), size.height()) << size;
+  }
+  void aBubbleStandsInFrontOfTheCreaturesAndClearOfTheNotices() {
+    QFETCH(QSize, size);
+    Round round(size, true, false);
+    Player& player = round.player;
+    const Links& links = player.links();
+    Control& bubble = links.useSayAni.bubble;
+    const Control& hero = links.useADbuff.HeroIcon;
+    const Control& notices = *hero.parent();
+    player.record().Set2 = true;
+    const bool seenCovered = size == QSize(3'840, 2'160) || size == QSize(900, 1'400) || size == QSize(768, 1'024);
+    std::set<std::string> faults;
+    for (const bool materials : {false, true}) {
+      player.tap(materials ? "MiracleSelect" : "MainSelect");
+      for (int turn = 0; turn < 3; ++turn) {
+        for (int waited = 0; waited < 40 && bubble.visible(); ++waited) player.wait(0.5);
+        for (int waited = 0; waited < 40 && !bubble.visible(); ++waited) player.wait(0.5);
+        QVERIFY(bubble.visible());
+        links.useADbuff.HeroIcon.show();
+        // The longest of what they say, over two lines.
+        bubble.setText("未成年人类一周只允许和魔族开战3小时");
+        round.window.picture();
+        const std::string where = cat(round.where(), materials ? " with the materials" : "", ", turn ", turn, ": ");
+        QVERIFY2(round.scene().placementOf(hero) && round.scene().placementOf(links.useMain.production.NegativeRemind),
+                 where.c_str());
+        const Canvas::Placement* said = round.scene().placementOf(bubble);
+        if (!said) {
+          // Where a bubble was seen covered, there is room for it once the materials are closed.
+          if (!materials && seenCovered) faults.insert(cat(where, "no bubble"));
+          continue;
+        }
+        if (said->visible != said->box) faults.insert(cat(where, "the bubble is cut off"));
+        for (const Canvas::Placement& placed : round.scene().placements()) {
+          const Control& control = placed.view->control();
+          const bool walks = std::ranges::any_of(links.useAnime.walkers,
+                                                 [&](const Walker& walker) { return &walker.sprite == &control; });
+          const bool notes = control.isWithin(notices);
+          if ((walks || notes) && &placed > said) faults.insert(cat(where, nameOf(control), " in front of the bubble"));
+          if (notes && hasFace(control) && placed.visible.intersects(said->visible)) {
+            faults.insert(cat(where, nameOf(control), " over the bubble"));
+          }
+        }
+      }
+    }
+    verifyNone(faults);
+  }
+
+  /// In the shapes that dock the help under the list, the ? of one of a long list's last rows opens a help that would
+  /// take that very row's room: the list scrolls so that the row that the help speaks of stays in sight, clear of it.
+  void theRowWhoseQuestionMarkOpensTheHelpStaysInSight_data() {
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : moreShapes) QTest::addRow("%dx%d", size.width(), size.height()) << size;
+  }
+  void theRowWhoseQuestionMarkOpensTheHelpStaysInSight() {
+    QFETCH(QSize, size);
+    Round round(size, true, false);
+    Player& player = round.player;
+    Help& helping = player.links().useHelp;
+    std::set<std::string> faults;
+    for (const auto& [tab, asked] :
+         {std::pair{"EpicSelect", "穿梭站help"}, std::pair{"PoliticsSelect", "切换龙珠类型help"}}) {
+      player.tap(tab);
+      // That row's ?, and the last of the list's.
+      Control& first = player.find(asked);
+      const Control* list = first.parent();
+      while (list->kind() != Kind::list) list = list->parent();
+      Control* last = &first;
+      for (Control* row : list->children()) {
+        for (Control* child : row->children()) {
+          if (row->visible() && child->visible() && child->layout().look == Look::help) last = child;
+        }
+      }
+      for (Control* ask : {&first, last}) {
+        helping.helpPanel.hide();
+        // As the driver taps: scrolled into view, then tapped.
+        QVERIFY(round.window.aimAt(*ask).point);
+        round.window.tapped(*ask);
+        player.tap(*ask);
+        const QRectF help = round.window.boxOf(helping.helpPanel);
+        QVERIFY(!help.isEmpty());
+        const Canvas::Placement* row = round.scene().placementOf(*ask->parent());
+        if (!row || row->visible.height() < row->box.height() - 0.5) {
+          faults.insert(cat(round.where(), ": the row of ", ask->name(), " is not drawn whole"));
+        } else if (round.scene().toPixels(row->visible).intersects(help)) {
+          faults.insert(cat(round.where(), ": the row of ", ask->name(), " under the help"));
+        }
+      }
+    }
+    verifyNone(faults);
   }
 
   void aDockedDialogStandsOverWhatItCoversDimmedAndOneAtATime_data() { rounds(); }

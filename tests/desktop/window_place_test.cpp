@@ -12,7 +12,14 @@
 #include "desktop/window.h"
 #include "desktop/window_place.h"
 #include "drive/simulation.h"
+#include "platform/folder_lock.h"
 #include "platform/text.h"
+// The meta-object compiler cannot read the Chinese names of the game's items.
+#ifndef Q_MOC_RUN
+#include "core/main_controller.h"
+#include "core/save/save.h"
+#include "drive/player.h"
+#endif
 
 namespace kelvoran {
 namespace {
@@ -259,6 +266,38 @@ class WindowPlaceTest : public QObject {
     QVERIFY(told([](const Path&, const WindowPlace&) {
               throw std::bad_alloc();
             }).starts_with("窗口的位置没有记下（std::bad_alloc）："));
+  }
+
+  // The window's place is written by the game's files, which hold the lock on the data folder: it writes nothing in one
+  // that another copy has taken, and where it is the first to find the folder deleted and make it anew, the save that
+  // comes after it still tells the player.
+  void thePlaceKeepsTheLockOfTheDataFolder() {
+    const TemporaryFolder folder;
+    const Path data = folder.path() / "data";
+    FolderLock lock(data);
+    DiskFiles disk(data, data / "shared");
+    disk.keepLocked(lock);
+    Player player({.files = &disk});
+    player.record().TeachNum = 99;
+    player.tap("buttonNewGame");
+    const WindowPlace place{.normal = {10, 20, 720, 600}};
+
+    std::filesystem::remove_all(data);
+    {
+      const FolderLock another(data);
+      try {
+        writeWindowPlaceIn(disk, data / "window.ini", place);
+        QFAIL("the place was written in a folder that another copy holds");
+      } catch (const std::system_error& failure) {
+        QCOMPARE(faultOf(failure), FileFault::lockedByAnother);
+      }
+      QVERIFY(!std::filesystem::exists(std::filesystem::symlink_status(data / "window.ini")));
+    }
+    writeWindowPlaceIn(disk, data / "window.ini", place);
+    QCOMPARE(readWindowPlace(data / "window.ini", screens()).place.value_or(WindowPlace{}).normal, place.normal);
+    player.links().useSave.SaveGameNew();
+    QCOMPARE(player.message(), cat("存档文件夹在游戏运行时被删除了。游戏重新创建了它，把现在的进度存在了里面：\n",
+                                   (data / "Save").string()));
   }
 };
 

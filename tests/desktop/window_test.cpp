@@ -593,8 +593,7 @@ class WindowTest : public QObject {
       QVERIFY(player.sees("SavingBox"));
       // What is played after the question is not what quitting saves.
       player.record().Exp = 8;
-      QTest::qWait(500);
-      QVERIFY(!desk.window.boxOf(player.find("SavingBox")).isEmpty());
+      QTRY_VERIFY_WITH_TIMEOUT(!desk.window.boxOf(player.find("SavingBox")).isEmpty(), 10'000);
       QTRY_VERIFY_WITH_TIMEOUT(player.device.hasQuit, 10'000);
       // A frame held as long as the disk stalls is a save on the window's thread. How long frames are held here is
       // timed by bench/window.sh, as a busy machine would fail any tighter limit.

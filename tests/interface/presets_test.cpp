@@ -1,9 +1,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/save/save.h"
+#include "core/save/save_folder.h"
 #include "interface/setup.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
+#include "platform/markup.h"
 #include "platform/strings.h"
+#include "platform/text.h"
 #include "support/play.h"
 
 namespace kelvoran {
@@ -103,6 +108,38 @@ TEST_F(Settings, SurviveARelaunch) {
   EXPECT_FALSE(player.find("Toggle2").isOn());
   EXPECT_EQ(player.find("Dropdown10").value(), 2);
   EXPECT_EQ(player.find("Vol").value(), -12);
+}
+
+// A data folder deleted while the game runs and taken by another copy takes no preset either, as it takes no save; once
+// that copy has gone, the preset makes the folder anew, and the save that follows tells the player so.
+TEST(PresetInADeletedFolder, IsRefusedWhileAnotherCopyHoldsTheNewFolder) {
+  const TemporaryFolder folder;
+  const Path data = folder.path() / "data";
+  FolderLock lock(data);
+  DiskFiles disk(data, data / "shared");
+  disk.keepLocked(lock);
+  Player player({.files = &disk});
+  player.record().TeachNum = 99;
+  player.tap("buttonNewGame");
+  player.record().Politics[Policy::食物配给] = {.owned = 5, .inUse = 4};
+  player.links().useSetup.presets.OpenLvSet();
+  player.tap("LvSetType(1)");
+
+  std::filesystem::remove_all(data);
+  {
+    const FolderLock another(data);
+    player.tap("OutLvSet(1)");
+    EXPECT_EQ(player.message(), cat("保存失败：", reasonOf(FileFault::lockedByAnother, false), "\n",
+                                    literal((data / "Save/LvSet1.txt").string())));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(data / "Save/LvSet1.txt")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(data / "Save/LvSet1.txt.tmp")));
+  }
+  player.tap("OutLvSet(1)");
+  EXPECT_EQ(player.message(), "已保存至配置1");
+  EXPECT_EQ(FolderLock(data).outcome(), FolderLock::Outcome::heldByAnother);
+  player.links().useSave.SaveGameNew();
+  EXPECT_EQ(player.message(), cat("存档文件夹在游戏运行时被删除了。游戏重新创建了它，把现在的进度存在了里面：\n",
+                                  literal((data / "Save").string())));
 }
 
 using LongPress = Play;

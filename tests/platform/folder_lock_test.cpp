@@ -1,6 +1,8 @@
 #include "platform/folder_lock.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 namespace kelvoran {
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -60,6 +63,43 @@ TEST(FolderLock, TakesAFolderDeletedWhileTheGameRunsAgainUnlessAnotherCopyHasTak
   std::filesystem::create_directory(data / "Save");
   EXPECT_EQ(first.holdAgain(), FolderHold::takenAgain);
   EXPECT_EQ(FolderLock(data).outcome(), FolderLock::Outcome::heldByAnother);
+}
+
+// A folder above that can no longer be entered is no deleted folder: the lock stands, for another copy could take the
+// folder once it can be entered again, and a write there fails as one that is denied.
+TEST(FolderLock, KeepsAFolderThatCannotBeLookedAtAndTellsItApartFromOneDeleted) {
+  asUnprivileged([] {
+    const TemporaryFolder folder;
+    const Path above = folder.path() / "above";
+    const Path data = above / "data";
+    FolderLock first(data);
+    DiskFiles disk(data, {});
+    disk.keepLocked(first);
+    chmod(above.c_str(), 0);
+    EXPECT_EQ(first.holdAgain(), FolderHold::unseen);
+    try {
+      disk.create(data / "Save/LvSet1.txt", "Politics,1|");
+      ADD_FAILURE() << "written in a folder that cannot be looked at";
+    } catch (const std::system_error& failure) {
+      EXPECT_EQ(faultOf(failure), FileFault::denied);
+    }
+    chmod(above.c_str(), 0755);
+    EXPECT_EQ(FolderLock(data).outcome(), FolderLock::Outcome::heldByAnother);
+    EXPECT_EQ(first.holdAgain(), FolderHold::held);
+    EXPECT_FALSE(disk.dataFolderMadeAgain());
+  });
+}
+
+// An earlier version locks only the lock file, and the refusal names that file as what it is.
+TEST(FolderLock, ALockFileThatAnEarlierVersionHoldsIsNamedAsTheLockFile) {
+  const TemporaryFolder folder;
+  const Path lockFile = folder.path() / "kelvoran.lock";
+  const int earlier = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_EQ(flock(earlier, LOCK_EX | LOCK_NB), 0);
+  const FolderLock lock(folder.path());
+  EXPECT_EQ(lock.outcome(), FolderLock::Outcome::heldByAnother);
+  EXPECT_THAT(lock.refusal(), EndsWith(cat("\n锁文件：", lockFile.string())));
+  close(earlier);
 }
 
 TEST(FolderLock, HoldsAFolderThatCanOnlyBeReadAndSaysWhyWhereNoneCanBeLocked) {

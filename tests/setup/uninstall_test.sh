@@ -147,5 +147,68 @@ each_folder_is_told_as_it_is() {
   expect_said "rmdir: failed to remove '$prefix/share/applications': Not a directory"
 }
 
+# A folder that is a link now, in the prefix or one that the install made on the way to it, leads elsewhere: nothing is
+# removed through it, the removal names it, and the list stays for a removal once it is a folder again. What lies
+# beside it goes.
+a_folder_replaced_by_a_link_is_not_followed() {
+  local elsewhere=$work/elsewhere layout prefix linked how before
+  # PREFIX LINKED HOW: the folder under $work that becomes a link to $elsewhere, once it was replaced by one that holds
+  # someone else's file named as the game, or moved there whole.
+  for layout in "prefix prefix/bin replaced" "second/deep/prefix second/deep moved"; do
+    read -r prefix linked how <<<"$layout"
+    prefix=$work/$prefix
+    install_game "$prefix"
+    if [[ $how == replaced ]]; then
+      rm -r "${work:?}/$linked"
+      mkdir "$elsewhere" && echo "someone else's" >"$elsewhere/kelvoran"
+    else
+      mv "$work/$linked" "$elsewhere"
+    fi
+    before=$(look "$elsewhere")
+    ln -s "$elsewhere" "$work/$linked"
+    uninstall --prefix "$prefix"
+    expect_status 1 "removing through $linked, a link"
+    expect_same "the folder that $linked links to" "$before" "$(look "$elsewhere")"
+    expect_said "A folder on the way to what the install put is a link now: nothing that lies through it was removed, and
+where it leads is left as it is:
+  $work/$linked"
+    if [[ ! -L $work/$linked || ! -f $prefix/lib/kelvoran/installed.txt ]]; then
+      echo "FAILED: the link $linked or the list is gone" && failures=$((failures + 1))
+    elif [[ $how == replaced && -e $prefix/share/applications/kelvoran.desktop ]]; then
+      echo "FAILED: what lies beside $linked is not removed" && failures=$((failures + 1))
+    fi
+    rm -r "${work:?}/${linked%%/*}" "$elsewhere"
+  done
+}
+
+# Where lib64 links to lib, both lead to the one list, which is read once.
+a_lib64_that_links_to_lib_is_read_once() {
+  local prefix=$work/prefix before
+  mkdir -p "$prefix/lib"
+  ln -s lib "$prefix/lib64"
+  before=$(look "$work")
+  install_game "$prefix"
+  uninstall --prefix "$prefix"
+  expect_status 0 "removing beside a lib64 that links to lib"
+  expect_same "the prefix" "$before" "$(look "$work")"
+  expect_unsaid "No such file"
+}
+
+# A list with a line that no install writes is refused whole, and the refusal quotes that line.
+a_refused_list_quotes_its_line() {
+  local prefix=$work/prefix before line
+  install_game "$prefix"
+  for line in "file $prefix/../outside" "file /etc/passwd" "folder $prefix/./bin"; do
+    cp "$prefix/lib/kelvoran/installed.txt" "$work/list"
+    echo "$line" >>"$prefix/lib/kelvoran/installed.txt"
+    before=$(look "$work")
+    uninstall --prefix "$prefix"
+    expect_status 1 "removing with “$line” in the list"
+    expect_said "names “$line”, outside $prefix, which no install writes, so nothing was removed."
+    expect_same "the prefix, with “$line” in the list" "$before" "$(look "$work")"
+    mv "$work/list" "$prefix/lib/kelvoran/installed.txt"
+  done
+}
+
 "$story"
 ((failures == 0))

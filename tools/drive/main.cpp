@@ -25,11 +25,15 @@ PlayerOptions parseOptions(std::span<char*> arguments) {
   return options;
 }
 
-void play(const PlayerOptions& options) {
-  // A folder of its own needs no lock; one that is named may be the player's, and a window may be open on it.
+void play(PlayerOptions options) {
+  // A folder of its own needs no lock; one that is named may be the player's, and a window may be open on it. Its
+  // files then keep to the lock as the window's do.
   std::optional<FolderLock> lock;
-  if (!options.dataFolder.empty() && lock.emplace(options.dataFolder).outcome() != FolderLock::Outcome::held) {
-    throw PlayError(lock->refusal());
+  std::optional<DiskFiles> disk;
+  if (!options.dataFolder.empty()) {
+    if (lock.emplace(options.dataFolder).outcome() != FolderLock::Outcome::held) throw PlayError(lock->refusal());
+    disk.emplace(options.dataFolder, options.dataFolder / "shared").keepLocked(*lock);
+    options.files = &*disk;
   }
   Player player(options);
   WindowCamera camera;

@@ -7,6 +7,7 @@
 #include "core/main_controller.h"
 #include "core/save/migration.h"
 #include "help/help.h"
+#include "platform/beside.h"
 #include "platform/clock.h"
 #include "platform/markup.h"
 #include "platform/platform.h"
@@ -39,8 +40,8 @@ void Save::startWriting(std::string text, std::int64_t savedAt) {
     return;
   }
   writingAt_ = savedAt;
-  writing_ = std::async(std::launch::async,
-                        [this, text = std::move(text)]() mutable { return folder.write(std::move(text)); });
+  writing_ = beside([this, text = std::move(text)]() mutable { return folder.write(std::move(text)); }, platform.device,
+                    "存档");
 }
 
 void Save::saveForQuitting() {

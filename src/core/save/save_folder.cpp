@@ -272,23 +272,6 @@ bool SaveFolder::write(std::string text) {
   backupFault_.reset();
   bool beside = false;
   unflushed_ = false;
-  // Nothing is written in a folder that another copy of the game may be writing in too.
-  switch (files.holdDataFolder()) {
-    case FolderHold::held: break;
-    case FolderHold::takenAgain:
-      log(cat("存档文件夹在游戏运行时被删除了，已重新创建并加锁: ", folder_.string()));
-      notice_ = cat("存档文件夹在游戏运行时被删除了。游戏重新创建了它，把现在的进度存在了里面：\n",
-                    literal(folder_.string()));
-      break;
-    case FolderHold::byAnother:
-      log(cat("存档失败: 另一个游戏在使用重新创建的存档文件夹 ", folder_.string()));
-      lastFault_ = FileFault::lockedByAnother;
-      return false;
-    case FolderHold::lost:
-      log(cat("存档失败: 存档文件夹被删除了，无法重新创建并加锁 ", folder_.string()));
-      lastFault_ = FileFault::missing;
-      return false;
-  }
   try {
     moveDamagedAside();
     // Asked even where the folder is there, as one made before may not have been flushed into the folder above.
@@ -309,6 +292,13 @@ bool SaveFolder::write(std::string text) {
   }
   unflushed_ = false;
   written_ = std::move(text);
+  // Whatever found the folder deleted and made it anew, this save or a write before it, the player hears of it once
+  // the progress is in it. The file layer refuses every write in a folder that another copy has taken since.
+  if (files.dataFolderMadeAgain()) {
+    log(cat("存档文件夹在游戏运行时被删除了，已重新创建并加锁: ", folder_.string()));
+    notice_ =
+        cat("存档文件夹在游戏运行时被删除了。游戏重新创建了它，把现在的进度存在了里面：\n", literal(folder_.string()));
+  }
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include "core/save/save.h"
 #include "drive/player.h"
 #include "support/stalling_disk.h"
+#include "support/unprivileged.h"
 
 namespace kelvoran {
 namespace {
@@ -48,6 +50,12 @@ class SlowDisk : public testing::Test {
     }
     return longest;
   }
+  /// Waits, without playing, until the writer's thread has begun to write the save that is under way.
+  void untilWritten(int saves) const {
+    const auto start = std::chrono::steady_clock::now();
+    while (disk.written < saves && std::chrono::steady_clock::now() - start < 20 * stall)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   /// Plays on in real time until the save under way has been written and told.
   void playUntil(const std::function<bool()>& until) {
     const auto start = std::chrono::steady_clock::now();
@@ -66,15 +74,15 @@ TEST_F(SlowDisk, HoldsNoFrameStartsNoSaveTwiceAndIsWaitedForOnQuitting) {
   // The first save is due after five seconds, and the next twice while it is still being flushed.
   player.record().Exp = 1;
   EXPECT_LT(play(16), longestFrame);
-  // The writer's thread may not have begun yet.
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // A second save started meanwhile would have held a frame for the first, which its thread waits for.
+  untilWritten(1);
   EXPECT_EQ(disk.written, 1);
   playUntil([&] { return disk.flushed == 1; });
 
   // Quitting waits for the save under way, then keeps the last seconds too. The game stands still meanwhile and says
   // that it is saving, holds no frame, and ends once the save is written, saving nothing more as it ends.
   play(5.1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  untilWritten(2);
   ASSERT_EQ(disk.written, 2);
   player.record().Exp = 2;
   EXPECT_FALSE(player.close());
@@ -140,6 +148,32 @@ TEST_F(SlowDisk, AFailingSaveIsToldOnTheFrameAfterItsWrite) {
   play(5.1);
   playUntil([&] { return !player.message().empty(); });
   EXPECT_EQ(player.message(), cat("已重新存档：", (folder.path() / "Save/SaveDataV2.sav").string()));
+}
+
+// A system that makes no more threads (its limit on processes reached, or on memory) gets the save written on the
+// frame's thread, rather than a game that ends unsaved.
+TEST(NoThread, TheSaveIsWrittenOnTheFramesThreadAndTheLogSaysSo) {
+  asUnprivileged([] {
+    const TemporaryFolder folder;
+    Player player({.dataFolder = folder.path()});
+    player.links().session.savesInBackground = true;
+    player.record().TeachNum = 99;
+    player.tap("buttonNewGame");
+    player.record().BatLevel = 0;
+    player.record().Exp = 5;
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NPROC, &before), 0);
+    const rlimit none{.rlim_cur = 0, .rlim_max = before.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NPROC, &none), 0);
+    player.links().useSave.SaveGameNew();
+    setrlimit(RLIMIT_NPROC, &before);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "Save" / "SaveDataV2.sav"));
+    EXPECT_TRUE(std::ranges::any_of(player.device.logLines, [](const std::string& line) {
+      return line.starts_with("存档：系统不让游戏再开一个线程");
+    }));
+    player.wait(1.0 / 60);
+    EXPECT_FALSE(player.links().useSave.saveFailing());
+  });
 }
 
 }  // namespace

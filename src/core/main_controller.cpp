@@ -229,6 +229,7 @@ void Main::tick() {
 }
 
 void Main::refresh() {
+  ++refreshes_;
   storage.DateLimit();
   production.ElectricCheck();
   production.CalculateCheck();

@@ -67,6 +67,8 @@ class Main : public Controller {
   void tick();
   /// The half-second refresh.
   void refresh();
+  /// How many refreshes have run, so that a window can tell when the next has shown what follows a press.
+  std::uint64_t refreshes() const { return refreshes_; }
 
   /// Replays the level-up flash on a control.
   void LvUpAnime(const Control& target);
@@ -146,6 +148,7 @@ class Main : public Controller {
   std::int64_t tenthsOfSecond() const;
 
   Interval BuildCheckTime{0.5F};
+  std::uint64_t refreshes_ = 0;
   float AutoSaveTime = 0;
   /// In tenths of a second.
   std::int64_t StartTime = 0;

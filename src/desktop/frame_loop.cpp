@@ -61,7 +61,9 @@ void FrameLoop::runFrame() {
     game_.resume();
     elapsed = frameLength;
   }
+  const std::uint64_t refreshes = game_.refreshes();
   game_.frame(elapsed.count());
+  if (game_.refreshes() != refreshes) window_.refreshed();
   // The frames between two redraws would draw nothing, so they are run as one.
   const Seconds wait{window_.advance(elapsed.count())};
   const auto frames = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(wait / frameLength)));

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <tuple>
 
 #include "desktop/hit.h"
 
@@ -13,8 +12,6 @@ namespace {
 
 /// A slider moves by this share of its range at each press of an arrow.
 constexpr float sliderSteps = 20;
-/// A screen shows what follows from a press at its next refresh, within half a second.
-constexpr qreal settleSeconds = 0.6;
 
 /// A tab of a tab bar, which Tab passes over as one stop, at its open tab.
 const Control* barOf(const Control& control) { return control.layout().look == Look::tab ? control.parent() : nullptr; }
@@ -75,7 +72,15 @@ qreal distanceTo(const QRectF& box, QPointF point) {
 /// it does not lie wholly that way, within 45° of it. What stands straight that way, across from some of the box, comes
 /// before anything aslant, as a row above in the same column comes before the resources beside the list; then the
 /// nearer, with twice the gap across counted in; then the nearer its middle to the line.
-using Away = std::tuple<bool, qreal, qreal>;
+struct Away {
+  /// Beside the way rather than straight that way.
+  bool aslant = false;
+  /// The gap that way, with twice the gap across counted in.
+  qreal distance = 0;
+  /// How far its middle lies aside from the focused control's.
+  qreal offLine = 0;
+  auto operator<=>(const Away&) const = default;
+};
 std::optional<Away> awayFrom(const QRectF& from, const QRectF& box, int across, int down) {
   // Turned so that the way is down.
   const auto turned = [across, down](const QRectF& rect) {
@@ -91,7 +96,8 @@ std::optional<Away> awayFrom(const QRectF& from, const QRectF& box, int across, 
   const qreal aside = std::max({start.left() - other.right(), other.left() - start.right(), 0.0});
   // What stands further aside than that way lies in another direction.
   if (aside > gap) return std::nullopt;
-  return Away(aside > 0, gap + 2 * aside, std::abs(other.center().x() - start.center().x()));
+  return Away{
+      .aslant = aside > 0, .distance = gap + 2 * aside, .offLine = std::abs(other.center().x() - start.center().x())};
 }
 
 /// Whether the dialog is shown in the tree, even behind a modal one; it is only compared, for it may be gone.
@@ -110,6 +116,7 @@ void Keyboard::setRoot(Control* root) {
   dialog_ = nullptr;
   followed_ = -1;
   vacated_.reset();
+  besideSheet_ = nullptr;
   opening_ = true;
   scene_.setFocus(nullptr);
 }
@@ -185,6 +192,15 @@ bool Keyboard::press(const QKeyEvent& event) {
   // A key does not wait for what may yet come in the place of a control that went: it acts where the focus is now.
   vacated_.reset();
   const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
+  // Alt with Up or Down works a dropdown as Space does: it opens the options, and among them takes the one that the
+  // keys went to, so that they close again.
+  if (event.modifiers().testFlag(Qt::AltModifier) && (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down)) {
+    if (!focus_ || (!walksOptions_ && focus_->kind() != Kind::dropdown)) return false;
+    pressFocused();
+    ringShown_ = true;
+    showRing();
+    return true;
+  }
   switch (event.key()) {
     case Qt::Key_Tab: step(shift ? -1 : 1); break;
     case Qt::Key_Backtab: step(-1); break;
@@ -224,41 +240,24 @@ void Keyboard::show(Control* control) {
 }
 
 void Keyboard::tapped(Control& control) {
+  pressed(control);
   focus_ = &control;
   vacated_.reset();
   hideRing();
 }
 
-void Keyboard::wait(qreal seconds) {
-  if (!vacated_) return;
-  vacated_->left -= seconds;
-  if (vacated_->left > 0) return;
-  vacated_.reset();
-  showRing();
+void Keyboard::refreshed() {
+  if (vacated_) vacated_->refreshed = true;
 }
 
 void Keyboard::follow() {
   if (!root_ || (!focus_ && !ringShown_ && !opening_)) return;
-  // While only what walks moves and the focused control stands where it stood, there is nothing to follow.
-  const Canvas::Placement* placed = focus_ ? scene_.placementOf(*focus_) : nullptr;
-  const QRectF at = placed ? placed->visible : QRectF();
-  const bool still = !vacated_ && followed_ == scene_.arrangement() && followedAt_ == at;
-  followed_ = scene_.arrangement();
-  const QRectF was = std::exchange(followedAt_, at);
-  if (still) return;
+  const std::optional<QRectF> was = movedFrom();
+  if (!was) return;
   // The scene tree tells cheaply whether the focus has anything to follow; the window is asked only then.
   const std::vector<Control*> inScene = reachableControls(*root_);
   if (std::exchange(opening_, false) && !focus_) {
-    // A screen that covers the window, as the start panel, opens with the focus on its first control, so that Enter
-    // plays at once; the ring waits for a key.
-    const bool covered = !inScene.empty() && std::ranges::any_of(inScene, [](const Control* control) {
-      for (const Control* outer = control; outer; outer = outer->parent()) {
-        if (outer->isModal()) return true;
-      }
-      return false;
-    });
-    const std::vector<Control*> order = covered ? walk() : std::vector<Control*>();
-    if (!order.empty()) focus(order.front());
+    openScreen(inScene);
     return;
   }
   const Control* dialog = frontDialog(inScene);
@@ -266,51 +265,109 @@ void Keyboard::follow() {
   const bool gone = focus_ && (std::ranges::find(inScene, focus_) == inScene.end() || !isWithinReach(scene_, *focus_));
   // A dialog that opens while the focus waits for what comes in a control's place gives the focus back there.
   const std::optional<Vacated> vacated = changed ? std::exchange(vacated_, std::nullopt) : std::nullopt;
-  if (vacated_) {
-    // The focus goes to what stands now where the control that went stood, as the game shows what comes there.
-    const std::vector<Reach> reach = reachable(scene_, *root_);
-    if (Control* next = neighbour(reach, *vacated_->panel, vacated_->was)) {
-      // Once something has come and stands there, the ring shows on it at once.
-      const auto placed = std::ranges::find(reach, next, &Reach::control);
-      if (inScene != vacated_->offered && placed->box.contains(vacated_->was.center())) vacated_.reset();
-      if (next == focus_) {
-        showRing();
-      } else {
-        focus(next);
-      }
-      return;
-    }
-    vacated_.reset();
-  }
+  if (awaitsPlace(inScene)) return;
   // What moves the focused control out of sight, as a row that opens above it, brings it back with its ring, so
   // that the ring is always in sight while it shows; the pointer's scrolling hides the ring first.
-  if (!changed && !gone && ringShown_ && focus_ && !inSight(*focus_)) focus(focus_);
-  if (!changed && !gone) return;
-  const std::vector<Control*> order = walk();
-  if (order.empty()) return;
-  // The dialogs that have closed leave, and the focus goes back to where it was as the lowest of them opened.
-  const auto stillOpen = [this](const Opened& opened) { return opened.dialog && shows(*root_, opened.dialog); };
-  const auto closed = std::ranges::find_if_not(opened_, stillOpen);
-  const std::optional<Opened> lowest = closed == opened_.end() ? std::nullopt : std::optional(*closed);
-  opened_.erase(closed, opened_.end());
-  if (dialog && std::ranges::find(opened_, dialog, &Opened::dialog) == opened_.end()) {
-    // One that takes the place of a dialog that closed gives the focus back where that one would have.
-    const bool fromOutside = gone || !focus_ || !focus_->isWithin(*dialog);
-    // A control that goes as the dialog opens, as the creature tamed as its lesson comes, leaves its place to what
-    // the game shows there meanwhile.
-    std::optional<Vacated> place = vacated;
-    if (!place && gone && fromOutside) {
-      const Control* panel = focus_->parent();
-      while (panel && panel != root_ && !panel->shown()) panel = panel->parent();
-      if (panel && panel != root_) place = Vacated{.panel = panel, .was = was, .left = 0, .offered = {}};
-    }
-    opened_.push_back(lowest        ? Opened{.dialog = dialog, .opener = lowest->opener, .vacated = lowest->vacated}
-                      : fromOutside ? Opened{.dialog = dialog, .opener = focus_, .vacated = place}
-                                    : Opened{.dialog = dialog, .opener = nullptr, .vacated = std::nullopt});
-    focus(order.front());
+  if (!changed && !gone) {
+    if (ringShown_ && focus_ && !inSight(*focus_)) focus(focus_);
     return;
   }
-  if (!gone) return;
+  const std::vector<Control*> order = walk();
+  if (order.empty()) return;
+  const bool opens = dialog && std::ranges::find(opened_, dialog, &Opened::dialog) == opened_.end();
+  const std::optional<Opened> lowest = leaveClosedDialogs(opens ? dialog : nullptr);
+  if (opens) {
+    openDialog(*dialog, lowest, {.gone = gone, .vacated = vacated, .was = *was}, order);
+  } else if (gone) {
+    replaceGone(lowest, *was, inScene, order);
+  }
+}
+
+std::optional<QRectF> Keyboard::movedFrom() {
+  // While only what walks moves and the focused control stands where it stood, there is nothing to follow.
+  const Canvas::Placement* placed = focus_ ? scene_.placementOf(*focus_) : nullptr;
+  const QRectF at = placed ? placed->visible : QRectF();
+  const bool still = !vacated_ && followed_ == scene_.arrangement() && followedAt_ == at;
+  followed_ = scene_.arrangement();
+  const QRectF was = std::exchange(followedAt_, at);
+  return still ? std::nullopt : std::optional(was);
+}
+
+void Keyboard::openScreen(const std::vector<Control*>& inScene) {
+  // A screen that covers the window, as the start panel, opens with the focus on its first control, so that Enter
+  // plays at once; the ring waits for a key.
+  const bool covered = !inScene.empty() && std::ranges::any_of(inScene, [](const Control* control) {
+    for (const Control* outer = control; outer; outer = outer->parent()) {
+      if (outer->isModal()) return true;
+    }
+    return false;
+  });
+  const std::vector<Control*> order = covered ? walk() : std::vector<Control*>();
+  if (!order.empty()) focus(order.front());
+}
+
+bool Keyboard::awaitsPlace(const std::vector<Control*>& inScene) {
+  if (!vacated_) return false;
+  const Vacated& waiting = *vacated_;
+  // The focus goes to what stands now where the control that went stood, as the game shows what comes there.
+  const std::vector<Reach> reach = reachable(scene_, *root_);
+  Control* next = neighbour(reach, *waiting.panel, waiting.was);
+  // Once something has come and stands there, or the game's refresh has shown what it brings, the ring shows on it.
+  const auto placed = std::ranges::find(reach, next, &Reach::control);
+  if (!next || (inScene != waiting.offered && placed->box.contains(waiting.was.center())) || waiting.refreshed) {
+    vacated_.reset();
+  }
+  if (!next) return false;
+  if (next == focus_) {
+    showRing();
+  } else {
+    focus(next);
+  }
+  return true;
+}
+
+bool Keyboard::holdsFocus(const Opened& opened, const Control* opening) const {
+  return opening && focus_ && opened.dialog && focus_->isWithin(*opened.dialog) && !focus_->isWithin(*opening);
+}
+
+std::optional<Keyboard::Opened> Keyboard::leaveClosedDialogs(const Control* opening) {
+  // A dialog opened from another, as 存档管理 from the settings, may hide that one until it closes: the one it was
+  // opened from stays open beneath it meanwhile. Else the dialogs that have closed leave, and the focus goes back to
+  // where it was as the lowest of them opened.
+  const auto stillOpen = [this, opening](const Opened& opened) {
+    return holdsFocus(opened, opening) || (opened.dialog && shows(*root_, opened.dialog));
+  };
+  const auto closed = std::ranges::find_if(opened_.rbegin(), opened_.rend(), stillOpen).base();
+  const std::optional<Opened> lowest = closed == opened_.end() ? std::nullopt : std::optional(*closed);
+  opened_.erase(closed, opened_.end());
+  return lowest;
+}
+
+std::optional<Keyboard::Vacated> Keyboard::placeOf(const QRectF& was) const {
+  // A control that goes as a dialog opens, as the creature tamed as its lesson comes, leaves its place to what the
+  // game shows there meanwhile.
+  const Control* panel = focus_->parent();
+  while (panel && panel != root_ && !panel->shown()) panel = panel->parent();
+  if (!panel || panel == root_) return std::nullopt;
+  return Vacated{.panel = panel, .was = was, .offered = {}};
+}
+
+void Keyboard::openDialog(const Control& dialog, const std::optional<Opened>& lowest, const Left& left,
+                          const std::vector<Control*>& order) {
+  const bool fromOpenDialog =
+      std::ranges::any_of(opened_, [this, &dialog](const Opened& opened) { return holdsFocus(opened, &dialog); });
+  // One that takes the place of a dialog that closed gives the focus back where that one would have.
+  const bool fromOutside = left.gone || !focus_ || !focus_->isWithin(dialog);
+  const auto place = [this, &left] { return left.vacated || !left.gone ? left.vacated : placeOf(left.was); };
+  opened_.push_back(fromOpenDialog ? Opened{.dialog = &dialog, .opener = focus_, .vacated = std::nullopt}
+                    : lowest       ? Opened{.dialog = &dialog, .opener = lowest->opener, .vacated = lowest->vacated}
+                    : fromOutside  ? Opened{.dialog = &dialog, .opener = focus_, .vacated = place()}
+                                   : Opened{.dialog = &dialog, .opener = nullptr, .vacated = std::nullopt});
+  focus(order.front());
+}
+
+void Keyboard::replaceGone(const std::optional<Opened>& lowest, const QRectF& was, const std::vector<Control*>& inScene,
+                           const std::vector<Control*>& order) {
   // The focus goes back to what opened the dialog that closed, or to what stands where the control that went as it
   // opened stood. Else a card that points at a control hands the focus to it as it goes, as to what its lesson was
   // about; else it goes to what now stands in its place in its panel.
@@ -318,7 +375,10 @@ void Keyboard::follow() {
   if (lowest && lowest->vacated) {
     next = neighbour(reachable(scene_, *root_), *lowest->vacated->panel, lowest->vacated->was);
   }
-  const Control* opener = lowest ? lowest->opener : nullptr;
+  // From a sheet that docks, as the help, the focus goes back to what was last pressed beside it, as the "?" that
+  // showed it.
+  const Control* sheet = dockedSheetOf(*focus_);
+  const Control* opener = lowest ? lowest->opener : sheet && !shows(*root_, sheet) ? besideSheet_ : nullptr;
   if (const auto found = std::ranges::find(order, opener); !next && opener && found != order.end()) next = *found;
   for (const Control* outer = focus_; outer && !next; outer = outer->parent()) {
     const auto found = std::ranges::find(order, outer->keptInSight());
@@ -330,7 +390,7 @@ void Keyboard::follow() {
     const std::vector<Reach> reach = reachable(scene_, *root_);
     if (const Control* panel = panelOf(reach)) {
       next = neighbour(reach, *panel, was);
-      if (next) vacated_ = Vacated{.panel = panel, .was = was, .left = settleSeconds, .offered = inScene};
+      if (next) vacated_ = Vacated{.panel = panel, .was = was, .offered = inScene};
     }
   }
   focus(next ? next : startOf(order));
@@ -375,6 +435,10 @@ void Keyboard::step(int by) {
 
 void Keyboard::activate() {
   if (proceed_ && proceed_()) return;
+  pressFocused();
+}
+
+void Keyboard::pressFocused() {
   if (!isInWalk(focus_)) return;
   // A key never presses what is out of sight, as after the wheel has scrolled it away: it is brought back first.
   if (!inSight(*focus_)) {
@@ -396,8 +460,12 @@ void Keyboard::activate() {
       if (options > 0) control.enter(control.value() + 1 < options ? control.value() + 1 : 0);
       break;
     }
-    default: control.tap();
+    default: pressed(control); control.tap();
   }
+}
+
+void Keyboard::pressed(const Control& control) {
+  if (!dockedSheetOf(control)) besideSheet_ = &control;
 }
 
 void Keyboard::adjust(int by) {
@@ -501,6 +569,17 @@ View* Keyboard::listToScroll() {
   };
   if (std::ranges::find(order, focus_) != order.end()) {
     if (View* list = listAround(*focus_)) return list;
+    // Else the list of the sheet that holds the focus, as the help's text under its 关闭, and never what lies behind.
+    const Control* sheet = focus_->parent();
+    while (sheet && sheet->layout().look != Look::sheet) sheet = sheet->parent();
+    View* inSheet = nullptr;
+    for (const Canvas::Placement& placed : scene_.placements()) {
+      const Control& control = placed.view->control();
+      if (sheet && control.kind() == Kind::list && control.isWithin(*sheet) && (!inSheet || inSheet->overflow() <= 0)) {
+        inSheet = placed.view;
+      }
+    }
+    if (inSheet) return inSheet;
   }
   // Else the list that holds the most of what is within reach: the open tab's, or the dialog's.
   std::map<View*, int> held;

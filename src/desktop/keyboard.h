@@ -23,6 +23,8 @@ class Keyboard {
   void onProceed(std::function<bool()> proceed) { proceed_ = std::move(proceed); }
   /// Opens a dropdown's options, as a tap does; without it Enter steps to the next option.
   void onOptions(std::function<void(Control&)> open) { openOptions_ = std::move(open); }
+  /// It walks a menu of options, where Alt with Up or Down takes the focused option as Return does.
+  void walkOptions() { walksOptions_ = true; }
   /// Gives the focus to the control, with its ring, as for a menu that opens at its chosen entry.
   void show(Control* control);
   /// Takes the key if it is one of the keyboard's, and tells whether it did.
@@ -41,8 +43,8 @@ class Keyboard {
   /// or else to what stands in its place, or nearest to it, in its panel.
   void follow();
   const Control* focused() const { return focus_; }
-  /// Time passes in the window: what follows a press has had its while to show.
-  void wait(qreal seconds);
+  /// The game has refreshed what it shows: whatever was to come in the place of a control that went has come.
+  void refreshed();
   /// While a menu of options is open over the scene, its own ring shows where the keys are, and this one waits.
   void setCovered(bool covered);
 
@@ -64,7 +66,10 @@ class Keyboard {
   void focus(Control* control);
   void showRing();
   void step(int by);
+  /// Enter and Space: what the scene marks to go on with, else the focused control.
   void activate();
+  void pressFocused();
+  void pressed(const Control& control);
   /// Moves a slider or a dropdown, or goes to the control beside on its line of a list or grid, to the next tab of a
   /// bar, and else to the nearest control that way, or nowhere.
   void adjust(int by);
@@ -90,9 +95,10 @@ class Keyboard {
   struct Vacated {
     const Control* panel;
     QRectF was;
-    qreal left;
     /// What the scene tree offered as it went.
     std::vector<Control*> offered;
+    /// Whether the game has refreshed since, and shown what it brings there.
+    bool refreshed = false;
   };
   /// A dialog that is open, and where the focus was before it took it; only compared, for either may be gone. Where a
   /// control had just gone, as the lesson that taming a creature brings, the dialog gives the focus back to what
@@ -102,9 +108,39 @@ class Keyboard {
     const Control* opener;
     std::optional<Vacated> vacated;
   };
+  /// What the focused control left as a dialog opened: whether it went, what waited in a place that went before, and
+  /// where it stood.
+  struct Left {
+    bool gone;
+    std::optional<Vacated> vacated;
+    QRectF was;
+  };
+  /// The phases of following the scene. Where the focused control stood as the focus last followed; none while
+  /// nothing has moved since.
+  std::optional<QRectF> movedFrom();
+  /// A new tree: a screen that covers the window gives the focus to its first control.
+  void openScreen(const std::vector<Control*>& inScene);
+  /// Where the focus waits for what comes in the place of a control that went, it goes to what stands there: true where
+  /// it did.
+  bool awaitsPlace(const std::vector<Control*>& inScene);
+  /// The dialogs that closed leave; tells the lowest of them, whose opener the focus goes back to.
+  std::optional<Opened> leaveClosedDialogs(const Control* opening);
+  /// A dialog that opens takes the focus, and keeps where it came from.
+  void openDialog(const Control& dialog, const std::optional<Opened>& lowest, const Left& left,
+                  const std::vector<Control*>& order);
+  /// The focused control went: the focus goes back to what opened its dialog, or to what stands in its place.
+  void replaceGone(const std::optional<Opened>& lowest, const QRectF& was, const std::vector<Control*>& inScene,
+                   const std::vector<Control*>& order);
+  /// The focus is in the dialog, and the one that opens is another.
+  bool holdsFocus(const Opened& opened, const Control* opening) const;
+  std::optional<Vacated> placeOf(const QRectF& was) const;
+
   /// The open dialogs, each over the one before, as a confirm box over the settings.
   std::vector<Opened> opened_;
   const Control* dialog_ = nullptr;
+  /// What was last pressed, by a key or a tap, outside the sheets that dock, as the "?" that shows a topic in the help:
+  /// the focus goes back to it from the help as the help closes. Only compared, for it may be gone.
+  const Control* besideSheet_ = nullptr;
   /// The scene's arrangement when the focus last followed it, and where the focused control stood then.
   int followed_ = -1;
   QRectF followedAt_;
@@ -113,6 +149,7 @@ class Keyboard {
   /// Until the focus has first followed a new tree.
   bool opening_ = false;
   bool covered_ = false;
+  bool walksOptions_ = false;
 };
 
 }  // namespace kelvoran

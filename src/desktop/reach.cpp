@@ -158,7 +158,48 @@ std::optional<QRectF> boxWithinReach(const Canvas& canvas, const Control& contro
   return std::nullopt;
 }
 
+/// The controls in reading order: the open dialog's first, and a sheet that docks where it stands among the rest, as
+/// the help over the foot of the resources in a tall window, which comes before the tabs below it: before the first
+/// control under its top that it stands over, and last where it stands beside them in a column of its own.
+std::vector<Reach> inReadingOrder(const Canvas& canvas, const std::vector<Reach>& reach, const Control* dialog) {
+  const auto docked = std::ranges::find_if(reach, [dialog](const Reach& listed) {
+    return dockedSheetOf(*listed.control) && !(dialog && listed.control->isWithin(*dialog));
+  });
+  const Control* sheet = docked == reach.end() ? nullptr : dockedSheetOf(*docked->control);
+  const Canvas::Placement* placed = sheet ? canvas.placementOf(*sheet) : nullptr;
+  const auto within = [](const Reach& listed, const Control* outer) {
+    return outer && listed.control->isWithin(*outer);
+  };
+  const auto under = [placed](const Reach& listed) {
+    const QRectF& box = placed->visible;
+    return listed.box.top() >= box.top() && listed.box.left() < box.right() && listed.box.right() > box.left();
+  };
+  std::vector<Reach> ordered;
+  ordered.reserve(reach.size());
+  std::ranges::copy_if(reach, std::back_inserter(ordered), [&](const Reach& listed) { return within(listed, dialog); });
+  bool sheetRead = !placed;
+  const auto readSheet = [&] {
+    std::ranges::copy_if(reach, std::back_inserter(ordered),
+                         [&](const Reach& listed) { return within(listed, sheet); });
+    sheetRead = true;
+  };
+  for (const Reach& listed : reach) {
+    if (within(listed, dialog) || (placed && within(listed, sheet))) continue;
+    if (!sheetRead && under(listed)) readSheet();
+    ordered.push_back(listed);
+  }
+  if (!sheetRead) readSheet();
+  return ordered;
+}
+
 }  // namespace
+
+const Control* dockedSheetOf(const Control& control) {
+  for (const Control* outer = &control; outer; outer = outer->parent()) {
+    if (outer->layout().look == Look::sheet && outer->layout().docks) return outer;
+  }
+  return nullptr;
+}
 
 const Control* frontDialog(const std::vector<Control*>& controls) {
   const Control* front = nullptr;
@@ -183,16 +224,7 @@ std::vector<Reach> reachable(Canvas& canvas, Control& root) {
   }
   std::vector<Control*> controls(reach.size());
   std::ranges::transform(reach, controls.begin(), &Reach::control);
-  const Control* dialog = frontDialog(controls);
-  if (!dialog) return reach;
-  // The open dialog is read first.
-  std::vector<Reach> ordered;
-  ordered.reserve(reach.size());
-  for (const bool inDialog : {true, false}) {
-    std::ranges::copy_if(reach, std::back_inserter(ordered),
-                         [&](const Reach& listed) { return listed.control->isWithin(*dialog) == inDialog; });
-  }
-  return ordered;
+  return inReadingOrder(canvas, reach, frontDialog(controls));
 }
 
 Aim aimAt(Canvas& canvas, const Control& control) {

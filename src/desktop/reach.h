@@ -24,6 +24,9 @@ std::vector<Reach> reachable(Canvas& canvas, Control& root);
 /// Whether `reachable` would list a control that the scene tree shows behind nothing modal, asked of it alone.
 bool isWithinReach(Canvas& canvas, const Control& control);
 
+/// The sheet that docks around the control, as the help; none where it stands in none.
+const Control* dockedSheetOf(const Control& control);
+
 /// The dialog opened last of those that hold one of the controls: a sheet that does not dock.
 const Control* frontDialog(const std::vector<Control*>& controls);
 

@@ -98,6 +98,12 @@ void Screenshots::press(Control& root, const std::string& keys, const std::funct
   window.onProceed({});
 }
 
+void Screenshots::pass(const Control& root, qreal seconds, bool refreshed) {
+  if (!window_ || !window_->shows(root)) return;
+  if (refreshed) window_->refreshed();
+  window_->advance(seconds);
+}
+
 const Control* Screenshots::focused(Control& root) { return draw(root).focused(); }
 
 Window& Screenshots::draw(Control& root) {
@@ -110,6 +116,7 @@ Window& Screenshots::draw(Control& root) {
   }
   if (!window_ || !window_->shows(root)) {
     window_ = std::make_unique<Window>();
+    window_->drawOffScreen();
     window_->setRoot(root);
   }
   window_->resize(shotSize());

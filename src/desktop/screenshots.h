@@ -37,6 +37,10 @@ class Screenshots {
   /// Enter or Space where nothing else takes them, go to the actions. Throws on a name that is no key.
   void press(Control& root, const std::string& keys, const std::function<void()>& escape,
              const std::function<bool()>& proceed);
+  /// A frame of the game passes, as in the window on screen, at which the game may have refreshed what it shows: it
+  /// draws what has changed, and its keyboard follows. Only
+  /// a window that has been asked for already has anything to follow.
+  void pass(const Control& root, qreal seconds, bool refreshed);
   /// What has the keyboard's focus; null for none.
   const Control* focused(Control& root);
   /// The pixel height of the smallest of its text as drawn; 0 if it shows none or is not drawn.

@@ -57,6 +57,7 @@ Window::Window()
       menuKeys_(menu_.canvas(), editor_) {
   pointer_.onTap([this](Control& control) { tapped(control); });
   pointer_.onPress([this] { keyboard_.hideRing(); });
+  menuKeys_.walkOptions();
   // The options open as on a tap, with the focus on the chosen one.
   keyboard_.onOptions([this](Control& dropdown) {
     pointer_.offerOptions(dropdown);
@@ -94,10 +95,9 @@ void Window::setRoot(Control& root) {
 qreal Window::advance(qreal seconds) {
   const bool handled = pointer_.animate(seconds);
   const bool flashing = scene_.animate(seconds);
-  keyboard_.wait(seconds);
   sinceRedraw_ += seconds;
-  const qreal every = isActive() ? idleRedrawSeconds : unattendedRedrawSeconds;
-  if (!isExposed()) return every;
+  const qreal every = isActive() || offScreen_ ? idleRedrawSeconds : unattendedRedrawSeconds;
+  if (!isExposed() && !offScreen_) return every;
   if (handled || flashing || sinceRedraw_ >= every) redraw();
   return handled || flashing ? 0 : every - sinceRedraw_;
 }
@@ -153,6 +153,8 @@ void Window::open(const WindowPlace& place) {
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
+  // A key acts on what the window shows, brought up to date first, as a dialog that has just opened.
+  fitCanvas();
   if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) {
     setWindowStates(windowStates() ^ Qt::WindowFullScreen);
   } else if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) {
@@ -163,7 +165,6 @@ void Window::keyPressEvent(QKeyEvent* event) {
       QQuickWindow::keyPressEvent(event);
       return;
     }
-    fitCanvas();
     if (!menu_.isOpen() && !editor_.input() && keyboard_.typeInto(*event)) {
       QQuickWindow::keyPressEvent(event);
       return;

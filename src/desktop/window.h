@@ -37,6 +37,11 @@ class Window final : public QQuickWindow, QAbstractNativeEventFilter {
   /// Draws what has changed, `seconds` after it was last asked to, and tells how many seconds it can wait before it is
   /// next asked: none while something is held or glides, else until its next redraw is due.
   qreal advance(qreal seconds);
+  /// The game has refreshed what it shows, as it does every half second: what was to come in the place of a control
+  /// that went has come.
+  void refreshed() { keyboard_.refreshed(); }
+  /// It is drawn off screen, as the driver's window, and draws at its frames as a window on screen does.
+  void drawOffScreen() { offScreen_ = true; }
 
   /// Where a control is in the window, in pixels; empty if none of it is on screen.
   QRectF boxOf(const Control& control);
@@ -78,6 +83,7 @@ class Window final : public QQuickWindow, QAbstractNativeEventFilter {
   /// The ? tapped last, until the window has drawn what it opened.
   const Control* asked_ = nullptr;
   qreal sinceRedraw_ = 0;
+  bool offScreen_ = false;
   QRect normalGeometry_;
   QList<QQuickItem*> items_;
 };

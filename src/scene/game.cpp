@@ -130,6 +130,8 @@ void Game::quitUnasked() { scene_->main.quitUnasked(); }
 
 void Game::close() { scene_->main.close(); }
 
+std::uint64_t Game::refreshes() const { return scene_->main.refreshes(); }
+
 void Game::escape() { scene_->stage.escape(); }
 
 bool Game::proceed() { return scene_->stage.proceed(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -33,6 +34,9 @@ class Game {
   void escape();
   /// Presses what Enter goes to whatever has focus, such as the tutorial's next page; tells whether there was such.
   bool proceed();
+  /// How many times the game has refreshed what it shows, as at its half-second look at what is built; it starts again
+  /// with each reload.
+  std::uint64_t refreshes() const;
   /// Reloads the scene if a handler has asked for it. Every control of the old scene is then gone.
   void settle();
   /// Told after each reload, so that a window can draw the new `root`.

@@ -89,6 +89,29 @@ struct Keys {
     say("wait 1");
     return true;
   }
+  /// Starts a new game, as a player who has gathered enough to research, and researches 食物采集 by keys; its row goes.
+  bool researchesTheFirstTechnologyByKeys() {
+    say("key Return");
+    say("wait 3");
+    readTheTutorial();
+    for (const char* line : {"set MajoLevel 1", "set mana 10000", "set science 10000", "wait 1"}) say(line);
+    readTheTutorial();
+    if (!tabToTab("ScienceSelect")) return false;
+    say("key Return");
+    say("wait 1");
+    if (!tabTo("食物采集")) return false;
+    say("key Return");
+    return true;
+  }
+  /// Whether a shot of the window shows the ring at the focused control's left.
+  bool focusRinged() {
+    const QTemporaryDir folder;
+    const QString shot = folder.filePath("ring.png");
+    say("shot " + shot.toStdString());
+    const nlohmann::json box = where(focus());
+    return box.contains("x") &&
+           isRing(QImage(shot).pixelColor(box["x"].get<int>() - 3, box["y"].get<int>() + box["h"].get<int>() / 2));
+  }
   /// Whether the focused control is drawn whole within the window, as high as a row of the list is.
   bool focusInSight(int rowHeight, int windowHeight) {
     const nlohmann::json box = where(focus());
@@ -474,6 +497,142 @@ class KeyboardTest : public QObject {
     QCOMPARE(keys.focus(), "OpenSetupMenu");
   }
 
+  void aDialogOpenedFromADialogGivesTheFocusBackToItsOpener_data() {
+    QTest::addColumn<QByteArray>("size");
+    for (const char* size : {"1366x768", "1024x768", "720x1280"}) QTest::newRow(size) << QByteArray(size);
+  }
+  /// 存档管理 and 帮助 hide the settings while they are open; closed by keys, they give the focus back to their own
+  /// button, wherever the focus went within them meanwhile.
+  void aDialogOpenedFromADialogGivesTheFocusBackToItsOpener() {
+    QFETCH(QByteArray, size);
+    Keys keys(size.constData());
+    keys.say("sample late");
+    keys.say("wait 1");
+    QVERIFY(keys.tabTo("OpenSetupMenu"));
+    keys.say("key Return");
+    for (const char* opener : {"OpenSaveMenu", "OpenTeachList"}) {
+      QVERIFY(keys.tabTo(opener));
+      keys.say("key Return");
+      QVERIFY(!keys.player.sees("SetupMenu"));
+      QCOMPARE(keys.focus(), "Close");
+      keys.say("key Tab");
+      keys.say("key Escape");
+      QVERIFY(keys.player.sees("SetupMenu"));
+      QCOMPARE(keys.focus(), opener);
+    }
+    keys.say("key Escape");
+    QCOMPARE(keys.focus(), "OpenSetupMenu");
+  }
+
+  void theHelpClosedByKeysGivesTheFocusBackToWhatShowedIt_data() {
+    aDialogOpenedFromADialogGivesTheFocusBackToItsOpener_data();
+  }
+  /// The help closed by Escape from its own 关闭 gives the focus back to the "?" that showed it, brought back into
+  /// sight: in the production tab, where End has scrolled it away meanwhile, and in the overview of the research.
+  void theHelpClosedByKeysGivesTheFocusBackToWhatShowedIt() {
+    QFETCH(QByteArray, size);
+    Keys keys(size.constData());
+    keys.say("sample late");
+    keys.say("wait 1");
+    QVERIFY(keys.tabTo("玛丹特help"));
+    const int rowHeight = keys.where("玛丹特help")["h"].get<int>();
+    keys.say("key Return");
+    QVERIFY(keys.player.sees("helpPanel"));
+    keys.say("key End");
+    QVERIFY(keys.focus() != "玛丹特help");
+    QVERIFY(keys.tabTo("Close"));
+    keys.say("key Escape");
+    QVERIFY(!keys.player.sees("helpPanel"));
+    QCOMPARE(keys.focus(), "玛丹特help");
+    QVERIFY(keys.focusInSight(rowHeight, size.split('x')[1].toInt()));
+
+    QVERIFY(keys.opensTheResearchOverview());
+    QVERIFY(keys.tabTo("ShowScience1"));
+    keys.say("key Return");
+    QVERIFY(keys.player.sees("helpPanel"));
+    QVERIFY(keys.tabTo("helpPanel/Close"));
+    keys.say("key Escape");
+    QVERIFY(!keys.player.sees("helpPanel"));
+    QCOMPARE(keys.focus(), "ShowScience1");
+  }
+
+  /// The help is read where it stands: in a tall window over the foot of the resources, between them and the tabs; in
+  /// a wide one in a column of its own, after the rest.
+  void tabReadsTheHelpWhereItStands() {
+    for (const auto& [size, after, before] : {std::tuple("720x1280", "ClickDate", "MainSelect"),
+                                              std::tuple("1366x768", "怪人开发部help", "ScrollButton")}) {
+      Keys keys(size);
+      keys.say("sample late");
+      keys.say("wait 1");
+      QVERIFY(keys.tabTo("玛丹特help"));
+      keys.say("key Return");
+      QVERIFY(keys.player.sees("helpPanel"));
+      QVERIFY(keys.tabTo(after));
+      keys.say("key Tab");
+      QCOMPARE(keys.focus(), "Close");
+      keys.say("key Tab");
+      QCOMPARE(keys.focus(), before);
+      keys.say("key Shift+Tab Shift+Tab");
+      QCOMPARE(keys.focus(), after);
+    }
+  }
+
+  /// A key that scrolls acts on the list that holds the focus: with the focus on the help's 关闭 over the overview of
+  /// the research, on the help's text, and the overview stays where it was.
+  void aKeyThatScrollsActsOnTheListThatHoldsTheFocus() {
+    Keys keys("720x1280");
+    keys.say("sample late");
+    keys.say("wait 1");
+    QVERIFY(keys.opensTheResearchOverview());
+    QVERIFY(keys.tabTo("ShowScience1"));
+    keys.say("key Return");
+    QVERIFY(keys.tabTo("helpPanel/Close"));
+    const nlohmann::json row = keys.where("ShowScience1");
+    for (const char* key : {"PageDown", "End", "PageUp", "Home"}) {
+      keys.say(cat("key ", key));
+      QCOMPARE(keys.focus(), "helpPanel/Close");
+      QCOMPARE(keys.where("ShowScience1").dump(), row.dump());
+    }
+  }
+
+  /// The driver's window follows what its frames bring, as on screen, and not only when it is asked: where Escape sends
+  /// the focus is the same whether or not the focus is asked in between, and the ring that comes back once what took a
+  /// researched row's place has had its while shows in a shot.
+  void theDriversWindowFollowsItsFramesAsOnScreen() {
+    std::vector<std::string> ends;
+    for (const bool asked : {false, true}) {
+      Keys keys("1366x768");
+      keys.say("sample late");
+      keys.say("wait 1");
+      QVERIFY(keys.tabTo("OpenSetupMenu"));
+      keys.say("key Return");
+      QVERIFY(keys.tabTo("OpenSaveMenu"));
+      for (const char* line : {"key Return", "wait 1", "key Escape", "wait 1"}) {
+        keys.say(line);
+        if (asked) keys.focus();
+      }
+      ends.push_back(keys.focus());
+    }
+    QCOMPARE(ends.front(), ends.back());
+
+    Keys keys("1280x720");
+    QVERIFY(keys.researchesTheFirstTechnologyByKeys());
+    keys.say("wait 1");
+    QVERIFY(keys.focusRinged());
+  }
+
+  /// The row of a researched technology goes, and nothing comes in its place: the focus waits on what stands there,
+  /// without its ring, only until the game's next refresh has shown what it brings.
+  void theFocusWaitsForWhatComesInAPlaceUntilTheGamesRefresh() {
+    Keys keys("1280x720");
+    QVERIFY(keys.researchesTheFirstTechnologyByKeys());
+    QVERIFY(!keys.focusRinged());
+    // The ring is drawn at the window's next frame.
+    keys.say("refresh");
+    keys.say("wait 0.05");
+    QVERIFY(keys.focusRinged());
+  }
+
   /// Up and Down go from row to row of a list or a grid, End and Home scroll a list to its ends, and Left and Right
   /// move a slider by a twentieth of its range, or go across a grid.
   void arrowsAndPagesMoveThroughAListAndASlider() {
@@ -503,6 +662,10 @@ class KeyboardTest : public QObject {
     QVERIFY(keys.tabTo("Dropdown10"));
     keys.say("key Return Down Return");
     QCOMPARE(keys.say("get Set10"), "1");
+    QCOMPARE(keys.focus(), "Dropdown10");
+    // Alt+Down opens them too, and Alt+Up closes them on the option that the keys went to.
+    keys.say("key Alt+Down Up Alt+Up");
+    QCOMPARE(keys.say("get Set10"), "0");
     QCOMPARE(keys.focus(), "Dropdown10");
     // The settings' buttons stand in a grid of two columns.
     QVERIFY(keys.tabTo("OpenTeachList"));

@@ -68,6 +68,7 @@ struct FakeCamera final : Camera {
     return {.reaches = !covered, .cover = covered ? &card : nullptr};
   }
   void press(Game& /*game*/, const std::string& /*keys*/) override {}
+  void pass(Control& /*root*/, double /*seconds*/, bool /*refreshed*/) override {}
   const Control* focused(Control& /*root*/) override { return nullptr; }
 
   Panel card{"OldBackup"};

@@ -225,6 +225,26 @@ void key(Player& player, std::string_view keys, Camera* camera) {
   player.game().settle();
 }
 
+/// The window has the frames too, as on screen, so that its keyboard follows what they bring whether or not it is asked
+/// in between.
+void wait(Player& player, double seconds, Camera* camera) {
+  if (!camera) {
+    player.wait(seconds);
+    return;
+  }
+  std::uint64_t refreshes = player.game().refreshes();
+  player.wait(seconds, [&player, camera, &refreshes](double frame) {
+    const std::uint64_t before = std::exchange(refreshes, player.game().refreshes());
+    camera->pass(player.game().root(), frame, before != refreshes);
+  });
+}
+
+/// The window is told, as at a frame, so that its keyboard knows that what follows a press has come.
+void refresh(Player& player, Camera* camera) {
+  player.refresh();
+  if (camera) camera->pass(player.game().root(), 0, true);
+}
+
 /// Named so that `tap` finds it.
 Json focus(Player& player, Camera* camera) {
   Control& root = player.game().root();
@@ -254,8 +274,8 @@ void act(Player& player, std::string_view command, std::string_view rest, Camera
        }},
       {"enter", [&] { enter(player, rest); }},
       {"tick", [&] { player.tick(); }},
-      {"refresh", [&] { player.refresh(); }},
-      {"wait", [&] { player.wait(parseSeconds(rest)); }},
+      {"refresh", [&] { refresh(player, camera); }},
+      {"wait", [&] { wait(player, parseSeconds(rest), camera); }},
       {"away", [&] { player.away(parseSeconds(rest)); }},
       {"relaunch", [&] { player.relaunch(parseSeconds(rest)); }},
       {"shot", [&] { cameraOf(camera).shoot(player.game().root(), rest); }},

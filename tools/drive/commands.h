@@ -40,6 +40,9 @@ class Camera {
   virtual Sight aim(Control& root, Control& control) = 0;
   /// Sends key presses, in Qt's names, to the window as a keyboard does.
   virtual void press(Game& game, const std::string& keys) = 0;
+  /// A frame of the game has passed, at which the game may have refreshed what it shows: the window draws what it
+  /// brought, and its keyboard follows, as on screen.
+  virtual void pass(Control& root, double seconds, bool refreshed) = 0;
   /// The control that has the keyboard's focus; null for none.
   virtual const Control* focused(Control& root) = 0;
 };

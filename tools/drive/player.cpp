@@ -126,10 +126,11 @@ void Player::tick() { links().useMain.tick(); }
 
 void Player::refresh() { links().useMain.refresh(); }
 
-void Player::wait(double seconds) {
+void Player::wait(double seconds, const std::function<void(double)>& eachFrame) {
   for (auto frames = std::llround(seconds * framesPerSecond); frames > 0; --frames) {
     clock.advance(1.0 / framesPerSecond);
     game_->frame(frameTime);
+    if (eachFrame) eachFrame(1.0 / framesPerSecond);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -58,7 +59,8 @@ class Player {
 
   void tick();
   void refresh();
-  void wait(double seconds);
+  /// Runs the frames of so many seconds, each told after it has run.
+  void wait(double seconds, const std::function<void(double)>& eachFrame = {});
   void away(double seconds);
   /// Ends the app without warning, moves the clock and launches again on the same folder.
   void relaunch(double seconds);

@@ -13,6 +13,7 @@ class WindowCamera final : public Camera {
   std::vector<Control*> reachable(Control& root) override { return screenshots_.reachable(root); }
   Sight aim(Control& root, Control& control) override;
   void press(Game& game, const std::string& keys) override;
+  void pass(Control& root, double seconds, bool refreshed) override { screenshots_.pass(root, seconds, refreshed); }
   const Control* focused(Control& root) override { return screenshots_.focused(root); }
 
  private:

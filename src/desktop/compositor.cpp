@@ -335,7 +335,7 @@ class Compositor::Surface final : public QQuickItem {
   void setReach(const QRect& area) {
     if (area == reach_) return;
     reach_ = area;
-    if (dirty_ && !owner_.opaque_) dirty_->setBounds(*this, mapRectToScene(reach_).toAlignedRect());
+    publishBounds();
     update();
   }
 
@@ -377,8 +377,20 @@ class Compositor::Surface final : public QQuickItem {
       leave();
       dirty_ = data.window ? &DirtyRegion::of(*data.window) : nullptr;
       if (dirty_ && owner_.opaque_) dirty_->addGround(*this);
+      publishBounds();
     }
     QQuickItem::itemChange(change, data);
+  }
+
+  void geometryChange(const QRectF& now, const QRectF& before) override {
+    QQuickItem::geometryChange(now, before);
+    publishBounds();
+  }
+
+  /// Tells the ground where the render node of one over it lies in the window, whenever that may have changed: with
+  /// its reach, and with its own place, size or window.
+  void publishBounds() {
+    if (dirty_ && !owner_.opaque_) dirty_->setBounds(*this, mapRectToScene(reach_).toAlignedRect());
   }
 
   void leave() {
@@ -747,6 +759,13 @@ void Compositor::clear() {
 }
 
 void Compositor::setFieldArea(const QRect& area) {
+  if (area == field_) return;
+  // Wherever one of the field's nodes changes, comes or goes, the scene graph lays the window's colour over where that
+  // node was last drawn, and that may be anywhere the field has stood since its nodes were made: a node scrolled out of
+  // the field, or one hidden with it, is not drawn again and keeps its old place until it is. So under every change
+  // of the field all of that is drawn again, and the field's nodes go with the edit that made them.
+  damage(fieldTrail_ | area);
+  fieldTrail_ = area.isEmpty() ? QRect() : fieldTrail_ | area;
   field_ = area;
   reach();
 }

@@ -58,8 +58,8 @@ class Compositor {
   /// Takes away every sprite that has not been shown again.
   void finish();
   void clear();
-  /// Where the text field, which the scene graph draws, lies over it, in pixels of the parent: it is drawn again under
-  /// each change of the field.
+  /// Where the text field, which the scene graph draws, lies over it, in pixels of the parent, empty once its edit has
+  /// ended: wherever the field has stood since its edit began is drawn again under each change of the field.
   void setFieldArea(const QRect& area);
 
  private:
@@ -148,6 +148,7 @@ class Compositor {
   bool reshowing_ = false;
   std::vector<Damage> pending_;
   QRect field_;
+  QRect fieldTrail_;  ///< every area where the field has stood since its edit began
   std::unique_ptr<Surface> surface_;
   qint64 pass_ = 0;
 };

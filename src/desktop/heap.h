@@ -18,8 +18,9 @@ inline constexpr qsizetype smallestMapped = 128 * 1'024;
 
 }  // namespace heap
 
-/// Sets the heap up as above, with one heap for every thread, so that what a thread leaves free (the title painted
-/// ahead) is used again. Call it first in `main`, before any thread starts.
+/// Sets the heap up as above, with one heap that all threads share, so that what one of them leaves free (the title
+/// painted ahead) is used again by the others. Call it first in `main`: a thread that has taken a heap of its own
+/// before keeps it.
 void tuneHeap();
 
 }  // namespace kelvoran

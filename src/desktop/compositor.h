@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPixmap>
 #include <QQuickItem>
 #include <cstdint>
 #include <future>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "desktop/face.h"
+#include "desktop/sprite_pixels.h"
 
 namespace kelvoran {
 
@@ -83,11 +83,7 @@ class Compositor {
     Appearance appearance;
     Drawn drawn = Drawn::unpainted;
     QColor colour;
-    QPixmap pixels;
-    QPixmap repeated;
-    bool repeatsColumns = false;
-    int repeatFrom = 0;  ///< the first line that repeats, and how many times it does
-    int repeats = 0;
+    KeptPixels kept;
     QRect solid;  ///< where its pixels are opaque, from the corner of its box
     QRect inked;  ///< where it has any pixel that is not wholly transparent, from the corner of its box
     QRect box;
@@ -114,8 +110,6 @@ class Compositor {
     /// would cost as much as the window again.
     bool paintsStraight(const QRect& window) const;
     void paintAhead(const QColor& ground);
-    /// Keeps its pixels, where it is drawn from them, with the lines that repeat kept once.
-    void storePixels(QImage image);
     /// Draws it where the painter is clipped to, within `area`.
     void draw(QPainter& painter, const QRect& area) const;
   };

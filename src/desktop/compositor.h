@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPixmap>
 #include <QQuickItem>
 #include <cstdint>
 #include <future>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "desktop/face.h"
+#include "desktop/sprite_pixels.h"
 
 namespace kelvoran {
 
@@ -58,8 +58,8 @@ class Compositor {
   /// Takes away every sprite that has not been shown again.
   void finish();
   void clear();
-  /// Where the text field, which the scene graph draws, lies over it, in pixels of the parent: it is drawn again under
-  /// each change of the field.
+  /// Where the text field, which the scene graph draws, lies over it, in pixels of the parent, empty once its edit has
+  /// ended: wherever the field has stood since its edit began is drawn again under each change of the field.
   void setFieldArea(const QRect& area);
 
  private:
@@ -83,11 +83,7 @@ class Compositor {
     Appearance appearance;
     Drawn drawn = Drawn::unpainted;
     QColor colour;
-    QPixmap pixels;
-    QPixmap repeated;
-    bool repeatsColumns = false;
-    int repeatFrom = 0;  ///< the first line that repeats, and how many times it does
-    int repeats = 0;
+    KeptPixels kept;
     QRect solid;  ///< where its pixels are opaque, from the corner of its box
     QRect inked;  ///< where it has any pixel that is not wholly transparent, from the corner of its box
     QRect box;
@@ -114,8 +110,6 @@ class Compositor {
     /// would cost as much as the window again.
     bool paintsStraight(const QRect& window) const;
     void paintAhead(const QColor& ground);
-    /// Keeps its pixels, where it is drawn from them, with the lines that repeat kept once.
-    void storePixels(QImage image);
     /// Draws it where the painter is clipped to, within `area`.
     void draw(QPainter& painter, const QRect& area) const;
   };
@@ -148,6 +142,7 @@ class Compositor {
   bool reshowing_ = false;
   std::vector<Damage> pending_;
   QRect field_;
+  QRect fieldTrail_;  ///< every area where the field has stood since its edit began
   std::unique_ptr<Surface> surface_;
   qint64 pass_ = 0;
 };

@@ -42,7 +42,7 @@ void Editor::begin(View& input) {
   item_->setProperty("text", QString::fromStdString(text_));
   item_->setProperty("multiline", input.hints().lines > 1);
   item_->setProperty("ink", theme::inkOf(input.control()));
-  item_->setVisible(true);
+  item_->setParentItem(holder_.get());
   input_ = &input;
   canvas_.setEdited(input_);
   follow();
@@ -54,7 +54,9 @@ void Editor::end() {
   input_ = nullptr;
   canvas_.setEdited(nullptr);
   QMetaObject::invokeMethod(item_.get(), "end");
-  item_->setVisible(false);
+  // Its nodes go with the edit, which has the scene graph clear where each last stood while the canvas draws all that
+  // the field has covered; hidden, they would keep those places, to be cleared wherever the field next appears.
+  item_->setParentItem(nullptr);
   canvas_.setFieldArea({});
 }
 

@@ -108,6 +108,7 @@ const Control* Screenshots::focused(Control& root) { return draw(root).focused()
 
 Window& Screenshots::draw(Control& root) {
   if (!QCoreApplication::instance()) {
+    // As the game's window has it, from the first shot on; a thread that has taken a heap of its own before keeps it.
     tuneHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "1");

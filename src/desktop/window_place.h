@@ -70,9 +70,10 @@ void writeWindowPlaceIn(Files& files, const Path& file, const WindowPlace& place
 void writeWindowPlace(const Path& file, const WindowPlace& place);
 
 /// Keeps the window's place in its file on a thread of its own, as the game saves while the player quits and a slow
-/// disk takes seconds over either. The thread has its own copies of the file's name, the place and the writer;
-/// what the writer reaches and the device outlive it. What became of the write is told in the log as soon as it is
-/// known, whatever went wrong.
+/// disk takes seconds over either. The thread has its own copies of the file's name, the place and the writer, but
+/// what the writer reaches through references (the game's files, in `main`) and the device must outlive the keeper,
+/// which waits for the write as it goes. What became of the write is told in the log as soon as it is known, whatever
+/// went wrong.
 class PlaceKeeper {
  public:
   using Writer = std::function<void(const Path& file, const WindowPlace& place)>;

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <deque>
 #include <map>
+#include <optional>
+#include <random>
 #include <set>
 
 // The meta-object compiler cannot read the Chinese names of the game's items.
@@ -227,6 +229,171 @@ bool decorates(const Canvas::Placement& other, const Canvas::Placement& read, bo
   if (!inFront && isLayer(decoration)) return false;
   return !layer || liesIn(inFront ? control : decoration, *layer);
 }
+
+/// The live text field while an input is being edited, in the window's pixels: the item that clips it.
+QRect liveField(const Window& window) {
+  const QQuickItem* focused = window.activeFocusItem();
+  if (!focused || !focused->inherits("QQuickTextEdit") || !focused->isVisible()) return {};
+  const QQuickItem& field = *focused->parentItem();
+  return field.mapRectToScene(field.boundingRect()).toAlignedRect();
+}
+
+/// A player's hands at random on the real game, most often on its text fields and pop-ups, from a seed, so that a walk
+/// that went wrong can be walked again.
+class Walk {
+ public:
+  Walk(Sitting& sitting, std::uint32_t seed) : sitting_(sitting), random_(seed) {}
+
+  /// Takes one step, as a player would, and says what it was.
+  std::string step() {
+    switch (pick({4, 1, 2, 1, 1, 1, 2, 1, 1, 4, 2, 1, 1, 1, 1})) {
+      case 0: return clickOn(inputs(), "edit by a click on ");
+      case 1: return editByKeys();
+      case 2: return typeSome();
+      case 3: return select();
+      case 4: return rightClickOn(inputs());
+      case 5: return press(Qt::Key_Return, "Return");
+      case 6: return press(Qt::Key_Escape, "Escape");
+      case 7: return press(Qt::Key_Tab, "Tab");
+      case 8: return clickAnywhere();
+      case 9: return clickOn(openers(), "tap ");
+      case 10: return clickOn(reached(Kind::dropdown), "open ");
+      case 11: return press(pick({1, 1}) == 0 ? Qt::Key_Down : Qt::Key_Up, "Down or Up");
+      case 12: return hover();
+      case 13: return resize();
+      default: return waitABit();
+    }
+  }
+
+ private:
+  std::size_t pick(std::initializer_list<double> weights) {
+    return std::discrete_distribution<std::size_t>(weights)(random_);
+  }
+  int within(int from, int to) { return std::uniform_int_distribution(from, to)(random_); }
+
+  std::vector<Control*> reached(Kind kind) {
+    std::vector<Control*> found;
+    for (const Reach& reach : sitting_.window.reach()) {
+      if (reach.control->kind() == kind) found.push_back(reach.control);
+    }
+    return found;
+  }
+  std::vector<Control*> inputs() { return reached(Kind::input); }
+  /// What opens or closes a dialog or a tab, most often, and now and then any other button.
+  std::vector<Control*> openers() {
+    std::vector<Control*> opens;
+    std::vector<Control*> others;
+    for (const Reach& reach : sitting_.window.reach()) {
+      const Control& control = *reach.control;
+      const std::string& name = control.name();
+      if (!control.takesInput() || control.kind() == Kind::input || name == "OnCloseGame") continue;
+      const bool named = name.starts_with("Open") || name.ends_with("Select") ||
+                         name.find("Close") != std::string::npos || name.find("Delet") != std::string::npos;
+      (named ? opens : others).push_back(reach.control);
+    }
+    return opens.empty() || (!others.empty() && pick({4, 1}) == 1) ? others : opens;
+  }
+
+  /// Where a tap on the control lands, once its list has brought it into sight; none where nothing reaches it.
+  std::optional<QPoint> aim(const Control& control) {
+    const std::optional<QPointF> point = sitting_.window.aimAt(control).point;
+    if (!point) return std::nullopt;
+    return sitting_.window.scene().toPixels(QRectF(*point, QSizeF())).topLeft().toPoint();
+  }
+  std::string clickOn(const std::vector<Control*>& controls, const char* what) {
+    if (controls.empty()) return waitABit();
+    Control& control = *controls[within(0, static_cast<int>(controls.size()) - 1)];
+    const std::optional<QPoint> point = aim(control);
+    if (!point) return waitABit();
+    QTest::mouseClick(&sitting_.window, Qt::LeftButton, {}, *point);
+    return cat(what, nameOf(control));
+  }
+  std::string rightClickOn(const std::vector<Control*>& controls) {
+    if (controls.empty()) return waitABit();
+    Control& control = *controls[within(0, static_cast<int>(controls.size()) - 1)];
+    const std::optional<QPoint> point = aim(control);
+    if (!point) return waitABit();
+    QTest::mouseClick(&sitting_.window, Qt::RightButton, {}, *point);
+    return cat("the menu of ", nameOf(control));
+  }
+  /// Walks the focus on by Tab to an input, and begins its typing with a letter.
+  std::string editByKeys() {
+    for (int tab = 0; tab < 30; ++tab) {
+      const Control* focused = sitting_.window.focused();
+      if (focused && focused->kind() == Kind::input) {
+        QTest::keyClick(&sitting_.window, 'k');
+        return cat("edit by keys ", nameOf(*focused));
+      }
+      QTest::keyClick(&sitting_.window, Qt::Key_Tab);
+    }
+    return "Tab to no input";
+  }
+  std::string typeSome() {
+    if (pick({2, 1}) == 1) {
+      // As an input method commits a word.
+      QInputMethodEvent typed;
+      typed.setCommitString(QStringLiteral("备份"));
+      if (QObject* focus = sitting_.window.focusObject()) QCoreApplication::sendEvent(focus, &typed);
+      return "type 备份";
+    }
+    const std::string_view words[]{"mana", "Kelvoran 2"};
+    const std::string_view typed = words[within(0, 1)];
+    for (const char letter : typed) QTest::keyClick(&sitting_.window, letter);
+    return cat("type ", typed);
+  }
+  std::string select() {
+    const QRect field = liveField(sitting_.window);
+    if (field.isEmpty() || pick({1, 1}) == 0) {
+      QTest::keyClick(&sitting_.window, Qt::Key_Home, Qt::ShiftModifier);
+      return "select by keys";
+    }
+    const QPoint from(field.left() + 2, field.center().y());
+    QTest::mousePress(&sitting_.window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+      QTest::mouseMove(&sitting_.window, from + QPoint(field.width() * step / 5, 0));
+    QTest::mouseRelease(&sitting_.window, Qt::LeftButton, {}, from + QPoint(field.width() * 4 / 5, 0));
+    return "select by dragging";
+  }
+  std::string press(Qt::Key key, const char* name) {
+    QTest::keyClick(&sitting_.window, key);
+    return name;
+  }
+  std::string clickAnywhere() {
+    const QSize size = sitting_.window.size();
+    const QPoint point(within(0, size.width() - 1), within(0, size.height() - 1));
+    // Quitting would end the walk.
+    for (const Reach& reach : sitting_.window.reach()) {
+      if (reach.control->name() == "OnCloseGame" && sitting_.window.scene().toPixels(reach.box).contains(point)) {
+        return waitABit();
+      }
+    }
+    QTest::mouseClick(&sitting_.window, Qt::LeftButton, {}, point);
+    return cat("click at ", point.x(), ",", point.y());
+  }
+  std::string hover() {
+    const QSize size = sitting_.window.size();
+    const QPoint from(within(0, size.width() - 1), within(0, size.height() - 97));
+    for (int step = 0; step < 8; ++step) QTest::mouseMove(&sitting_.window, from + QPoint(0, step * 12));
+    return cat("hover from ", from.x(), ",", from.y());
+  }
+  std::string resize() {
+    const QSize size = walkedShapes[within(0, static_cast<int>(walkedShapes.size()) - 1)];
+    sitting_.window.resize(size);
+    return cat("resize to ", size.width(), "×", size.height());
+  }
+  std::string waitABit() {
+    sitting_.player.wait(0.5);
+    sitting_.window.advance(0.5);
+    return "wait";
+  }
+
+  /// The shapes that the walk resizes the window to, larger and smaller.
+  static inline const std::vector<QSize> walkedShapes{{720, 1'280}, {768, 1'024},   {1'000, 1'000}, {1'024, 768},
+                                                      {1'280, 720}, {1'920, 1'080}, {961, 720}};
+
+  Sitting& sitting_;
+  std::mt19937 random_;
+};
 
 /// The game in a window of a phone's size, or of another.
 struct Phone {
@@ -792,6 +959,87 @@ class WindowTest : public QObject {
       desk.window.resize(size);
       const QImage whole = pictured();
       QVERIFY2(after == whole, qPrintable("after " + step));
+    }
+  }
+
+  /// A seeded walk over the real game's fields and pop-ups, with the window resized along the way: after every step,
+  /// the window looks as the same window drawn whole. The environment's KELVORAN_WALK_SEED walks one seed again.
+  void noStepOfAPlayerLeavesAStalePixel_data() {
+    QTest::addColumn<bool>("late");
+    QTest::addColumn<std::uint32_t>("seed");
+    const QByteArray again = qgetenv("KELVORAN_WALK_SEED");
+    for (const bool late : {false, true}) {
+      for (const std::uint32_t seed :
+           again.isEmpty() ? std::vector<std::uint32_t>{5, 8} : std::vector<std::uint32_t>{again.toUInt()}) {
+        QTest::addRow("%s, seed %u", late ? "late" : "new", seed) << late << seed;
+      }
+    }
+  }
+  void noStepOfAPlayerLeavesAStalePixel() {
+    QFETCH(bool, late);
+    QFETCH(std::uint32_t, seed);
+    constexpr int steps = 300;
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    const auto restore = qScopeGuard([flashTime] { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); });
+    Sitting sitting({1'024, 768});
+    sitting.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sitting.window));
+    if (late) sitting.player.record() = lateRecord();
+    sitting.player.tap("buttonNewGame");
+    sitting.player.wait(1);
+    Walk walk(sitting, seed);
+    std::string walked;
+    for (int step = 0; step < steps; ++step) {
+      walked += cat("\n  ", step, ": ", walk.step());
+      sitting.player.wait(1.0 / 60);
+      // What the keys follow after the scene is drawn shows at the next frame, and where the focus went with what held
+      // it, once the keys have waited for what comes in its place.
+      for (int frame = 0; frame < 3; ++frame) {
+        sitting.window.advance(0.5);
+        sitting.window.picture();
+      }
+      // The field's own text is the toolkit's, laid out anew as the window is; and the keys show their ring again
+      // wherever the window is laid out anew.
+      const QRect field = liveField(sitting.window);
+      const Control* focused = sitting.window.focused();
+      const qreal ring = std::ceil(theme::focusRingReach * sitting.window.scene().unit()) + 1;
+      const QRect ringed =
+          focused ? sitting.window.boxOf(*focused).adjusted(-ring, -ring, ring, ring).toAlignedRect() : QRect();
+      const auto pictured = [&] {
+        QImage picture = sitting.window.picture();
+        QPainter painter(&picture);
+        painter.fillRect(field, Qt::magenta);
+        painter.fillRect(ringed, Qt::magenta);
+        return picture;
+      };
+      const QImage after = pictured();
+      // Its canvases resized away and back, as the window is, but before the keys reveal the control that has the
+      // focus at another size: they then draw every sprite anew.
+      for (QQuickItem* item : sitting.window.contentItem()->childItems()) {
+        if (auto* canvas = dynamic_cast<Canvas*>(item)) canvas->setWidth(canvas->width() + 1);
+      }
+      const QImage whole = pictured();
+      if (after == whole) continue;
+      const QSize size = sitting.window.size();
+      QRect differs;
+      qint64 pixels = 0;
+      for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+          if (after.pixel(x, y) == whole.pixel(x, y)) continue;
+          differs |= QRect(x, y, 1, 1);
+          ++pixels;
+        }
+      }
+      qInfo().noquote() << QString::fromStdString(cat("seed ", seed, ", steps:", walked));
+      if (const QString folder = qEnvironmentVariable("KELVORAN_WALK_PICTURES"); !folder.isEmpty()) {
+        after.save(folder + "/after.png");
+        whole.save(folder + "/whole.png");
+      }
+      QFAIL(cat(pixels, " pixels differ within ", differs.x(), ",", differs.y(), " ", differs.width(), "×",
+                differs.height(), " at ", size.width(), "×", size.height(), " after step ", step,
+                "; seed and steps above")
+                .c_str());
     }
   }
 

@@ -225,8 +225,9 @@ void Canvas::showRing() {
   // Around as much of the control as is in sight, and inside the window where the control touches its edge.
   const QMarginsF reach = QMarginsF() + theme::focusRingReach;
   const QRectF window(-origin().x() / unit(), 0, width() / unit(), height() / unit());
-  showSprite({.view = focused->view, .layer = Layer::focusRing}, (focused->box + reach) & window,
-             (focused->visible + reach) & window, 1);
+  // Its colours stand out against the control's face, so it is painted again whenever the face is.
+  showSprite({.view = focused->view, .layer = Layer::focusRing, .revision = focused->view->revision()},
+             (focused->box + reach) & window, (focused->visible + reach) & window, 1);
 }
 
 bool Canvas::animate(qreal seconds) {

@@ -999,18 +999,12 @@ class WindowTest : public QObject {
         sitting.window.advance(0.5);
         sitting.window.picture();
       }
-      // The field's own text is the toolkit's, laid out anew as the window is; and the keys show their ring again
-      // wherever the window is laid out anew.
+      // The field's own text is the toolkit's, laid out anew as the window is.
       const QRect field = liveField(sitting.window);
-      const Control* focused = sitting.window.focused();
-      const qreal ring = std::ceil(theme::focusRingReach * sitting.window.scene().unit()) + 1;
-      const QRect ringed =
-          focused ? sitting.window.boxOf(*focused).adjusted(-ring, -ring, ring, ring).toAlignedRect() : QRect();
       const auto pictured = [&] {
         QImage picture = sitting.window.picture();
         QPainter painter(&picture);
         painter.fillRect(field, Qt::magenta);
-        painter.fillRect(ringed, Qt::magenta);
         return picture;
       };
       const QImage after = pictured();

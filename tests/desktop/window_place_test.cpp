@@ -19,6 +19,7 @@
 #include "core/main_controller.h"
 #include "core/save/save.h"
 #include "drive/player.h"
+#include "support/locked_game.h"
 #endif
 
 namespace kelvoran {
@@ -272,14 +273,10 @@ class WindowPlaceTest : public QObject {
   // that another copy has taken, and where it is the first to find the folder deleted and make it anew, the save that
   // comes after it still tells the player.
   void thePlaceKeepsTheLockOfTheDataFolder() {
-    const TemporaryFolder folder;
-    const Path data = folder.path() / "data";
-    FolderLock lock(data);
-    DiskFiles disk(data, data / "shared");
-    disk.keepLocked(lock);
-    Player player({.files = &disk});
-    player.record().TeachNum = 99;
-    player.tap("buttonNewGame");
+    LockedGame game;
+    const Path& data = game.data;
+    DiskFiles& disk = game.disk;
+    Player& player = game.player;
     const WindowPlace place{.normal = {10, 20, 720, 600}};
 
     std::filesystem::remove_all(data);

@@ -9,6 +9,7 @@
 #include "platform/markup.h"
 #include "platform/strings.h"
 #include "platform/text.h"
+#include "support/locked_game.h"
 #include "support/play.h"
 
 namespace kelvoran {
@@ -113,14 +114,9 @@ TEST_F(Settings, SurviveARelaunch) {
 // A data folder deleted while the game runs and taken by another copy takes no preset either, as it takes no save; once
 // that copy has gone, the preset makes the folder anew, and the save that follows tells the player so.
 TEST(PresetInADeletedFolder, IsRefusedWhileAnotherCopyHoldsTheNewFolder) {
-  const TemporaryFolder folder;
-  const Path data = folder.path() / "data";
-  FolderLock lock(data);
-  DiskFiles disk(data, data / "shared");
-  disk.keepLocked(lock);
-  Player player({.files = &disk});
-  player.record().TeachNum = 99;
-  player.tap("buttonNewGame");
+  LockedGame game;
+  const Path& data = game.data;
+  Player& player = game.player;
   player.record().Politics[Policy::食物配给] = {.owned = 5, .inUse = 4};
   player.links().useSetup.presets.OpenLvSet();
   player.tap("LvSetType(1)");

@@ -13,6 +13,7 @@
 #include "drive/player.h"
 #include "platform/folder_lock.h"
 #include "support/faulty_disk.h"
+#include "support/locked_game.h"
 #include "support/unprivileged.h"
 
 namespace kelvoran {
@@ -198,14 +199,9 @@ TEST_F(Disk, TheFolderIsFlushedOnceTheNewSaveIsInPlace) {
 }
 
 TEST(DeletedFolder, IsToldAndLockedAgainOrLeftToTheCopyThatHasTakenIt) {
-  const TemporaryFolder folder;
-  const Path data = folder.path() / "data";
-  FolderLock lock(data);
-  DiskFiles disk(data, data / "shared");
-  disk.keepLocked(lock);
-  Player player({.files = &disk});
-  player.record().TeachNum = 99;
-  player.tap("buttonNewGame");
+  LockedGame game;
+  const Path& data = game.data;
+  Player& player = game.player;
   Save& save = player.links().useSave;
   save.SaveGameNew();
   ASSERT_FALSE(save.saveFailing());

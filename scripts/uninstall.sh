@@ -71,16 +71,11 @@ if ((${#lists[@]} == 0)); then
   exit 0
 fi
 
-# remove_install LIST
-remove_install() {
-  local list=$1 lines line path files=() folders=() file folder removed=0 emptied=0 kept=() failed=() said link
-  local inside=() above=() linked=()
-  local -A named=()
-  # note_link LINK: a link that what lies through it is not removed for, named once.
-  note_link() {
-    [[ -v named[$1] ]] || linked+=("$1")
-    named[$1]=1
-  }
+# The steps of one removal share its variables, declared in remove_install: each reads what the ones before it found.
+
+# read_list: the lines of $list, refused where they are not what an install writes there, or where it wrote them for
+# another root or prefix.
+read_list() {
   mapfile -t lines <"$list"
   if [[ ${lines[0]-} != "root /"* || ${lines[1]-} != "prefix /"* ]]; then
     {
@@ -104,6 +99,12 @@ remove_install() {
     } >&2
     exit 1
   fi
+}
+
+# place_lines: each line of the list as inside the prefix or a folder on the way to it; the list is refused whole for a
+# line that is neither.
+place_lines() {
+  local line path
   for line in "${lines[@]:2}"; do
     path=${line#* }
     # A path that climbs out of a folder, or stays in it, names no file or folder that an install put.
@@ -122,7 +123,17 @@ remove_install() {
     } >&2
     exit 1
   done
+}
 
+# note_link LINK: a link that what lies through it is not removed for, named once.
+note_link() {
+  [[ -v named[$1] ]] || linked+=("$1")
+  named[$1]=1
+}
+
+# sort_out: the files and folders under the root that are to go, and the links that what lies through them stays for.
+sort_out() {
+  local folder path line link
   # The folders on the way to the prefix that were there before the install, it went through as they are, links or
   # not; of those that it made, one that has become a link since is followed no more, and neither is one below the
   # prefix.
@@ -150,13 +161,15 @@ remove_install() {
       folders+=("$path")
     fi
   done
-
   # The list stays as long as anything that it names is left for a link, so that the removal can be run again once the
   # link is gone.
-  local gone=("${files[@]}")
+  gone=("${files[@]}")
   ((${#linked[@]})) || gone+=("$list")
+}
 
-  # Nothing is removed before it is clear that everything can be.
+# refuse_unwritable: nothing is removed before it is clear that everything can be.
+refuse_unwritable() {
+  local path
   for path in "${gone[@]}" "${folders[@]}"; do
     if [[ -e $path || -L $path ]] && [[ ! -w $(dirname "$path") ]]; then
       {
@@ -166,14 +179,22 @@ remove_install() {
       exit 1
     fi
   done
+}
 
+# remove_files: the files, and the list where nothing is left for a link.
+remove_files() {
+  local file
   for file in "${gone[@]}"; do
     [[ -e $file || -L $file ]] || continue
     rm -f -- "$file"
     removed=$((removed + 1))
   done
-  # The deepest first, so that each folder is empty by the time that it comes; rmdir leaves one that is not, and any
-  # other reason why it could not take one is told in its own words.
+}
+
+# remove_folders: the deepest first, so that each folder is empty by the time that it comes; rmdir leaves one that is
+# not, and any other reason why it could not take one is told in its own words.
+remove_folders() {
+  local folder said
   mapfile -t folders < <(printf '%s\n' "${folders[@]}" | LC_ALL=C sort -ru)
   for folder in "${folders[@]}"; do
     [[ -n $folder && (-e $folder || -L $folder) ]] || continue
@@ -185,7 +206,10 @@ remove_install() {
       failed+=("$said")
     fi
   done
+}
 
+# report: what was removed and what stays, and why; the removal ends here where a folder could not be removed.
+report() {
   if ((emptied)); then
     echo "删除了 $removed 个文件和安装时建的 $emptied 个文件夹。"
     if ((emptied == 1)); then
@@ -226,9 +250,26 @@ remove_install() {
     } >&2
     exit 1
   fi
-  ((${#linked[@]} == 0)) || status=1
 }
 
-status=0
-for list in "${lists[@]}"; do remove_install "$list"; done
-exit "$status"
+# remove_install LIST LINKS: removes the install that LIST names and says what it did, or ends the script where nothing
+# may be removed; each link that something was left for is added to the array named LINKS.
+remove_install() {
+  local list=$1 lines=() inside=() above=() files=() folders=() gone=() linked=() kept=() failed=()
+  local removed=0 emptied=0
+  local -A named=()
+  local -n links=$2
+  read_list
+  place_lines
+  sort_out
+  refuse_unwritable
+  remove_files
+  remove_folders
+  report
+  links+=("${linked[@]}")
+}
+
+# What is left for links makes the removal end with 1, so that it can be run again once they are gone.
+left_for=()
+for list in "${lists[@]}"; do remove_install "$list" left_for; done
+((${#left_for[@]} == 0)) || exit 1

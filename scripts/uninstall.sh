@@ -3,7 +3,8 @@
 # Removes the install of the game under FOLDER (/usr/local where none is given): the files that the install put there,
 # then the folders that it made, where nothing else has come into them, which leaves the prefix as it was. The install
 # keeps its list there, in lib/kelvoran/installed.txt (cmake/install_folders.cmake), so the build is not needed. After an
-# install with DESTDIR, give the same DESTDIR; under /usr/local run it as root, or through sudo.
+# install with DESTDIR, give the same DESTDIR; under /usr/local run it as root, or through sudo. As root, it removes
+# nothing through a folder that another user can change.
 set -euo pipefail
 
 usage() {
@@ -167,6 +168,58 @@ sort_out() {
   ((${#linked[@]})) || gone+=("$list")
 }
 
+# open_to_others FOLDER: says who besides root can change what is in FOLDER, where anyone can. In a folder with the
+# sticky bit, as /tmp, each can move or remove only what is their own.
+open_to_others() {
+  local owner group mode owner_name group_name
+  read -r owner group mode owner_name group_name < <(stat -Lc '%u %g %a %U %G' -- "$1")
+  mode=$((8#$mode))
+  if ((owner != 0)); then
+    echo "它属于 $owner_name|it belongs to $owner_name"
+  elif ((mode & 8#1000)); then
+    return 1
+  elif ((mode & 8#2)); then
+    echo "所有人都可以写它|anyone can write it"
+  elif ((mode & 8#20 && group != 0)); then
+    echo "组 $group_name 可以写它|its group $group_name can write it"
+  else
+    return 1
+  fi
+}
+
+# refuse_open_folders: as root, nothing is removed where a folder on the way to it can be changed by someone else, who
+# could swap a folder beneath it for a link between the look for links and the removal, and so have root remove what
+# the link leads to. The folders that hold each path are looked at as they are reached, through any link on the way.
+refuse_open_folders() {
+  ((EUID == 0)) || return 0
+  local path start reached why
+  local -A looked=()
+  for path in "${gone[@]}" "${folders[@]}"; do
+    # From what holds the path's own folder up, along the path as it is named and as it leads: a path may be swapped
+    # where only its own folder can be written, but rm and rmdir take the link itself, and nothing through it.
+    for start in "$(dirname -- "$path")" "$(realpath -m -- "$(dirname -- "$path")")"; do
+      reached=$start
+      while [[ $reached != / ]]; do
+        reached=$(dirname -- "$reached")
+        [[ -v looked[$reached] ]] && continue
+        looked[$reached]=1
+        [[ -e $reached ]] || continue
+        why=$(open_to_others "$reached") || continue
+        {
+          echo "以 root 删除时，通往要删除的东西的路上不能有别的用户可以改动的文件夹：$reached（${why%|*}）。"
+          echo "他们可以在检查符号链接和删除之间，把里面的文件夹换成链接，让 root 删掉链接指向的东西，"
+          echo "所以什么也没有删除。请以那个用户删除，或者先让这个文件夹只有 root 可以改动。"
+          echo "As root, nothing is removed through a folder that another user can change: $reached (${why#*|})."
+          echo "They could swap a folder in it for a link between the look for links and the removal, and have root"
+          echo "remove where it leads, so nothing was removed. Remove it as that user, or make the folder root's alone"
+          echo "first."
+        } >&2
+        exit 1
+      done
+    done
+  done
+}
+
 # refuse_unwritable: nothing is removed before it is clear that everything can be.
 refuse_unwritable() {
   local path
@@ -262,6 +315,7 @@ remove_install() {
   read_list
   place_lines
   sort_out
+  refuse_open_folders
   refuse_unwritable
   remove_files
   remove_folders

@@ -324,16 +324,16 @@ std::vector<Path> DiskFiles::list(const Path& folder) const {
   return files;
 }
 
-bool DiskFiles::locked(const Path& path) const {
+bool DiskFiles::underLock(const Path& path) const {
   const Path data = dataFolder_.lexically_normal();
   return lock_ != nullptr && holds(data.has_filename() ? data : data.parent_path(), path.lexically_normal());
 }
 
 void DiskFiles::askLock(const Path& path) {
-  if (locked(path)) lock_->ask(path);
+  if (underLock(path)) lock_->ask(path);
 }
 
-Anchor DiskFiles::anchor(const Path& path) { return locked(path) ? lock_->anchor(path) : Anchor(path); }
+Anchor DiskFiles::anchor(const Path& path) { return underLock(path) ? lock_->anchor(path) : Anchor(path); }
 
 void DiskFiles::createFolder(const Path& folder) {
   // A folder is made by its path once the lock is asked: no more than an empty folder can go astray.
@@ -384,7 +384,7 @@ void DiskFiles::rename(const Path& from, const Path& to) {
 void DiskFiles::flushFolder(const Path& folder) {
   // The folder that the lock holds, with no ask: a change is flushed where it was made, even where a folder has taken
   // the path since, and the next change asks.
-  flushOnDisk(locked(folder) ? lock_->heldFolder(folder) : Anchor(folder), folder);
+  flushOnDisk(underLock(folder) ? lock_->heldFolder(folder) : Anchor(folder), folder);
 }
 
 void DiskFiles::remove(const Path& file) {

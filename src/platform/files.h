@@ -162,7 +162,7 @@ class DiskFiles : public Files {
 
  private:
   /// Whether the lock keeps the path: it lies in the data folder, and a lock keeps that.
-  bool locked(const Path& path) const;
+  bool underLock(const Path& path) const;
   /// Asks the lock before anything is changed at a path in the data folder, where it may have to make and lock the
   /// folders anew; throws where nothing may be changed there.
   void askLock(const Path& path);

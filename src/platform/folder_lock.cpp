@@ -157,7 +157,7 @@ int FolderLock::lookAt(const Held& folder) {
 
 void FolderLock::take() {
   // What cannot be made here shows itself in the lock, or later in the save.
-  madeFolder(dataFolder_ / "Save");
+  madeFolder(dataFolder_);
 
   // A folder that is still the one locked at its path is kept as it is, and one that went is let go of only once the
   // new one is locked, so that a second copy that starts meanwhile finds the folders held.
@@ -174,7 +174,10 @@ void FolderLock::take() {
       held_.push_back(*still);
       old.erase(still);
     } else {
-      std::string failure = lockFolder(folder, above, folder == dataFolder_ ? folder.c_str() : "Save");
+      const bool save = folder != dataFolder_;
+      // The Save is made where it is opened, beneath the data folder as it was locked, and flushed into it.
+      if (save && ::mkdirat(above, "Save", 0777) == 0) fsync(above);
+      std::string failure = lockFolder(folder, above, save ? "Save" : folder.c_str());
       if (outcome_ == Outcome::heldByAnother) break;
       held = held || failure.empty();
       if (refused.empty()) refused = std::move(failure);

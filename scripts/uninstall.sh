@@ -3,7 +3,8 @@
 # Removes the install of the game under FOLDER (/usr/local where none is given): the files that the install put there,
 # then the folders that it made, where nothing else has come into them, which leaves the prefix as it was. The install
 # keeps its list there, in lib/kelvoran/installed.txt (cmake/install_folders.cmake), so the build is not needed. After an
-# install with DESTDIR, give the same DESTDIR; under /usr/local run it as root, or through sudo.
+# install with DESTDIR, give the same DESTDIR; under /usr/local run it as root, or through sudo. As root, it removes
+# nothing through a folder that another user can change.
 set -euo pipefail
 
 usage() {
@@ -71,16 +72,11 @@ if ((${#lists[@]} == 0)); then
   exit 0
 fi
 
-# remove_install LIST
-remove_install() {
-  local list=$1 lines line path files=() folders=() file folder removed=0 emptied=0 kept=() failed=() said link
-  local inside=() above=() linked=()
-  local -A named=()
-  # note_link LINK: a link that what lies through it is not removed for, named once.
-  note_link() {
-    [[ -v named[$1] ]] || linked+=("$1")
-    named[$1]=1
-  }
+# The steps of one removal share its variables, declared in remove_install: each reads what the ones before it found.
+
+# read_list: the lines of $list, refused where they are not what an install writes there, or where it wrote them for
+# another root or prefix.
+read_list() {
   mapfile -t lines <"$list"
   if [[ ${lines[0]-} != "root /"* || ${lines[1]-} != "prefix /"* ]]; then
     {
@@ -104,6 +100,12 @@ remove_install() {
     } >&2
     exit 1
   fi
+}
+
+# place_lines: each line of the list as inside the prefix or a folder on the way to it; the list is refused whole for a
+# line that is neither.
+place_lines() {
+  local line path
   for line in "${lines[@]:2}"; do
     path=${line#* }
     # A path that climbs out of a folder, or stays in it, names no file or folder that an install put.
@@ -122,7 +124,17 @@ remove_install() {
     } >&2
     exit 1
   done
+}
 
+# note_link LINK: a link that what lies through it is not removed for, named once.
+note_link() {
+  [[ -v named[$1] ]] || linked+=("$1")
+  named[$1]=1
+}
+
+# sort_out: the files and folders under the root that are to go, and the links that what lies through them stays for.
+sort_out() {
+  local folder path line link
   # The folders on the way to the prefix that were there before the install, it went through as they are, links or
   # not; of those that it made, one that has become a link since is followed no more, and neither is one below the
   # prefix.
@@ -150,13 +162,67 @@ remove_install() {
       folders+=("$path")
     fi
   done
-
   # The list stays as long as anything that it names is left for a link, so that the removal can be run again once the
   # link is gone.
-  local gone=("${files[@]}")
+  gone=("${files[@]}")
   ((${#linked[@]})) || gone+=("$list")
+}
 
-  # Nothing is removed before it is clear that everything can be.
+# open_to_others FOLDER: says who besides root can change what is in FOLDER, where anyone can. In a folder with the
+# sticky bit, as /tmp, each can move or remove only what is their own.
+open_to_others() {
+  local owner group mode owner_name group_name
+  read -r owner group mode owner_name group_name < <(stat -Lc '%u %g %a %U %G' -- "$1")
+  mode=$((8#$mode))
+  if ((owner != 0)); then
+    echo "它属于 $owner_name|it belongs to $owner_name"
+  elif ((mode & 8#1000)); then
+    return 1
+  elif ((mode & 8#2)); then
+    echo "所有人都可以写它|anyone can write it"
+  elif ((mode & 8#20 && group != 0)); then
+    echo "组 $group_name 可以写它|its group $group_name can write it"
+  else
+    return 1
+  fi
+}
+
+# refuse_open_folders: as root, nothing is removed where a folder on the way to it can be changed by someone else, who
+# could swap a folder beneath it for a link between the look for links and the removal, and so have root remove what
+# the link leads to. The folders that hold each path are looked at as they are reached, through any link on the way.
+refuse_open_folders() {
+  ((EUID == 0)) || return 0
+  local path start reached why
+  local -A looked=()
+  for path in "${gone[@]}" "${folders[@]}"; do
+    # From what holds the path's own folder up, along the path as it is named and as it leads: a path may be swapped
+    # where only its own folder can be written, but rm and rmdir take the link itself, and nothing through it.
+    for start in "$(dirname -- "$path")" "$(realpath -m -- "$(dirname -- "$path")")"; do
+      reached=$start
+      while [[ $reached != / ]]; do
+        reached=$(dirname -- "$reached")
+        [[ -v looked[$reached] ]] && continue
+        looked[$reached]=1
+        [[ -e $reached ]] || continue
+        why=$(open_to_others "$reached") || continue
+        {
+          echo "以 root 删除时，通往要删除的东西的路上不能有别的用户可以改动的文件夹：$reached（${why%|*}）。"
+          echo "他们可以在检查符号链接和删除之间，把里面的文件夹换成链接，让 root 删掉链接指向的东西，"
+          echo "所以什么也没有删除。请以那个用户删除，或者先让这个文件夹只有 root 可以改动。"
+          echo "As root, nothing is removed through a folder that another user can change: $reached (${why#*|})."
+          echo "They could swap a folder in it for a link between the look for links and the removal, and have root"
+          echo "remove where it leads, so nothing was removed. Remove it as that user, or make the folder root's alone"
+          echo "first."
+        } >&2
+        exit 1
+      done
+    done
+  done
+}
+
+# refuse_unwritable: nothing is removed before it is clear that everything can be.
+refuse_unwritable() {
+  local path
   for path in "${gone[@]}" "${folders[@]}"; do
     if [[ -e $path || -L $path ]] && [[ ! -w $(dirname "$path") ]]; then
       {
@@ -166,14 +232,22 @@ remove_install() {
       exit 1
     fi
   done
+}
 
+# remove_files: the files, and the list where nothing is left for a link.
+remove_files() {
+  local file
   for file in "${gone[@]}"; do
     [[ -e $file || -L $file ]] || continue
     rm -f -- "$file"
     removed=$((removed + 1))
   done
-  # The deepest first, so that each folder is empty by the time that it comes; rmdir leaves one that is not, and any
-  # other reason why it could not take one is told in its own words.
+}
+
+# remove_folders: the deepest first, so that each folder is empty by the time that it comes; rmdir leaves one that is
+# not, and any other reason why it could not take one is told in its own words.
+remove_folders() {
+  local folder said
   mapfile -t folders < <(printf '%s\n' "${folders[@]}" | LC_ALL=C sort -ru)
   for folder in "${folders[@]}"; do
     [[ -n $folder && (-e $folder || -L $folder) ]] || continue
@@ -185,7 +259,10 @@ remove_install() {
       failed+=("$said")
     fi
   done
+}
 
+# report: what was removed and what stays, and why; the removal ends here where a folder could not be removed.
+report() {
   if ((emptied)); then
     echo "删除了 $removed 个文件和安装时建的 $emptied 个文件夹。"
     if ((emptied == 1)); then
@@ -226,9 +303,27 @@ remove_install() {
     } >&2
     exit 1
   fi
-  ((${#linked[@]} == 0)) || status=1
 }
 
-status=0
-for list in "${lists[@]}"; do remove_install "$list"; done
-exit "$status"
+# remove_install LIST LINKS: removes the install that LIST names and says what it did, or ends the script where nothing
+# may be removed; each link that something was left for is added to the array named LINKS.
+remove_install() {
+  local list=$1 lines=() inside=() above=() files=() folders=() gone=() linked=() kept=() failed=()
+  local removed=0 emptied=0
+  local -A named=()
+  local -n links=$2
+  read_list
+  place_lines
+  sort_out
+  refuse_open_folders
+  refuse_unwritable
+  remove_files
+  remove_folders
+  report
+  links+=("${linked[@]}")
+}
+
+# What is left for links makes the removal end with 1, so that it can be run again once they are gone.
+left_for=()
+for list in "${lists[@]}"; do remove_install "$list" left_for; done
+((${#left_for[@]} == 0)) || exit 1

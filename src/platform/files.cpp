@@ -80,17 +80,21 @@ void writeNewFile(const Anchor& at, const Path& file, std::string_view bytes) {
   require(written, file);
 }
 
-Entry entryOf(const Path& path) {
+Entry entryOf(const Anchor& at) {
   struct stat status{};
-  if (lstat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? Entry::none : Entry::other;
+  if (fstatat(at.folder(), at.name(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno == ENOENT || errno == ENOTDIR ? Entry::none : Entry::other;
+  }
   if (S_ISREG(status.st_mode)) return Entry::file;
   if (S_ISLNK(status.st_mode)) return Entry::link;
   if (S_ISDIR(status.st_mode)) return Entry::folder;
   return Entry::other;
 }
 
-void flushOnDisk(const Path& folder) {
-  const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+Entry entryOf(const Path& path) { return entryOf(Anchor(path)); }
+
+void flushOnDisk(const Anchor& at, const Path& folder) {
+  const int handle = ::openat(at.folder(), at.name(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   require(handle >= 0, folder);
   const bool flushed = fsync(handle) == 0;
   const int error = errno;
@@ -155,7 +159,7 @@ void makeFolders(const Path& folder, const std::function<void(const Path&)>& flu
 }  // namespace
 
 bool madeFolder(const Path& folder) {
-  return succeeds([&] { makeFolders(folder, flushOnDisk); });
+  return succeeds([&] { makeFolders(folder, [](const Path& holder) { flushOnDisk(Anchor(holder), holder); }); });
 }
 
 namespace {
@@ -320,17 +324,20 @@ std::vector<Path> DiskFiles::list(const Path& folder) const {
   return files;
 }
 
-Anchor DiskFiles::anchor(const Path& path) const {
+bool DiskFiles::underLock(const Path& path) const {
   const Path data = dataFolder_.lexically_normal();
-  if (lock_ == nullptr || !holds(data.has_filename() ? data : data.parent_path(), path.lexically_normal())) {
-    return Anchor(path);
-  }
-  return lock_->anchor(path);
+  return lock_ != nullptr && holds(data.has_filename() ? data : data.parent_path(), path.lexically_normal());
 }
+
+void DiskFiles::askLock(const Path& path) {
+  if (underLock(path)) lock_->ask(path);
+}
+
+Anchor DiskFiles::anchor(const Path& path) { return underLock(path) ? lock_->anchor(path) : Anchor(path); }
 
 void DiskFiles::createFolder(const Path& folder) {
   // A folder is made by its path once the lock is asked: no more than an empty folder can go astray.
-  static_cast<void>(anchor(folder));
+  askLock(folder);
   makeFolders(folder, [this](const Path& holder) { flushFolder(holder); });
 }
 
@@ -368,13 +375,17 @@ void DiskFiles::rename(const Path& from, const Path& to) {
     return;
   }
   require(errno != EEXIST, to);
-  // A folder has no second name, and a rename replaces no folder that holds anything: a look just before is the most
-  // that such a disk allows.
-  if (entryAt(to) != Entry::none) throw std::system_error(EEXIST, std::generic_category(), to.string());
+  // A folder has no second name, and a rename replaces no folder that holds anything: a look just before, in the folder
+  // that the rename is made in, is the most that such a disk allows.
+  if (entryOf(target) != Entry::none) throw std::system_error(EEXIST, std::generic_category(), to.string());
   require(::renameat(source.folder(), source.name(), target.folder(), target.name()) == 0, to);
 }
 
-void DiskFiles::flushFolder(const Path& folder) { flushOnDisk(folder); }
+void DiskFiles::flushFolder(const Path& folder) {
+  // The folder that the lock holds, with no ask: a change is flushed where it was made, even where a folder has taken
+  // the path since, and the next change asks.
+  flushOnDisk(underLock(folder) ? lock_->heldFolder(folder) : Anchor(folder), folder);
+}
 
 void DiskFiles::remove(const Path& file) {
   const Anchor at = anchor(file);

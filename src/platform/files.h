@@ -161,9 +161,14 @@ class DiskFiles : public Files {
   void keepLocked(FolderLock& lock) { lock_ = &lock; }
 
  private:
+  /// Whether the lock keeps the path: it lies in the data folder, and a lock keeps that.
+  bool underLock(const Path& path) const;
+  /// Asks the lock before anything is changed at a path in the data folder, where it may have to make and lock the
+  /// folders anew; throws where nothing may be changed there.
+  void askLock(const Path& path);
   /// Where a change to the path is made: beneath the locked folder's handle in the data folder, so that asking the
   /// lock and the change are one act; by the path elsewhere.
-  Anchor anchor(const Path& path) const;
+  Anchor anchor(const Path& path);
 
   Path dataFolder_;
   Path sharedFolder_;

@@ -56,40 +56,59 @@ class FolderLock {
   const std::string& refusal() const { return refusal_; }
 
   /// Asked before anything is written in the data folder, from any thread. Where the folders that it locks are no
-  /// longer those at their paths, as once they were deleted while the game ran, they are made and locked anew; another
-  /// copy may have taken them meanwhile.
+  /// longer those at their paths, as once they were deleted while the game ran, those that went are made and locked
+  /// anew, and let go of only once the new ones are locked; another copy may have taken them meanwhile.
   FolderHold holdAgain();
-  /// Asks the lock as `holdAgain` does, then gives the locked folder that holds `path` and its name there, or the path
-  /// alone where no locked folder holds it. Throws `std::system_error` where nothing may be changed: `takenByAnother()`
-  /// where another copy has taken the folders made anew, `ENOENT` where they could not be made and locked again, and
-  /// the look's own error where they cannot be looked at.
+  /// Asks the lock as `holdAgain` does, and throws `std::system_error` where nothing may be changed in the data folder:
+  /// `takenByAnother()` where another copy has taken the folders made anew, `ENOENT` where they could not be made and
+  /// locked again, and the look's own error where they cannot be looked at. `path` names what was to be changed.
+  void ask(const Path& path);
+  /// Asks the lock as `ask` does, then gives the locked folder that holds `path` and its name there, or the path alone
+  /// where no locked folder holds it.
   Anchor anchor(const Path& path);
+  /// The folder as the lock holds it now, without asking again: a locked folder's own handle, and `.` beneath it, or
+  /// else as `anchor` gives it. A folder is flushed where the change that it keeps was made.
+  Anchor heldFolder(const Path& folder);
   /// Whether the folders were made and locked anew since the last ask.
   bool takeMadeAgain();
 
  private:
+  /// A folder opened to be locked, the data folder or its `Save`, and its lock file's handle, where one was opened.
+  struct Held {
+    Path path;
+    int handle = -1;
+    int lockFile = -1;
+    /// Whether the folder's own lock is taken; a disk that locks nothing may leave only the handle.
+    bool locked = false;
+  };
+
   /// `holdAgain`, with `holding_` taken.
   FolderHold hold();
-  /// Makes the folders where they are not there, and locks them.
+  /// `ask`, with `holding_` taken.
+  void require(const Path& path);
+  /// Makes the folders where they are not there, and locks those that are not locked already, each beneath the handle
+  /// of the folder that holds it. Those still locked at their paths are kept as they are.
   void take();
-  /// 0 where each locked folder is still the one at its path; ENOENT where one is not, as once it was deleted; the
-  /// error of a look that failed otherwise, as where a folder above can no longer be entered.
-  int lookAtFolders() const;
-  /// Empty where the folder is locked; otherwise why it is not.
-  std::string lockFolder(const Path& folder);
+  /// 0 where the locked folder is still the one at its path; ENOENT where it is not, as once it was deleted; the error
+  /// of a look that failed otherwise, as where a folder above can no longer be entered.
+  static int lookAt(const Held& folder);
+  /// Opens `name` beneath `above` and locks it as `folder`, then its lock file beneath it. Empty where the folder is
+  /// locked; otherwise why it is not, and a lock file that must not be passed over says why in `refusal_`.
+  std::string lockFolder(const Path& folder, int above, const char* name);
   /// Empty where the lock file is locked, or cannot be there; otherwise why it is not.
-  std::string lockFile(const Path& file);
+  std::string lockFile(Held& folder);
   /// Empty where it is locked; otherwise why it is not. `kind` names what is locked, a folder or the lock file.
   std::string lock(int handle, const Path& path, std::string_view kind);
-  void release();
+  /// The deepest locked folder that holds the path, as `anchor` gives it.
+  Anchor anchorBeneath(const Path& path) const;
+  static void release(std::vector<Held>& folders);
 
   Path dataFolder_;
   Locking locking_;
   /// The save and the window's place are written side by side as the game ends.
   std::mutex holding_;
-  std::vector<int> handles_;
-  /// The folders locked, among the handles, and their paths.
-  std::vector<std::pair<int, Path>> folders_;
+  /// The data folder, then its `Save`, as far as they could be opened.
+  std::vector<Held> held_;
   Outcome outcome_ = Outcome::impossible;
   std::string refusal_;
   /// Made and locked anew since `takeMadeAgain` last asked.

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "drive/simulation.h"
+#include "platform/folder_lock.h"
 #include "platform/text.h"
 #include "support/plant.h"
 
@@ -20,6 +22,11 @@ int failingLook = 0;
 /// where `noSecondNames` is set too, it keeps only one name to a file.
 bool noReplaceUnknown = false;
 bool noSecondNames = false;
+/// Where set, runs once as a second name is refused, just before the look that such a disk needs.
+std::function<void()> onSecondName;
+
+/// Where set, what is flushed to the disk, by its place there.
+std::vector<std::pair<dev_t, ino_t>>* flushed = nullptr;
 
 }  // namespace
 
@@ -39,6 +46,7 @@ extern "C" int linkOnDisk(int fromFolder, const char* from, int toFolder, const 
     __asm__("linkat");
 extern "C" int linkOnDisk(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
   if (noSecondNames) {
+    if (onSecondName) std::exchange(onSecondName, {})();
     errno = EPERM;
     return -1;
   }
@@ -56,6 +64,15 @@ extern "C" int lookAtFile(int handle, struct stat* status) noexcept {
   using Look = int (*)(int, struct stat*);
   static const auto system = reinterpret_cast<Look>(dlsym(RTLD_NEXT, "fstat"));
   return system(handle, status);
+}
+
+extern "C" int flushToDisk(int handle) noexcept __asm__("fsync");
+extern "C" int flushToDisk(int handle) noexcept {
+  struct stat status{};
+  if (flushed != nullptr && fstat(handle, &status) == 0) flushed->emplace_back(status.st_dev, status.st_ino);
+  using Flush = int (*)(int);
+  static const auto system = reinterpret_cast<Flush>(dlsym(RTLD_NEXT, "fsync"));
+  return system(handle);
 }
 
 namespace kelvoran {
@@ -142,6 +159,58 @@ TEST(Files, ARenameOnADiskThatAlwaysReplacesStillReplacesNothing) {
     }
   }
   noReplaceUnknown = noSecondNames = false;
+}
+
+/// A data folder that the files keep locked, and that can be swapped for another beneath them, as someone else might.
+struct LockedFolder {
+  /// Moves the locked data folder away and makes another at its path.
+  void swap() const {
+    fs::rename(data, locked);
+    fs::create_directories(data / "Save");
+  }
+
+  const TemporaryFolder folder;
+  const Path data = folder.path() / "data";
+  const Path locked = folder.path() / "locked";
+  FolderLock lock{data};
+  DiskFiles disk{data, data / "shared"};
+  const bool keeping = (disk.keepLocked(lock), true);
+};
+
+// The look that a disk which always replaces needs before a rename is made in the folder that the rename is made in,
+// so that a data folder swapped for another just then hides nothing from it.
+TEST(Files, TheLookBeforeARenameThatWouldReplaceIsMadeWhereTheRenameIs) {
+  LockedFolder locked;
+  plant(locked.data / "Save/taken", "came first");
+  plant(locked.data / "Save/moved", "moved");
+  noReplaceUnknown = noSecondNames = true;
+  onSecondName = [&] { locked.swap(); };
+  try {
+    locked.disk.rename(locked.data / "Save/moved", locked.data / "Save/taken");
+    ADD_FAILURE() << "replaced";
+  } catch (const std::system_error& failure) {
+    EXPECT_EQ(faultOf(failure), FileFault::inTheWay);
+  }
+  noReplaceUnknown = noSecondNames = false;
+  onSecondName = {};
+  EXPECT_EQ(locked.disk.read(locked.locked / "Save/taken"), "came first");
+  EXPECT_EQ(locked.disk.read(locked.locked / "Save/moved"), "moved");
+}
+
+// A folder is flushed where the file was moved into it, beneath the same handle, whatever stands at its path since.
+TEST(Files, AFolderIsFlushedWhereTheMoveIntoItWasMade) {
+  LockedFolder locked;
+  const Path save = locked.data / "Save/SaveDataV2.sav";
+  locked.disk.create(temporaryFor(save), "save");
+  locked.disk.move(temporaryFor(save), save);
+  locked.swap();
+  struct stat moved{};
+  ASSERT_EQ(stat((locked.locked / "Save").c_str(), &moved), 0);
+  std::vector<std::pair<dev_t, ino_t>> flushes;
+  flushed = &flushes;
+  locked.disk.flushFolder(save.parent_path());
+  flushed = nullptr;
+  EXPECT_THAT(flushes, testing::ElementsAre(std::pair(moved.st_dev, moved.st_ino)));
 }
 
 TEST(Files, AFailedLookAtAFileIsToldAsItsOwnFault) {

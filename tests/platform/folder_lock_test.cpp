@@ -11,8 +11,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "drive/player.h"
+#include "support/plant.h"
 #include "support/unprivileged.h"
 
 namespace kelvoran {
@@ -63,6 +66,54 @@ TEST(FolderLock, TakesAFolderDeletedWhileTheGameRunsAgainUnlessAnotherCopyHasTak
   std::filesystem::create_directory(data / "Save");
   EXPECT_EQ(first.holdAgain(), FolderHold::takenAgain);
   EXPECT_EQ(FolderLock(data).outcome(), FolderLock::Outcome::heldByAnother);
+}
+
+// Only what went is taken again, and the new lock before the old goes: a second copy that starts while the game takes
+// its Save folder anew finds the data folder still held.
+TEST(FolderLock, ASecondCopyStartingWhileTheSaveFolderIsTakenAgainIsKeptOff) {
+  const TemporaryFolder folder;
+  const Path data = folder.path() / "data";
+  bool starting = false;
+  std::optional<FolderLock::Outcome> second;
+  FolderLock first(data, [&](int handle) {
+    if (std::exchange(starting, false)) second = FolderLock(data).outcome();
+    return flock(handle, LOCK_EX | LOCK_NB);
+  });
+  std::filesystem::remove_all(data / "Save");
+  starting = true;
+  EXPECT_EQ(first.holdAgain(), FolderHold::takenAgain);
+  EXPECT_EQ(second, FolderLock::Outcome::heldByAnother);
+  EXPECT_EQ(FolderLock(data).outcome(), FolderLock::Outcome::heldByAnother);
+}
+
+// The Save folder and the lock files are opened beneath the handle of the folder that holds them, so that a data folder
+// swapped for another while it is locked leaves every lock in the one that was locked.
+TEST(FolderLock, LocksOnlyWhatLiesInTheDataFolderThatItLocked) {
+  const TemporaryFolder folder;
+  const Path data = folder.path() / "data";
+  const Path locked = folder.path() / "locked";
+  const Path other = folder.path() / "other";
+  std::filesystem::create_directories(other / "Save");
+  for (const Path& lockFile : {other / "kelvoran.lock", other / "Save/kelvoran.lock"}) plant(lockFile, "");
+  bool swap = true;
+  const FolderLock lock(data, [&](int handle) {
+    if (std::exchange(swap, false)) {
+      std::filesystem::rename(data, locked);
+      std::filesystem::rename(other, data);
+    }
+    return flock(handle, LOCK_EX | LOCK_NB);
+  });
+  ASSERT_EQ(lock.outcome(), FolderLock::Outcome::held);
+  const auto isLocked = [](const Path& path) {
+    const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool taken = flock(handle, LOCK_EX | LOCK_NB) != 0;
+    close(handle);
+    return taken;
+  };
+  for (const char* name : {".", "kelvoran.lock", "Save", "Save/kelvoran.lock"}) {
+    EXPECT_TRUE(isLocked(locked / name)) << name;
+    EXPECT_FALSE(isLocked(data / name)) << name;
+  }
 }
 
 // A folder above that can no longer be entered is no deleted folder: the lock stands, for another copy could take the

@@ -2,7 +2,8 @@
 # tests/setup/uninstall_test.sh BUILD CMAKE STORY
 # Installs the game from BUILD with CMAKE into temporary roots and prefixes, and removes it with scripts/uninstall.sh as
 # a player would, after one install or two, with the wrong DESTDIR or none, and once the build is gone. Each STORY is a
-# ctest entry of its own; it fails with what it found where the removal left the roots otherwise than it should.
+# ctest entry of its own; it fails with what it found where the removal left the roots otherwise than it should, and
+# ends with 77 where it cannot be told as the user who runs it.
 set -euo pipefail
 build=$1 cmake=$2 story=$3
 script=$(cd "$(dirname "$0")/../.." && pwd)/scripts/uninstall.sh
@@ -208,6 +209,37 @@ a_refused_list_quotes_its_line() {
     expect_same "the prefix, with “$line” in the list" "$before" "$(look "$work")"
     mv "$work/list" "$prefix/lib/kelvoran/installed.txt"
   done
+}
+
+# As root, a folder on the way to what is removed that another user can change is refused before anything goes, since
+# they could swap a folder in it for a link between the look for links and the removal. A folder with the sticky bit,
+# as /tmp, lets each of them move only what is their own, and is gone through.
+as_root_a_prefix_that_others_can_change_is_refused() {
+  if ((EUID != 0)); then
+    echo "Only root removes through folders that others own, so this story is told as root alone."
+    exit 77
+  fi
+  local prefix=$work/prefix before who why
+  for who in everyone group owner; do
+    install_game "$prefix"
+    case $who in
+      everyone) chmod o+w "$prefix" && why="anyone can write it" ;;
+      group) chgrp nogroup "$prefix" && chmod g+w "$prefix" && why="its group nogroup can write it" ;;
+      owner) chown nobody "$prefix" && why="it belongs to nobody" ;;
+    esac
+    before=$(look "$work")
+    uninstall --prefix "$prefix"
+    expect_status 1 "removing as root through a prefix that $why"
+    expect_said "As root, nothing is removed through a folder that another user can change: $prefix ($why)."
+    expect_same "the prefix that $why" "$before" "$(look "$work")"
+    rm -r "$prefix"
+  done
+  before=$(look "$work")
+  install_game "$prefix"
+  chmod 1777 "$prefix"
+  uninstall --prefix "$prefix"
+  expect_status 0 "removing as root through a sticky prefix that anyone can write"
+  expect_same "the folder that held the sticky prefix" "$before" "$(look "$work")"
 }
 
 "$story"

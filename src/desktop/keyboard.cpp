@@ -12,6 +12,8 @@ namespace {
 
 /// A slider moves by this share of its range at each press of an arrow.
 constexpr float sliderSteps = 20;
+/// And by this share at each press of PageUp or PageDown.
+constexpr float sliderPages = 5;
 
 /// A tab of a tab bar, which Tab passes over as one stop, at its open tab.
 const Control* barOf(const Control& control) { return control.layout().look == Look::tab ? control.parent() : nullptr; }
@@ -590,7 +592,36 @@ View* Keyboard::listToScroll() {
   return most == held.end() ? nullptr : most->first;
 }
 
+bool Keyboard::setsItsEnds(int key) {
+  if (!isInWalk(focus_)) return false;
+  Control& control = *focus_;
+  const bool home = key == Qt::Key_Home;
+  const bool end = key == Qt::Key_End;
+  // A slider goes to its ends, or a page of its range, and a dropdown to its first or last option, as a player's move
+  // sets them: the change fires.
+  if (control.kind() == Kind::slider) {
+    const Control::Range range = control.range();
+    const float page = (range.high - range.low) / sliderPages;
+    control.enter(home  ? range.low
+                  : end ? range.high
+                        : std::clamp(control.value() + (key == Qt::Key_PageUp ? page : -page), range.low, range.high));
+    return true;
+  }
+  if (control.kind() == Kind::dropdown && !control.options().empty() && (home || end)) {
+    control.enter(home ? 0.0F : static_cast<float>(control.options().size() - 1));
+    return true;
+  }
+  // On a tab bar, to its first or last tab, as the arrows walk it.
+  const Control* bar = barOf(control);
+  if (!bar || !(home || end)) return false;
+  std::vector<Control*> tabs = walk();
+  std::erase_if(tabs, [bar](const Control* tab) { return barOf(*tab) != bar; });
+  focus(home ? tabs.front() : tabs.back());
+  return true;
+}
+
 void Keyboard::scroll(int key) {
+  if (setsItsEnds(key)) return;
   View* list = listToScroll();
   const Canvas::Placement* placed = list ? scene_.placementOf(list->control()) : nullptr;
   if (!placed) return;

@@ -80,6 +80,9 @@ class Keyboard {
   Control* toward(const std::vector<Reach>& reach, int across, int down) const;
   /// Scrolls the list, and takes the focus to its first or last line in sight.
   void scroll(int key);
+  /// The keys that scroll, on a control that has ends of its own: a slider, a dropdown, a tab bar. Tells whether the
+  /// control took the key.
+  bool setsItsEnds(int key);
   /// The focused control's list, else the list that holds most of what is within reach.
   View* listToScroll();
 

@@ -677,6 +677,38 @@ class KeyboardTest : public QObject {
     QCOMPARE(keys.focus(), "OpenTeachList");
   }
 
+  /// Home and End go to the ends of what has ends of its own: the first and last tab of the bar, and a slider's or a
+  /// dropdown's ends, which they set as a player's move does, as PageUp and PageDown move a slider by a fifth of its
+  /// range; the focus stays.
+  void homeAndEndGoToTheEndsOfATabBarASliderAndADropdown() {
+    Keys keys("720x1280");
+    keys.say("sample late");
+    keys.say("wait 1");
+    QVERIFY(keys.tabToTab("MainSelect"));
+    keys.say("key Down");
+    QCOMPARE(keys.focus(), "ElectricSelect");
+    keys.say("key Home");
+    QCOMPARE(keys.focus(), "MainSelect");
+    keys.say("key End");
+    QCOMPARE(keys.focus(), "EpicSelect");
+
+    keys.say("set SoundV -20");
+    keys.say("tap OpenSetupMenu");
+    QVERIFY(keys.tabTo("Vol"));
+    for (const auto& [key, volume] : {std::pair("End", "0.0"), std::pair("Home", "-30.0"), std::pair("PageUp", "-24.0"),
+                                      std::pair("PageDown", "-30.0")}) {
+      keys.say(cat("key ", key));
+      QCOMPARE(keys.say("get SoundV"), volume);
+      QCOMPARE(keys.focus(), "Vol");
+    }
+    QVERIFY(keys.tabTo("Dropdown10"));
+    for (const auto& [key, option] : {std::pair("End", "2"), std::pair("Home", "0")}) {
+      keys.say(cat("key ", key));
+      QCOMPARE(keys.say("get Set10"), option);
+      QCOMPARE(keys.focus(), "Dropdown10");
+    }
+  }
+
   /// A key that scrolls takes the focus along to what it brings into sight, so that Enter never presses a hidden
   /// control: in the production tab and in the overview of the research.
   void aKeyThatScrollsTakesTheFocusIntoSight() {

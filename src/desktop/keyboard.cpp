@@ -119,6 +119,7 @@ void Keyboard::setRoot(Control* root) {
   followed_ = -1;
   vacated_.reset();
   besideSheet_ = nullptr;
+  enteredSheetFrom_ = nullptr;
   opening_ = true;
   scene_.setFocus(nullptr);
 }
@@ -166,6 +167,9 @@ bool Keyboard::inSight(const Control& control) const {
 }
 
 void Keyboard::focus(Control* control) {
+  // Where the keys take the focus into a sheet that docks, as from a row's "?" to the help beside the list, an arrow
+  // that leaves the sheet again goes back there.
+  if (control && focus_ && dockedSheetOf(*control) && !dockedSheetOf(*focus_)) enteredSheetFrom_ = focus_;
   focus_ = control;
   // It scrolls into view as its list's own scrolling would bring it.
   if (control) aimAt(scene_, *control);
@@ -243,6 +247,7 @@ void Keyboard::show(Control* control) {
 
 void Keyboard::tapped(Control& control) {
   pressed(control);
+  if (dockedSheetOf(control)) enteredSheetFrom_ = nullptr;
   focus_ = &control;
   vacated_.reset();
   hideRing();
@@ -498,7 +503,7 @@ void Keyboard::adjust(int by) {
       if (placed == line.end()) continue;
       const auto next = placed - line.begin() + by;
       if (next >= 0 && next < std::ssize(line)) {
-        focus(line[static_cast<std::size_t>(next)].control);
+        focus(leaving(line[static_cast<std::size_t>(next)].control, reach, by, 0));
         return;
       }
       break;
@@ -506,11 +511,11 @@ void Keyboard::adjust(int by) {
   } else if (row) {
     const auto beside = by < 0 ? (at == order.begin() ? order.end() : at - 1) : at + 1;
     if (beside != order.end() && (*beside)->isWithin(*row)) {
-      focus(*beside);
+      focus(leaving(*beside, reach, by, 0));
       return;
     }
   }
-  if (Control* next = toward(reach, by, 0)) focus(next);
+  if (Control* next = leaving(toward(reach, by, 0), reach, by, 0)) focus(next);
 }
 
 void Keyboard::moveWithin(int by) {
@@ -524,11 +529,23 @@ void Keyboard::moveWithin(int by) {
         lines, [this](const Line& each) { return std::ranges::find(each, focus_, &Reach::control) != each.end(); });
     const std::ptrdiff_t target = line - lines.begin() + by;
     if (line != lines.end() && target >= 0 && target < std::ssize(lines)) {
-      focus(under(lines[static_cast<std::size_t>(target)], focused->box.center().x()));
+      focus(leaving(under(lines[static_cast<std::size_t>(target)], focused->box.center().x()), reach, 0, by));
       return;
     }
   }
-  if (Control* next = toward(reach, 0, by)) focus(next);
+  if (Control* next = leaving(toward(reach, 0, by), reach, 0, by)) focus(next);
+}
+
+Control* Keyboard::leaving(Control* next, const std::vector<Reach>& reach, int across, int down) const {
+  const Control* sheet = focus_ ? dockedSheetOf(*focus_) : nullptr;
+  if (!sheet || (next && next->isWithin(*sheet))) return next;
+  // Out of a sheet that docks, as the help in a column of its own, the way back leads to where the keys came into it
+  // from, as Escape goes back to the "?" that showed it, and not to whatever stands straight that way across the
+  // window.
+  const auto from = std::ranges::find(reach, focus_, &Reach::control);
+  const auto back = enteredSheetFrom_ ? std::ranges::find(reach, enteredSheetFrom_, &Reach::control) : reach.end();
+  if (from != reach.end() && back != reach.end() && awayFrom(from->box, back->box, across, down)) return back->control;
+  return next;
 }
 
 Control* Keyboard::toward(const std::vector<Reach>& reach, int across, int down) const {

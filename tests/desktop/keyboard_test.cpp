@@ -819,6 +819,36 @@ class KeyboardTest : public QObject {
     QCOMPARE(wide.focus(), "MemorySelect");
   }
 
+  /// Out of the help in a column of its own, the arrow back goes to where the keys came into it from, as Escape goes
+  /// back to the ? that showed it, not to whatever stands straight that way across the window (the resources, past
+  /// the short list of the science tab).
+  void anArrowOutOfTheHelpGoesBackWhereTheKeysCameFrom() {
+    for (const char* size : {"1366x768", "1920x1080"}) {
+      Keys keys(size);
+      keys.say("sample late");
+      keys.say("wait 1");
+      QVERIFY(keys.tabToTab("ScienceSelect"));
+      keys.say("key Return");
+      keys.say("wait 1");
+      QVERIFY(keys.tabTo("精神修炼help"));
+      keys.say("key Return");
+      QVERIFY(keys.player.sees("helpPanel"));
+      keys.say("key Right");
+      QCOMPARE(keys.focus(), "Close");
+      keys.say("key Left");
+      QCOMPARE(keys.focus(), "精神修炼help");
+      // By Tab, from the list's last row, which the help stands after.
+      QVERIFY(keys.tabTo("ShowScienceList"));
+      keys.say("key Tab");
+      QCOMPARE(keys.focus(), "Close");
+      keys.say("key Left");
+      QCOMPARE(keys.focus(), "ShowScienceList");
+      // The way that the keys did not come leads on as before: up from 关闭 to nothing, and it stays.
+      keys.say("key Tab Up");
+      QCOMPARE(keys.focus(), "Close");
+    }
+  }
+
   /// In a grid of two columns, as the overview of the research is in a wide window, Up and Down keep the column.
   void upAndDownKeepTheColumnOfAGrid() {
     Keys keys("1280x720");

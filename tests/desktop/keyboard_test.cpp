@@ -219,6 +219,36 @@ class KeyboardTest : public QObject {
     }
   }
 
+  /// While the options are open the focus is on them, at the chosen one and then where the keys go, and they alone are
+  /// within reach; a click on one leaves the focus on its dropdown, as a key that chose it does, and not on the first
+  /// control of the screen.
+  void theOptionsHaveTheFocusWhileOpenAndAClickOnOneLeavesItOnTheDropdown() {
+    Button before;
+    Control dropdown(Kind::dropdown);
+    Panel panel;
+    Stack root;
+    root.add(panel.add({before.onAction([] {}).size(300, 100),
+                        dropdown.setOptions({"甲", "乙", "丙"}).onAction([] {}).size(300, 100)}));
+    Window window;
+    window.resize(720, 1'280);
+    window.setRoot(root);
+    window.show();
+    window.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, window.boxOf(dropdown).center().toPoint());
+    const auto focusedText = [&window] { return window.focused() ? window.focused()->text() : std::string(); };
+    QCOMPARE(focusedText(), "甲");
+    QTest::keyClick(&window, Qt::Key_Down);
+    QCOMPARE(focusedText(), "乙");
+    const std::vector<Reach> options = window.reach();
+    const auto last = std::ranges::find(options, "丙", [](const Reach& option) { return option.control->text(); });
+    QVERIFY(last != options.end());
+    QVERIFY(std::ranges::none_of(options, [&](const Reach& option) { return option.control == &before; }));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, window.boxOf(*last->control).center().toPoint());
+    QCOMPARE(dropdown.value(), 2);
+    QCOMPARE(window.focused(), &dropdown);
+  }
+
   /// Whatever the face of the button and the surface it stands on, the ring's inner line stands out from the face and
   /// its outer line from the surface, so that it is seen apart from both.
   void theRingStandsOutOnEveryFaceAndSurface() {
@@ -912,6 +942,28 @@ class KeyboardTest : public QObject {
     late.say("wait 1");
     QVERIFY(!late.player.canTap("SelectType(史莱姆)"));
     QCOMPARE(late.focus(), "NextButton");
+  }
+
+  /// While a dropdown's options are open, the focus is on the option where the ring is, and only the options take a
+  /// tap, as in the window: the driver names them by their text, finds them where they are drawn, and a tap on one
+  /// chooses it and gives the focus back to the dropdown.
+  void theOptionsOfADropdownHaveTheFocusWhileTheyAreOpen() {
+    Keys keys("1000x1000");
+    keys.say("sample late");
+    keys.say("wait 1");
+    keys.say("tap OpenSetupMenu");
+    QVERIFY(keys.tabTo("Dropdown10"));
+    keys.say("key Return");
+    QCOMPARE(keys.focus(), "交替");
+    keys.say("key Down");
+    QCOMPARE(keys.focus(), "文字");
+    QVERIFY(keys.focusRinged());
+    QCOMPARE(keys.screen(), (std::vector<std::string>{"Menu", "交替", "文字", "图标"}));
+    QCOMPARE(keys.say("tap OpenSetupMenu"), R"({"error":"covered by Menu: OpenSetupMenu"})");
+    keys.say("tap 图标");
+    QCOMPARE(keys.say("get Set10"), "2");
+    QCOMPARE(keys.focus(), "Dropdown10");
+    QVERIFY(keys.player.canTap("OpenSetupMenu"));
   }
 
   /// The start panel opens with the focus on its first button, so that Enter plays at once; the ring waits for a key.

@@ -127,7 +127,10 @@ void Keyboard::setRoot(Control* root) {
 std::vector<Control*> Keyboard::walk() {
   std::vector<Control*> order;
   if (!root_) return order;
-  for (const Reach& reach : reachable(scene_, *root_)) order.push_back(reach.control);
+  for (const Reach& reach : reachable(scene_, *root_)) {
+    // A menu's keys walk its entries alone: the ground around them, which closes it on a tap, is Escape's to them.
+    if (!(walksOptions_ && reach.control->isModal())) order.push_back(reach.control);
+  }
   return order;
 }
 

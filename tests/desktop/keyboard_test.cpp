@@ -957,6 +957,11 @@ class KeyboardTest : public QObject {
     QCOMPARE(keys.focus(), "交替");
     keys.say("key Down");
     QCOMPARE(keys.focus(), "文字");
+    // Tab walks the options round, and not the ground around them.
+    keys.say("key Tab Tab");
+    QCOMPARE(keys.focus(), "交替");
+    keys.say("key Shift+Tab Shift+Tab");
+    QCOMPARE(keys.focus(), "文字");
     QVERIFY(keys.focusRinged());
     QCOMPARE(keys.screen(), (std::vector<std::string>{"Menu", "交替", "文字", "图标"}));
     QCOMPARE(keys.say("tap OpenSetupMenu"), R"({"error":"covered by Menu: OpenSetupMenu"})");

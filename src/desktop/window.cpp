@@ -109,6 +109,13 @@ QRectF Window::boxOf(const Control& control) {
   return placed ? canvas.toPixels(placed->visible) : QRectF();
 }
 
+qreal Window::textPixelsOf(const Control& control) {
+  fitCanvas();
+  const Canvas& canvas = canvasOf(control);
+  const Canvas::Placement* placed = canvas.placementOf(control);
+  return placed ? canvas.textPixels(*placed) : 0;
+}
+
 bool Window::inMenu(const Control& control) { return menu_.isOpen() && control.isWithin(*menu_.root()); }
 
 Canvas& Window::canvasOf(const Control& control) { return inMenu(control) ? menu_.canvas() : scene_; }

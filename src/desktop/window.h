@@ -46,6 +46,8 @@ class Window final : public QQuickWindow, QAbstractNativeEventFilter {
 
   /// Where a control is in the window, in pixels; empty if none of it is on screen.
   QRectF boxOf(const Control& control);
+  /// The pixel height of the smallest of its text as drawn; 0 if it shows none or is not drawn.
+  qreal textPixelsOf(const Control& control);
   /// What is drawn, brought up to date with the controls and the window's size.
   const Canvas& scene();
   /// What a player can reach now, in reading order: the menu's entries while one is open.

@@ -963,6 +963,7 @@ class KeyboardTest : public QObject {
     keys.say("key Shift+Tab Shift+Tab");
     QCOMPARE(keys.focus(), "文字");
     QVERIFY(keys.focusRinged());
+    QVERIFY(keys.where("文字").contains("px"));
     QCOMPARE(keys.screen(), (std::vector<std::string>{"Menu", "交替", "文字", "图标"}));
     QCOMPARE(keys.say("tap OpenSetupMenu"), R"({"error":"covered by Menu: OpenSetupMenu"})");
     keys.say("tap 图标");

@@ -12,6 +12,8 @@ namespace {
 
 /// A slider moves by this share of its range at each press of an arrow.
 constexpr float sliderSteps = 20;
+/// And by this share at each press of PageUp or PageDown.
+constexpr float sliderPages = 5;
 
 /// A tab of a tab bar, which Tab passes over as one stop, at its open tab.
 const Control* barOf(const Control& control) { return control.layout().look == Look::tab ? control.parent() : nullptr; }
@@ -117,6 +119,7 @@ void Keyboard::setRoot(Control* root) {
   followed_ = -1;
   vacated_.reset();
   besideSheet_ = nullptr;
+  enteredSheetFrom_ = nullptr;
   opening_ = true;
   scene_.setFocus(nullptr);
 }
@@ -124,7 +127,10 @@ void Keyboard::setRoot(Control* root) {
 std::vector<Control*> Keyboard::walk() {
   std::vector<Control*> order;
   if (!root_) return order;
-  for (const Reach& reach : reachable(scene_, *root_)) order.push_back(reach.control);
+  for (const Reach& reach : reachable(scene_, *root_)) {
+    // A menu's keys walk its entries alone: the ground around them, which closes it on a tap, is Escape's to them.
+    if (!(walksOptions_ && reach.control->isModal())) order.push_back(reach.control);
+  }
   return order;
 }
 
@@ -164,6 +170,9 @@ bool Keyboard::inSight(const Control& control) const {
 }
 
 void Keyboard::focus(Control* control) {
+  // Where the keys take the focus into a sheet that docks, as from a row's "?" to the help beside the list, an arrow
+  // that leaves the sheet again goes back there.
+  if (control && focus_ && dockedSheetOf(*control) && !dockedSheetOf(*focus_)) enteredSheetFrom_ = focus_;
   focus_ = control;
   // It scrolls into view as its list's own scrolling would bring it.
   if (control) aimAt(scene_, *control);
@@ -241,6 +250,7 @@ void Keyboard::show(Control* control) {
 
 void Keyboard::tapped(Control& control) {
   pressed(control);
+  if (dockedSheetOf(control)) enteredSheetFrom_ = nullptr;
   focus_ = &control;
   vacated_.reset();
   hideRing();
@@ -496,7 +506,7 @@ void Keyboard::adjust(int by) {
       if (placed == line.end()) continue;
       const auto next = placed - line.begin() + by;
       if (next >= 0 && next < std::ssize(line)) {
-        focus(line[static_cast<std::size_t>(next)].control);
+        focus(leaving(line[static_cast<std::size_t>(next)].control, reach, by, 0));
         return;
       }
       break;
@@ -504,11 +514,11 @@ void Keyboard::adjust(int by) {
   } else if (row) {
     const auto beside = by < 0 ? (at == order.begin() ? order.end() : at - 1) : at + 1;
     if (beside != order.end() && (*beside)->isWithin(*row)) {
-      focus(*beside);
+      focus(leaving(*beside, reach, by, 0));
       return;
     }
   }
-  if (Control* next = toward(reach, by, 0)) focus(next);
+  if (Control* next = leaving(toward(reach, by, 0), reach, by, 0)) focus(next);
 }
 
 void Keyboard::moveWithin(int by) {
@@ -522,11 +532,23 @@ void Keyboard::moveWithin(int by) {
         lines, [this](const Line& each) { return std::ranges::find(each, focus_, &Reach::control) != each.end(); });
     const std::ptrdiff_t target = line - lines.begin() + by;
     if (line != lines.end() && target >= 0 && target < std::ssize(lines)) {
-      focus(under(lines[static_cast<std::size_t>(target)], focused->box.center().x()));
+      focus(leaving(under(lines[static_cast<std::size_t>(target)], focused->box.center().x()), reach, 0, by));
       return;
     }
   }
-  if (Control* next = toward(reach, 0, by)) focus(next);
+  if (Control* next = leaving(toward(reach, 0, by), reach, 0, by)) focus(next);
+}
+
+Control* Keyboard::leaving(Control* next, const std::vector<Reach>& reach, int across, int down) const {
+  const Control* sheet = focus_ ? dockedSheetOf(*focus_) : nullptr;
+  if (!sheet || (next && next->isWithin(*sheet))) return next;
+  // Out of a sheet that docks, as the help in a column of its own, the way back leads to where the keys came into it
+  // from, as Escape goes back to the "?" that showed it, and not to whatever stands straight that way across the
+  // window.
+  const auto from = std::ranges::find(reach, focus_, &Reach::control);
+  const auto back = enteredSheetFrom_ ? std::ranges::find(reach, enteredSheetFrom_, &Reach::control) : reach.end();
+  if (from != reach.end() && back != reach.end() && awayFrom(from->box, back->box, across, down)) return back->control;
+  return next;
 }
 
 Control* Keyboard::toward(const std::vector<Reach>& reach, int across, int down) const {
@@ -590,7 +612,36 @@ View* Keyboard::listToScroll() {
   return most == held.end() ? nullptr : most->first;
 }
 
+bool Keyboard::setsItsEnds(int key) {
+  if (!isInWalk(focus_)) return false;
+  Control& control = *focus_;
+  const bool home = key == Qt::Key_Home;
+  const bool end = key == Qt::Key_End;
+  // A slider goes to its ends, or a page of its range, and a dropdown to its first or last option, as a player's move
+  // sets them: the change fires.
+  if (control.kind() == Kind::slider) {
+    const Control::Range range = control.range();
+    const float page = (range.high - range.low) / sliderPages;
+    control.enter(home  ? range.low
+                  : end ? range.high
+                        : std::clamp(control.value() + (key == Qt::Key_PageUp ? page : -page), range.low, range.high));
+    return true;
+  }
+  if (control.kind() == Kind::dropdown && !control.options().empty() && (home || end)) {
+    control.enter(home ? 0.0F : static_cast<float>(control.options().size() - 1));
+    return true;
+  }
+  // On a tab bar, to its first or last tab, as the arrows walk it.
+  const Control* bar = barOf(control);
+  if (!bar || !(home || end)) return false;
+  std::vector<Control*> tabs = walk();
+  std::erase_if(tabs, [bar](const Control* tab) { return barOf(*tab) != bar; });
+  focus(home ? tabs.front() : tabs.back());
+  return true;
+}
+
 void Keyboard::scroll(int key) {
+  if (setsItsEnds(key)) return;
   View* list = listToScroll();
   const Canvas::Placement* placed = list ? scene_.placementOf(list->control()) : nullptr;
   if (!placed) return;

@@ -76,10 +76,16 @@ class Keyboard {
   /// Moves to the line above or below in the focused control's list or grid, to what stands under it; from its first
   /// or last line, or from a control in none, to the nearest control that way, or nowhere.
   void moveWithin(int by);
+  /// Where an arrow from the focused control goes in place of `next`: out of a sheet that docks, back to where the keys
+  /// came into it from, where that lies that way; else `next`.
+  Control* leaving(Control* next, const std::vector<Reach>& reach, int across, int down) const;
   /// The nearest control in sight that lies wholly that way from the focused one, as the eye finds it; none if none.
   Control* toward(const std::vector<Reach>& reach, int across, int down) const;
   /// Scrolls the list, and takes the focus to its first or last line in sight.
   void scroll(int key);
+  /// The keys that scroll, on a control that has ends of its own: a slider, a dropdown, a tab bar. Tells whether the
+  /// control took the key.
+  bool setsItsEnds(int key);
   /// The focused control's list, else the list that holds most of what is within reach.
   View* listToScroll();
 
@@ -141,6 +147,9 @@ class Keyboard {
   /// What was last pressed, by a key or a tap, outside the sheets that dock, as the "?" that shows a topic in the help:
   /// the focus goes back to it from the help as the help closes. Only compared, for it may be gone.
   const Control* besideSheet_ = nullptr;
+  /// What the keys last took the focus into a sheet that docks from: an arrow that leaves the sheet goes back to it.
+  /// Only compared, for it may be gone.
+  const Control* enteredSheetFrom_ = nullptr;
   /// The scene's arrangement when the focus last followed it, and where the focused control stood then.
   int followed_ = -1;
   QRectF followedAt_;

@@ -19,10 +19,13 @@ void Menu::open(std::vector<Entry> entries, const QRectF& anchor) {
   canvas_.setRoot(nullptr);
   controls_ = std::make_unique<Controls>();
   auto& [root, outside, choices, buttons, current] = *controls_;
-  root.add(outside.add(choices).modal().onAction([this] { close(); }));
+  // Named, as its entries are by their text, so that a script finds the ground that closes it and tells what covers
+  // the window while it is open.
+  root.add(outside.named("Menu").add(choices).modal().onAction([this] { close(); }));
   choices.look(Look::bubble).padding(padding);
   for (Entry& entry : entries) {
-    Control& button = buttons.emplace_back().setText(entry.text).look(entry.current ? Look::primary : Look::quiet);
+    Control& button =
+        buttons.emplace_back().named(entry.text).setText(entry.text).look(entry.current ? Look::primary : Look::quiet);
     if (entry.current) current = &button;
     choices.add(button.onAction([this, action = std::move(entry.action)] {
       close();

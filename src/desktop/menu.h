@@ -29,6 +29,8 @@ class Menu {
   /// The open menu's controls, and its entry that is chosen now, else its first; null while none is open.
   Control* root() { return controls_ ? &controls_->root : nullptr; }
   Control* current() { return controls_ ? controls_->current : nullptr; }
+  /// The ground around the entries, which closes the menu on a tap; null while none is open.
+  Control* ground() { return controls_ ? &controls_->outside : nullptr; }
   Canvas& canvas() { return canvas_; }
 
  private:

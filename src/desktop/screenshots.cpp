@@ -66,11 +66,7 @@ std::vector<Control*> Screenshots::reachable(Control& root) {
   return controls;
 }
 
-qreal Screenshots::textPixelsOf(Control& root, const Control& control) {
-  const Canvas& scene = draw(root).scene();
-  const Canvas::Placement* placed = scene.placementOf(control);
-  return placed ? scene.textPixels(*placed) : 0;
-}
+qreal Screenshots::textPixelsOf(Control& root, const Control& control) { return draw(root).textPixelsOf(control); }
 
 Aim Screenshots::aimAt(Control& root, Control& control) {
   Window& window = draw(root);

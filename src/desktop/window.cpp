@@ -103,9 +103,22 @@ qreal Window::advance(qreal seconds) {
 }
 
 QRectF Window::boxOf(const Control& control) {
-  const Canvas::Placement* placed = scene().placementOf(control);
-  return placed ? scene_.toPixels(placed->visible) : QRectF();
+  fitCanvas();
+  const Canvas& canvas = canvasOf(control);
+  const Canvas::Placement* placed = canvas.placementOf(control);
+  return placed ? canvas.toPixels(placed->visible) : QRectF();
 }
+
+qreal Window::textPixelsOf(const Control& control) {
+  fitCanvas();
+  const Canvas& canvas = canvasOf(control);
+  const Canvas::Placement* placed = canvas.placementOf(control);
+  return placed ? canvas.textPixels(*placed) : 0;
+}
+
+bool Window::inMenu(const Control& control) { return menu_.isOpen() && control.isWithin(*menu_.root()); }
+
+Canvas& Window::canvasOf(const Control& control) { return inMenu(control) ? menu_.canvas() : scene_; }
 
 const Canvas& Window::scene() {
   fitCanvas();
@@ -114,21 +127,28 @@ const Canvas& Window::scene() {
 
 std::vector<Reach> Window::reach() {
   fitCanvas();
+  // While a menu is open, only its entries take a tap, and the ground around them, which closes it.
+  if (menu_.isOpen()) return reachable(menu_.canvas(), *menu_.root());
   return root_ ? reachable(scene_, *root_) : std::vector<Reach>();
 }
 
 Aim Window::aimAt(const Control& control) {
   fitCanvas();
-  return kelvoran::aimAt(scene_, control);
+  if (menu_.isOpen() && !inMenu(control)) return {.cover = menu_.ground()};
+  return kelvoran::aimAt(canvasOf(control), control);
 }
 
 void Window::tapped(Control& control) {
+  // An entry of a menu is the window's own and goes with it: the focus stays on what opened it.
+  if (inMenu(control)) return;
   keyboard_.tapped(control);
   if (control.layout().look == Look::help) asked_ = &control;
 }
 
 const Control* Window::focused() {
   fitCanvas();
+  // While a menu is open the keys walk its entries, from the chosen one on until a key has moved.
+  if (menu_.isOpen()) return menuKeys_.walks(menu_.root()) ? menuKeys_.focused() : menu_.current();
   return keyboard_.focused();
 }
 

@@ -27,7 +27,8 @@ class Window final : public QQuickWindow, QAbstractNativeEventFilter {
   void onEscape(Action action) { onEscape_ = std::move(action); }
   /// Asked first on Enter and Space: true if it took the key, whatever has focus.
   void onProceed(std::function<bool()> proceed) { keyboard_.onProceed(std::move(proceed)); }
-  /// The control that has the keyboard's focus, brought up to date with the controls; null for none.
+  /// The control that has the keyboard's focus, brought up to date with the controls, an entry of the menu while one is
+  /// open; null for none.
   const Control* focused();
   /// Asked when the player closes the window: false keeps it open.
   void onClose(std::function<bool()> mayClose) { onClose_ = std::move(mayClose); }
@@ -45,11 +46,14 @@ class Window final : public QQuickWindow, QAbstractNativeEventFilter {
 
   /// Where a control is in the window, in pixels; empty if none of it is on screen.
   QRectF boxOf(const Control& control);
+  /// The pixel height of the smallest of its text as drawn; 0 if it shows none or is not drawn.
+  qreal textPixelsOf(const Control& control);
   /// What is drawn, brought up to date with the controls and the window's size.
   const Canvas& scene();
-  /// What a player can reach now, in reading order.
+  /// What a player can reach now, in reading order: the menu's entries while one is open.
   std::vector<Reach> reach();
-  /// Scrolls the control into view as its list would, and tells where a tap on it lands.
+  /// Scrolls the control into view as its list would, and tells where a tap on it lands; while a menu is open, only its
+  /// entries are within reach.
   Aim aimAt(const Control& control);
   /// Told of a tap that did not come through the pointer, as the driver's: the focus goes to it, without its ring.
   void tapped(Control& control);
@@ -68,6 +72,10 @@ class Window final : public QQuickWindow, QAbstractNativeEventFilter {
   void moveEvent(QMoveEvent* event) override;
   void noteNormalGeometry();
   void fitCanvas();
+  /// Whether the control is an entry of the open menu, or its ground.
+  bool inMenu(const Control& control);
+  /// The canvas that draws the control: the open menu's, or the scene.
+  Canvas& canvasOf(const Control& control);
   void redraw();
 
   Control* root_ = nullptr;

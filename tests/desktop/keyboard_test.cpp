@@ -219,6 +219,36 @@ class KeyboardTest : public QObject {
     }
   }
 
+  /// While the options are open the focus is on them, at the chosen one and then where the keys go, and they alone are
+  /// within reach; a click on one leaves the focus on its dropdown, as a key that chose it does, and not on the first
+  /// control of the screen.
+  void theOptionsHaveTheFocusWhileOpenAndAClickOnOneLeavesItOnTheDropdown() {
+    Button before;
+    Control dropdown(Kind::dropdown);
+    Panel panel;
+    Stack root;
+    root.add(panel.add({before.onAction([] {}).size(300, 100),
+                        dropdown.setOptions({"甲", "乙", "丙"}).onAction([] {}).size(300, 100)}));
+    Window window;
+    window.resize(720, 1'280);
+    window.setRoot(root);
+    window.show();
+    window.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, window.boxOf(dropdown).center().toPoint());
+    const auto focusedText = [&window] { return window.focused() ? window.focused()->text() : std::string(); };
+    QCOMPARE(focusedText(), "甲");
+    QTest::keyClick(&window, Qt::Key_Down);
+    QCOMPARE(focusedText(), "乙");
+    const std::vector<Reach> options = window.reach();
+    const auto last = std::ranges::find(options, "丙", [](const Reach& option) { return option.control->text(); });
+    QVERIFY(last != options.end());
+    QVERIFY(std::ranges::none_of(options, [&](const Reach& option) { return option.control == &before; }));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, window.boxOf(*last->control).center().toPoint());
+    QCOMPARE(dropdown.value(), 2);
+    QCOMPARE(window.focused(), &dropdown);
+  }
+
   /// Whatever the face of the button and the surface it stands on, the ring's inner line stands out from the face and
   /// its outer line from the surface, so that it is seen apart from both.
   void theRingStandsOutOnEveryFaceAndSurface() {
@@ -677,6 +707,38 @@ class KeyboardTest : public QObject {
     QCOMPARE(keys.focus(), "OpenTeachList");
   }
 
+  /// Home and End go to the ends of what has ends of its own: the first and last tab of the bar, and a slider's or a
+  /// dropdown's ends, which they set as a player's move does, as PageUp and PageDown move a slider by a fifth of its
+  /// range; the focus stays.
+  void homeAndEndGoToTheEndsOfATabBarASliderAndADropdown() {
+    Keys keys("720x1280");
+    keys.say("sample late");
+    keys.say("wait 1");
+    QVERIFY(keys.tabToTab("MainSelect"));
+    keys.say("key Down");
+    QCOMPARE(keys.focus(), "ElectricSelect");
+    keys.say("key Home");
+    QCOMPARE(keys.focus(), "MainSelect");
+    keys.say("key End");
+    QCOMPARE(keys.focus(), "EpicSelect");
+
+    keys.say("set SoundV -20");
+    keys.say("tap OpenSetupMenu");
+    QVERIFY(keys.tabTo("Vol"));
+    for (const auto& [key, volume] : {std::pair("End", "0.0"), std::pair("Home", "-30.0"), std::pair("PageUp", "-24.0"),
+                                      std::pair("PageDown", "-30.0")}) {
+      keys.say(cat("key ", key));
+      QCOMPARE(keys.say("get SoundV"), volume);
+      QCOMPARE(keys.focus(), "Vol");
+    }
+    QVERIFY(keys.tabTo("Dropdown10"));
+    for (const auto& [key, option] : {std::pair("End", "2"), std::pair("Home", "0")}) {
+      keys.say(cat("key ", key));
+      QCOMPARE(keys.say("get Set10"), option);
+      QCOMPARE(keys.focus(), "Dropdown10");
+    }
+  }
+
   /// A key that scrolls takes the focus along to what it brings into sight, so that Enter never presses a hidden
   /// control: in the production tab and in the overview of the research.
   void aKeyThatScrollsTakesTheFocusIntoSight() {
@@ -787,6 +849,36 @@ class KeyboardTest : public QObject {
     QCOMPARE(wide.focus(), "MemorySelect");
   }
 
+  /// Out of the help in a column of its own, the arrow back goes to where the keys came into it from, as Escape goes
+  /// back to the ? that showed it, not to whatever stands straight that way across the window (the resources, past
+  /// the short list of the science tab).
+  void anArrowOutOfTheHelpGoesBackWhereTheKeysCameFrom() {
+    for (const char* size : {"1366x768", "1920x1080"}) {
+      Keys keys(size);
+      keys.say("sample late");
+      keys.say("wait 1");
+      QVERIFY(keys.tabToTab("ScienceSelect"));
+      keys.say("key Return");
+      keys.say("wait 1");
+      QVERIFY(keys.tabTo("精神修炼help"));
+      keys.say("key Return");
+      QVERIFY(keys.player.sees("helpPanel"));
+      keys.say("key Right");
+      QCOMPARE(keys.focus(), "Close");
+      keys.say("key Left");
+      QCOMPARE(keys.focus(), "精神修炼help");
+      // By Tab, from the list's last row, which the help stands after.
+      QVERIFY(keys.tabTo("ShowScienceList"));
+      keys.say("key Tab");
+      QCOMPARE(keys.focus(), "Close");
+      keys.say("key Left");
+      QCOMPARE(keys.focus(), "ShowScienceList");
+      // The way that the keys did not come leads on as before: up from 关闭 to nothing, and it stays.
+      keys.say("key Tab Up");
+      QCOMPARE(keys.focus(), "Close");
+    }
+  }
+
   /// In a grid of two columns, as the overview of the research is in a wide window, Up and Down keep the column.
   void upAndDownKeepTheColumnOfAGrid() {
     Keys keys("1280x720");
@@ -850,6 +942,34 @@ class KeyboardTest : public QObject {
     late.say("wait 1");
     QVERIFY(!late.player.canTap("SelectType(史莱姆)"));
     QCOMPARE(late.focus(), "NextButton");
+  }
+
+  /// While a dropdown's options are open, the focus is on the option where the ring is, and only the options take a
+  /// tap, as in the window: the driver names them by their text, finds them where they are drawn, and a tap on one
+  /// chooses it and gives the focus back to the dropdown.
+  void theOptionsOfADropdownHaveTheFocusWhileTheyAreOpen() {
+    Keys keys("1000x1000");
+    keys.say("sample late");
+    keys.say("wait 1");
+    keys.say("tap OpenSetupMenu");
+    QVERIFY(keys.tabTo("Dropdown10"));
+    keys.say("key Return");
+    QCOMPARE(keys.focus(), "交替");
+    keys.say("key Down");
+    QCOMPARE(keys.focus(), "文字");
+    // Tab walks the options round, and not the ground around them.
+    keys.say("key Tab Tab");
+    QCOMPARE(keys.focus(), "交替");
+    keys.say("key Shift+Tab Shift+Tab");
+    QCOMPARE(keys.focus(), "文字");
+    QVERIFY(keys.focusRinged());
+    QVERIFY(keys.where("文字").contains("px"));
+    QCOMPARE(keys.screen(), (std::vector<std::string>{"Menu", "交替", "文字", "图标"}));
+    QCOMPARE(keys.say("tap OpenSetupMenu"), R"({"error":"covered by Menu: OpenSetupMenu"})");
+    keys.say("tap 图标");
+    QCOMPARE(keys.say("get Set10"), "2");
+    QCOMPARE(keys.focus(), "Dropdown10");
+    QVERIFY(keys.player.canTap("OpenSetupMenu"));
   }
 
   /// The start panel opens with the focus on its first button, so that Enter plays at once; the ring waits for a key.

@@ -212,6 +212,12 @@ void tap(Player& player, std::string_view name, Camera* camera) {
   const Sight sight = camera->aim(root, control);
   if (sight.cover && !sight.reaches) throw PlayError(cat("covered by ", nameNear(*sight.cover), ": ", name));
   if (!sight.reaches) throw PlayError(cat("out of sight: ", name));
+  // The window's own menu, as a dropdown's options, is no part of the game's tree.
+  if (!control.isWithin(root)) {
+    control.tap();
+    player.game().settle();
+    return;
+  }
   player.tap(control);
 }
 
@@ -254,7 +260,10 @@ Json focus(Player& player, Camera* camera) {
 }
 
 Json where(Player& player, std::string_view name, Camera* camera) {
-  const std::optional<PixelBox> box = cameraOf(camera).where(player.game().root(), player.find(name));
+  Control& root = player.game().root();
+  // What is within reach first, which may be the window's own menu.
+  const std::vector<Control*> named = controlsNamed(cameraOf(camera).reachable(root), name);
+  const std::optional<PixelBox> box = camera->where(root, named.size() == 1 ? *named.front() : player.find(name));
   if (!box) throw PlayError(cat("not drawn: ", name));
   Json answer{{"x", box->x}, {"y", box->y}, {"w", box->w}, {"h", box->h}};
   if (box->px > 0) answer["px"] = box->px;

@@ -1,7 +1,6 @@
 // The game itself, as the player runs it, on a display of its own, ended from outside.
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,10 +14,8 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "core/save/save.h"
@@ -27,6 +24,7 @@
 #include "platform/folder_lock.h"
 #include "platform/text.h"
 #include "settings.h"
+#include "support/processes.h"
 #include "support/x_display.h"
 
 namespace kelvoran {
@@ -35,16 +33,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
-
-/// Long enough for a loaded machine and a sanitized build; every wait ends as soon as what it waits for has come.
-constexpr auto patience = 60s;
-
-std::string contentsOf(const Path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return bytes.str();
-}
 
 /// How many times the words come in the text.
 int count(const std::string& text, std::string_view words) {
@@ -57,14 +45,6 @@ int count(const std::string& text, std::string_view words) {
 ino_t fileAt(const Path& path) {
   struct stat status{};
   return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
-}
-
-bool waitFor(const std::function<bool()>& until) {
-  for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < patience;) {
-    if (until()) return true;
-    std::this_thread::sleep_for(20ms);
-  }
-  return until();
 }
 
 /// What a command prints, without its last line break.
@@ -107,52 +87,42 @@ class Launched {
     // writes leaves the log whole.
     std::array<int, 2> said{};
     if (pipe2(said.data(), O_CLOEXEC) != 0) return;
-    const pid_t test = getpid();
-    logger_ = launch.logUnread ? -1 : fork();
-    if (launch.logUnread) close(std::exchange(said[0], -1));
-    if (logger_ == 0) {
-      const int log = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (log < 0 || dup2(said[0], 0) < 0 || dup2(log, 1) < 0) _exit(127);
-      close_range(3, ~0U, 0);
-      execlp("cat", "cat", nullptr);
-      _exit(127);
+    if (launch.logUnread) {
+      close(std::exchange(said[0], -1));
+    } else {
+      const int log = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+      if (log < 0) return;
+      // It ends as the game's end of the pipe closes.
+      logger_ =
+          startChild({.input = said[0], .output = log, .endedBy = std::nullopt}, [] { execlp("cat", "cat", nullptr); });
+      close(log);
     }
-    game_ = fork();
-    if (game_ != 0) {
-      for (const int end : said) {
-        if (end >= 0) close(end);
+    game_ = startChild({.output = said[1], .errors = said[1]}, [&] {
+      setenv("DISPLAY", display_.c_str(), 1);
+      setenv("QT_QPA_PLATFORM", "xcb", 1);
+      // What Qt keeps between runs goes with the test's folder, not into the home folder.
+      setenv("XDG_RUNTIME_DIR", data.parent_path().c_str(), 1);
+      setenv("XDG_CACHE_HOME", data.parent_path().c_str(), 1);
+      setenv("LSAN_OPTIONS", cat("suppressions=", leaks.string()).c_str(), 1);
+      // The system's words in the log are in the language that the tests read.
+      setenv("LC_ALL", "C.UTF-8", 1);
+      if (launch.fileSize) {
+        const rlimit limit{.rlim_cur = *launch.fileSize, .rlim_max = *launch.fileSize};
+        setrlimit(RLIMIT_FSIZE, &limit);
       }
-      return;
+      // What the test's own process was given to do on these does not pass to the game.
+      for (const int signal : {SIGPIPE, SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+      for (const int signal : launch.ignored) std::signal(signal, SIG_IGN);
+      if (launch.home) {
+        setenv("HOME", launch.home->c_str(), 1);
+        unsetenv("XDG_DATA_HOME");
+        execl(game.c_str(), game.c_str(), nullptr);
+      }
+      execl(game.c_str(), game.c_str(), "--data", data.c_str(), nullptr);
+    });
+    for (const int end : said) {
+      if (end >= 0) close(end);
     }
-    // A test killed by ctest's time-out takes the game with it.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != test) _exit(1);
-    setenv("DISPLAY", display_.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    // What Qt keeps between runs goes with the test's folder, not into the home folder.
-    setenv("XDG_RUNTIME_DIR", data.parent_path().c_str(), 1);
-    setenv("XDG_CACHE_HOME", data.parent_path().c_str(), 1);
-    setenv("LSAN_OPTIONS", cat("suppressions=", leaks.string()).c_str(), 1);
-    // The system's words in the log are in the language that the tests read.
-    setenv("LC_ALL", "C.UTF-8", 1);
-    // None of ctest's descriptors goes with the game, which might outlive the test.
-    const int null = open("/dev/null", O_RDONLY);
-    if (null < 0 || dup2(null, 0) < 0 || dup2(said[1], 1) < 0 || dup2(said[1], 2) < 0) _exit(127);
-    close_range(3, ~0U, 0);
-    if (launch.fileSize) {
-      const rlimit limit{.rlim_cur = *launch.fileSize, .rlim_max = *launch.fileSize};
-      setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    // What the test's own process was given to do on these does not pass to the game.
-    for (const int signal : {SIGPIPE, SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
-    for (const int signal : launch.ignored) std::signal(signal, SIG_IGN);
-    if (launch.home) {
-      setenv("HOME", launch.home->c_str(), 1);
-      unsetenv("XDG_DATA_HOME");
-      execl(game.c_str(), game.c_str(), nullptr);
-    }
-    execl(game.c_str(), game.c_str(), "--data", data.c_str(), nullptr);
-    _exit(127);
   }
   ~Launched() {
     if (running()) kill(game_, SIGKILL);

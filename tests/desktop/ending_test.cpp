@@ -1,6 +1,7 @@
 // The game itself, as the player runs it, on a display of its own, ended from outside.
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -173,6 +175,39 @@ class Launched {
   std::optional<int> status_;
 };
 
+/// What comes into a folder, as the system tells of it: nothing that is made or moved in is missed, however soon it
+/// goes again.
+class FolderWatch {
+ public:
+  explicit FolderWatch(const Path& folder) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (watch_ >= 0) inotify_add_watch(watch_, folder.c_str(), IN_CREATE | IN_MOVED_TO);
+  }
+  ~FolderWatch() {
+    if (watch_ >= 0) close(watch_);
+  }
+  FolderWatch(const FolderWatch&) = delete;
+  FolderWatch& operator=(const FolderWatch&) = delete;
+
+  /// Whether a file of that name has come since the last ask.
+  bool came(std::string_view name) const {
+    bool found = false;
+    alignas(inotify_event) std::array<char, 4096> told{};
+    for (ssize_t length = 0; (length = read(watch_, told.data(), told.size())) > 0;) {
+      for (ssize_t at = 0; at < length;) {
+        inotify_event event{};
+        std::memcpy(&event, told.data() + at, sizeof event);
+        const char* const named = told.data() + at + sizeof event;
+        found = found || (event.len > 0 && std::string_view(named) == name);
+        at += static_cast<ssize_t>(sizeof event + event.len);
+      }
+    }
+    return found;
+  }
+
+ private:
+  int watch_;
+};
+
 /// A data folder with a game saved in it, and the display that the game opens on.
 class Ending : public testing::Test {
  protected:
@@ -188,15 +223,24 @@ class Ending : public testing::Test {
     ASSERT_FALSE(display.name().empty()) << display.failure();
     saved = fileAt(file("SaveDataV2.sav"));
     ASSERT_NE(saved, 0);
+    saves.emplace(data / "Save");
   }
 
   Path file(std::string_view name) const { return data / "Save" / name; }
-  /// The game's first save in play, once it has landed: the next comes five seconds later, so that a signal sent now
-  /// meets no other save on its way.
-  ino_t saveInPlay() const {
-    const ino_t before = fileAt(file("SaveDataV2.sav"));
-    waitFor([&] { return fileAt(file("SaveDataV2.sav")) != before; });
-    return fileAt(file("SaveDataV2.sav"));
+  /// The game's next save in play, as it begins. The save after it is not due before five seconds of play from now,
+  /// however long this one takes to write, so that a signal sent now meets no save on its way but this one, which the
+  /// game waits for as it ends.
+  ino_t saveInPlay() {
+    constexpr std::string_view beside = "SaveDataV2.sav.tmp";
+    saves->came(beside);
+    waitFor([&] { return saves->came(beside); });
+    // Which file it is: the one beside the save, until it has taken the save's place.
+    const int written = open(file(beside).c_str(), O_RDONLY | O_CLOEXEC);
+    if (written < 0) return fileAt(file("SaveDataV2.sav"));
+    struct stat status{};
+    fstat(written, &status);
+    close(written);
+    return status.st_ino;
   }
 
   /// Ended as by the close button: what was played is saved once, the window's place is kept, and nothing stays.
@@ -216,6 +260,8 @@ class Ending : public testing::Test {
   const XDisplay display{folder.path() / "xvfb.log"};
   /// The save that stood as the game was launched, or once it had begun.
   ino_t saved = 0;
+  /// What comes into the save's folder, from the game's launch on.
+  std::optional<FolderWatch> saves;
 };
 
 TEST_F(Ending, ASignalToEndSavesOnceAndEndsAsTheCloseButtonDoes) {
@@ -245,11 +291,13 @@ TEST_F(Ending, AWindowDestroyedFromOutsideSavesOnceAndEndsTheGame) {
 TEST_F(Ending, ADataFolderDeletedWhileTheGameRunsIsLockedAgainBeforeAnythingIsWrittenThere) {
   Launched game(data, display);
   ASSERT_TRUE(game.continues()) << game.log();
-  std::filesystem::remove_all(data);
-  // A second copy, the driver, which waits for its commands, starts on the folder that is free to be taken now.
-  const std::string driver = cat("'", programNamed("kelvoran-drive").string(), "' --data '", data.string(), "'");
-  std::FILE* second = popen(cat(driver, " >/dev/null 2>&1").c_str(), "w");
-  ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(file("kelvoran.lock")); }));
+  // The folder is deleted, and a second copy has already made and locked a new one in its place, with no moment between
+  // for the game's next save: the test's own process stands for that copy, and the two folders trade places at once.
+  const Path made = folder.path() / "made";
+  std::optional<FolderLock> second(std::in_place, made);
+  ASSERT_EQ(second->outcome(), FolderLock::Outcome::held);
+  ASSERT_EQ(renameat2(AT_FDCWD, made.c_str(), AT_FDCWD, data.c_str(), RENAME_EXCHANGE), 0) << std::strerror(errno);
+  std::filesystem::remove_all(made);
   // The game's next save, five seconds in, is not written beside it.
   EXPECT_TRUE(waitFor([&] {
     return game.log().find("存档失败") != std::string::npos || std::filesystem::exists(file("SaveDataV2.sav"));
@@ -263,11 +311,13 @@ TEST_F(Ending, ADataFolderDeletedWhileTheGameRunsIsLockedAgainBeforeAnythingIsWr
   const std::string refused = cat("窗口的位置没有记下（", reasonOf(FileFault::lockedByAnother, false), "）");
   EXPECT_TRUE(waitFor([&] { return game.log().find(refused) != std::string::npos; })) << game.log();
   EXPECT_FALSE(std::filesystem::exists(data / "window.ini"));
-  EXPECT_EQ(pclose(second), 0);
+  second.reset();
 
   // Once the other copy has gone, the game takes the folder again, saves in it, and then says so.
   EXPECT_TRUE(waitFor([&] { return game.log().find("已重新创建并加锁") != std::string::npos; })) << game.log();
   EXPECT_TRUE(std::filesystem::exists(file("SaveDataV2.sav")));
+  // Another copy, the driver, is refused the folder now.
+  const std::string driver = cat("'", programNamed("kelvoran-drive").string(), "' --data '", data.string(), "'");
   std::FILE* third = popen(cat(driver, " </dev/null 2>&1").c_str(), "r");
   std::array<char, 256> said{};
   const std::size_t count = std::fread(said.data(), 1, said.size(), third);

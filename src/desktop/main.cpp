@@ -39,6 +39,16 @@
 namespace kelvoran {
 namespace {
 
+/// A launcher may start the game with its standard input, output or errors closed (`kelvoran >&- 2>&-`). The files
+/// that it opens next would take their numbers, and what the game logs would be written into them, the display's
+/// connection among them: each that is closed reads and takes nothing, before anything else is opened.
+void openClosedStandardFiles() {
+  for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    // The lowest number that is free is this one, as those before it are open by now.
+    if (::fcntl(standard, F_GETFD) < 0 && errno == EBADF) ::open("/dev/null", O_RDWR);
+  }
+}
+
 constexpr QSize refusalSize{396, 660};
 constexpr std::chrono::seconds refusalTime{8};
 
@@ -276,6 +286,7 @@ int launch() {
 int main(int argc, char** argv) {
   using namespace kelvoran;
   tuneHeap();
+  openClosedStandardFiles();
   answerWithoutADisplay(argc, argv);
   // A log whose reader has gone (the game run as `kelvoran | head`) fails its writes, and ends no game.
   std::signal(SIGPIPE, SIG_IGN);

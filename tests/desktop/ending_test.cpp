@@ -72,6 +72,8 @@ struct Launch {
   std::vector<int> ignored;
   /// Its log is a pipe whose reader has gone, as `kelvoran | head` leaves it.
   bool logUnread = false;
+  /// Its standard output and errors are closed, as `kelvoran >&- 2>&-` and some launchers start it: it has no log.
+  bool outputClosed = false;
   /// The home folder that it is given, without --data and with the XDG folders of data unset.
   std::optional<Path> home;
 };
@@ -99,7 +101,9 @@ class Launched {
           startChild({.input = said[0], .output = log, .endedBy = std::nullopt}, [] { execlp("cat", "cat", nullptr); });
       close(log);
     }
-    game_ = startChild({.output = said[1], .errors = said[1]}, [&] {
+    const Child started = launch.outputClosed ? Child{.output = Child::closed, .errors = Child::closed}
+                                              : Child{.output = said[1], .errors = said[1]};
+    game_ = startChild(started, [&] {
       setenv("DISPLAY", display_.c_str(), 1);
       setenv("QT_QPA_PLATFORM", "xcb", 1);
       // What Qt keeps between runs goes with the test's folder, not into the home folder.
@@ -360,6 +364,15 @@ TEST_F(Ending, ALogThatNoOneReadsEndsNoGame) {
   Launched game(data, display, {.logUnread = true});
   ASSERT_TRUE(game.presses("Return"));
   // The game logs as it loads, and saves once it plays.
+  saved = saveInPlay();
+  ASSERT_TRUE(game.running());
+  kill(game.pid(), SIGTERM);
+  expectEndedAsByTheCloseButton(game);
+}
+
+TEST_F(Ending, OutputClosedAtLaunchEndsNoGame) {
+  Launched game(data, display, {.outputClosed = true});
+  ASSERT_TRUE(game.presses("Return"));
   saved = saveInPlay();
   ASSERT_TRUE(game.running());
   kill(game.pid(), SIGTERM);

@@ -137,9 +137,8 @@ class EndingSignals {
     for (std::size_t at = 0; at < endings.size(); ++at) sigaction(endings[at], &before_[at], nullptr);
     signalled = -1;
     notifier_.reset();
-    for (const int end : pipe_) {
-      if (end >= 0) ::close(end);
-    }
+    // The pipe stays open until the process ends: a handler on another thread may have read its end before it was let
+    // go and write there still, where a file opened since, the save among them, could have taken its number.
   }
   EndingSignals(const EndingSignals&) = delete;
   EndingSignals& operator=(const EndingSignals&) = delete;

@@ -1,6 +1,7 @@
 // The game itself, as the player runs it, on a display of its own, ended from outside.
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -74,8 +75,14 @@ struct Launch {
   bool logUnread = false;
   /// Its standard output and errors are closed, as `kelvoran >&- 2>&-` and some launchers start it: it has no log.
   bool outputClosed = false;
-  /// The home folder that it is given, without --data and with the XDG folders of data unset.
-  std::optional<Path> home;
+  /// Where set, it is launched without --data, and its data folder is found from these, which are unset where none.
+  struct Home {
+    std::optional<std::string> home;
+    std::optional<std::string> dataHome;
+  };
+  std::optional<Home> withoutData;
+  /// It runs as a user whom the modes of files bind, `nobody`, where the test runs as root.
+  bool unprivileged = false;
 };
 
 /// The game on a data folder, as launched from a desktop.
@@ -119,9 +126,18 @@ class Launched {
       // What the test's own process was given to do on these does not pass to the game.
       for (const int signal : {SIGPIPE, SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
       for (const int signal : launch.ignored) std::signal(signal, SIG_IGN);
-      if (launch.home) {
-        setenv("HOME", launch.home->c_str(), 1);
-        unsetenv("XDG_DATA_HOME");
+      // A relative path that it is given is taken from the test's folder.
+      if (chdir(data.parent_path().c_str()) != 0) return;
+      if (launch.unprivileged && geteuid() == 0) {
+        constexpr uid_t nobody = 65534;
+        if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) return;
+      }
+      if (launch.withoutData) {
+        for (const auto& [name, value] :
+             {std::pair{"HOME", launch.withoutData->home}, std::pair{"XDG_DATA_HOME", launch.withoutData->dataHome}}) {
+          if (value) setenv(name, value->c_str(), 1);
+          if (!value) unsetenv(name);
+        }
         execl(game.c_str(), game.c_str(), nullptr);
       }
       execl(game.c_str(), game.c_str(), "--data", data.c_str(), nullptr);
@@ -402,17 +418,57 @@ TEST_F(Ending, ADisplayThatGoesAwaySavesWhatWasPlayed) {
   }
 }
 
-TEST_F(Ending, AHomeThatIsNotThereIsNotMade) {
-  const Path home = folder.path() / "no-home";
-  Launched game(data, display, {.home = home});
-  // The refusal's window closes on Escape.
-  ASSERT_TRUE(game.presses("Escape")) << game.log();
+TEST_F(Ending, AHomeThatCannotHoldTheDataFolderIsToldAsWhatItIsAndNotMade) {
+  const Path missing = folder.path() / "no-home";
+  const Path aFile = folder.path() / "a-file";
+  std::ofstream(aFile) << "";
+  const Path readOnly = folder.path() / "read-only";
+  std::filesystem::create_directory(readOnly);
+  std::filesystem::permissions(readOnly, std::filesystem::perms(0555));
+  // Open to the unprivileged user, who looks for the read-only home in it.
+  std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+  const struct {
+    std::string_view what;
+    std::optional<std::string> home;
+    std::string said;
+    bool unprivileged = false;
+  } homes[] = {
+      {"unset", std::nullopt, "环境变量 HOME 没有设置"},
+      {"empty", "", "环境变量 HOME 是空的"},
+      {"relative, where it is there", "read-only", "环境变量 HOME 是相对路径 read-only"},
+      {"relative, where it is not", "no-home", "环境变量 HOME 是相对路径 no-home"},
+      {"a file", aFile, cat("主文件夹 ", aFile.string(), " 不是文件夹")},
+      {"not there", missing, cat("主文件夹 ", missing.string(), " 不存在")},
+      {"read-only", readOnly, cat("无法创建存档文件夹（没有写入权限：", readOnly.string(), "）"), true},
+  };
+  for (const auto& [what, home, said, unprivileged] : homes) {
+    SCOPED_TRACE(what);
+    Launched game(data, display, {.withoutData = Launch::Home{.home = home}, .unprivileged = unprivileged});
+    // The refusal's window closes on Escape.
+    ASSERT_TRUE(game.presses("Escape")) << game.log();
+    const std::optional<int> status = game.ended();
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status;
+    EXPECT_THAT(game.log(), HasSubstr(said));
+    EXPECT_THAT(game.log(), HasSubstr("--data"));
+    // No data folder is shown where there is no home folder to hold one.
+    EXPECT_THAT(game.log(), Not(HasSubstr("//.local")));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_FALSE(std::filesystem::exists(readOnly / ".local"));
+  }
+}
+
+TEST_F(Ending, ARelativeDataHomeIsIgnored) {
+  const Path home = folder.path() / "home";
+  std::filesystem::create_directory(home);
+  Launched game(data, display, {.withoutData = Launch::Home{.home = home.string(), .dataHome = "relative"}});
+  ASSERT_FALSE(game.window().empty()) << game.log();
+  EXPECT_TRUE(std::filesystem::exists(home / ".local/share/kelvoran/Save"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "relative"));
+  // On the start panel there is nothing to keep.
+  kill(game.pid(), SIGTERM);
   const std::optional<int> status = game.ended();
-  ASSERT_TRUE(status) << "still running";
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status;
-  EXPECT_THAT(game.log(), HasSubstr(cat("主文件夹 ", home.string(), " 不存在")));
-  EXPECT_THAT(game.log(), HasSubstr("--data"));
-  EXPECT_FALSE(std::filesystem::exists(home));
+  EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
 }
 
 TEST(Launching, HelpAndVersionAnswerWithoutADisplay) {

@@ -42,7 +42,7 @@ namespace {
 
 /// A launcher may start the game with its standard input, output or errors closed (`kelvoran >&- 2>&-`). The files
 /// that it opens next would take their numbers, and what the game logs would be written into them, the display's
-/// connection among them: each that is closed reads and takes nothing, before anything else is opened.
+/// connection among them: so each that is closed is opened on /dev/null before anything else is opened.
 void openClosedStandardFiles() {
   for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
     // The lowest number that is free is this one, as those before it are open by now.
@@ -290,7 +290,8 @@ std::optional<Refusal> homeRefusal() {
   if (error != 0) {
     return Refusal{cat("无法查看主文件夹 ", home, "（",
                        reasonOf(faultOf(std::system_error(error, std::generic_category())), true), "）", unusable),
-                   cat("The home folder cannot be looked at, as told above, so the data folder cannot be used. ",
+                   cat("The home folder cannot be looked at, for the reason above, so the data folder above cannot be "
+                       "used. ",
                        useDataInEnglish)};
   }
   return Refusal{

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -131,6 +132,8 @@ class Launched {
       if (launch.unprivileged && geteuid() == 0) {
         constexpr uid_t nobody = 65534;
         if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) return;
+        // The change of user took away the signal that ends it with the test.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
       }
       if (launch.withoutData) {
         for (const auto& [name, value] :

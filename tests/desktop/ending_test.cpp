@@ -246,17 +246,16 @@ class Ending : public testing::Test {
     ASSERT_FALSE(display.name().empty()) << display.failure();
     saved = fileAt(file("SaveDataV2.sav"));
     ASSERT_NE(saved, 0);
-    saves.emplace(data / "Save");
   }
 
   Path file(std::string_view name) const { return data / "Save" / name; }
   /// The game's next save in play, as it begins. The save after it is not due before five seconds of play from now,
   /// however long this one takes to write, so that a signal sent now meets no save on its way but this one, which the
   /// game waits for as it ends.
-  ino_t saveInPlay() {
+  ino_t saveInPlay() const {
     constexpr std::string_view beside = "SaveDataV2.sav.tmp";
-    saves->came(beside);
-    waitFor([&] { return saves->came(beside); });
+    const FolderWatch saves(data / "Save");
+    waitFor([&] { return saves.came(beside); });
     // Which file it is: the one beside the save, until it has taken the save's place.
     const int written = open(file(beside).c_str(), O_RDONLY | O_CLOEXEC);
     if (written < 0) return fileAt(file("SaveDataV2.sav"));
@@ -283,8 +282,6 @@ class Ending : public testing::Test {
   const XDisplay display{folder.path() / "xvfb.log"};
   /// The save that stood as the game was launched, or once it had begun.
   ino_t saved = 0;
-  /// What comes into the save's folder, from the game's launch on.
-  std::optional<FolderWatch> saves;
 };
 
 TEST_F(Ending, ASignalToEndSavesOnceAndEndsAsTheCloseButtonDoes) {

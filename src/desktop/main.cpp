@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
@@ -38,6 +39,16 @@
 
 namespace kelvoran {
 namespace {
+
+/// A launcher may start the game with its standard input, output or errors closed (`kelvoran >&- 2>&-`). The files
+/// that it opens next would take their numbers, and what the game logs would be written into them, the display's
+/// connection among them: so each that is closed is opened on /dev/null before anything else is opened.
+void openClosedStandardFiles() {
+  for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    // The lowest number that is free is this one, as those before it are open by now.
+    if (::fcntl(standard, F_GETFD) < 0 && errno == EBADF) ::open("/dev/null", O_RDWR);
+  }
+}
 
 constexpr QSize refusalSize{396, 660};
 constexpr std::chrono::seconds refusalTime{8};
@@ -127,9 +138,8 @@ class EndingSignals {
     for (std::size_t at = 0; at < endings.size(); ++at) sigaction(endings[at], &before_[at], nullptr);
     signalled = -1;
     notifier_.reset();
-    for (const int end : pipe_) {
-      if (end >= 0) ::close(end);
-    }
+    // The pipe stays open until the process ends: a handler on another thread may have read its end before it was let
+    // go and write there still, where a file opened since, the save among them, could have taken its number.
   }
   EndingSignals(const EndingSignals&) = delete;
   EndingSignals& operator=(const EndingSignals&) = delete;
@@ -229,16 +239,82 @@ void answerWithoutADisplay(int argc, char** argv) {
   if (parser.isSet(QStringLiteral("help"))) parser.showHelp();
 }
 
+/// The base folders of the XDG rules are absolute paths: a relative one is ignored, as those rules say, rather than
+/// taken from whatever folder the game was started in, as Qt would take it.
+void ignoreRelativeBaseFolders() {
+  for (const char* const name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+    const char* const folder = std::getenv(name);
+    if (folder != nullptr && !Path(folder).is_absolute()) ::unsetenv(name);
+  }
+}
+
+/// Why the game does not start, in the player's words and in English.
+struct Refusal {
+  std::string reason;
+  std::string inEnglish;
+};
+
+constexpr std::string_view useData = "请用 --data 文件夹 指定存档放在哪里。";
+constexpr std::string_view useDataInEnglish = "Name a folder for the save with --data FOLDER.";
+
 /// The usual data folder stands in the home folder, which is the system's to make: one that is not there (HOME unset,
-/// or a service's /nonexistent) is told of rather than made, root's as anyone's. None where the folder can be made.
-std::optional<std::string> missingHome() {
-  const char* const dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome != nullptr && Path(dataHome).is_absolute()) return std::nullopt;
+/// or a service's /nonexistent), or is no folder, is told of as what it is rather than made, root's as anyone's. None
+/// where the data folder's place is known.
+std::optional<Refusal> homeRefusal() {
+  if (const char* const dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome != '\0')
+    return std::nullopt;
   const char* const home = std::getenv("HOME");
-  if (home == nullptr || *home == '\0') return "没有设置主文件夹（环境变量 HOME 是空的）";
-  std::error_code failure;
-  if (Path(home).is_absolute() && std::filesystem::is_directory(home, failure)) return std::nullopt;
-  return cat("主文件夹 ", home, " 不存在");
+  if (home == nullptr || *home == '\0') {
+    return Refusal{cat("环境变量 HOME ", home == nullptr ? "没有设置" : "是空的",
+                       "，游戏不知道主文件夹在哪里，也就没有地方放存档文件夹。\n", useData),
+                   cat("HOME is ", home == nullptr ? "not set" : "empty",
+                       ", so there is no home folder to keep the data folder in. ", useDataInEnglish)};
+  }
+  if (!Path(home).is_absolute()) {
+    return Refusal{cat("环境变量 HOME 是相对路径 ", home,
+                       "，游戏不把它当作主文件夹：那样存档放在哪里，就要看游戏是从哪个文件夹启动的。\n", useData),
+                   cat("HOME is a relative path, which the game does not take for the home folder, as where the save "
+                       "went would depend on the folder that the game is started in. ",
+                       useDataInEnglish)};
+  }
+  struct stat status{};
+  const int error = ::stat(home, &status) == 0 ? 0 : errno;
+  if (error == 0 && S_ISDIR(status.st_mode)) return std::nullopt;
+  const std::string unusable = cat("，所以存档文件夹\n", usualDataFolder().string(), "\n无法使用。", useData);
+  if (error == ENOENT || error == ENOTDIR) {
+    return Refusal{cat("主文件夹 ", home, " 不存在，游戏不会替你创建它", unusable),
+                   cat("The home folder is not there, and the game does not make it, so the data folder above cannot "
+                       "be used. ",
+                       useDataInEnglish)};
+  }
+  if (error != 0) {
+    return Refusal{cat("无法查看主文件夹 ", home, "（",
+                       reasonOf(faultOf(std::system_error(error, std::generic_category())), true), "）", unusable),
+                   cat("The home folder cannot be looked at, for the reason above, so the data folder above cannot be "
+                       "used. ",
+                       useDataInEnglish)};
+  }
+  return Refusal{
+      cat("主文件夹 ", home, " 不是文件夹，而是一个文件", unusable),
+      cat("The home folder is a file, not a folder, so the data folder above cannot be used. ", useDataInEnglish)};
+}
+
+/// Why a data folder that is not there could not be made: the nearest folder above it that is there cannot be written
+/// in, or is not a folder. None where that is not why.
+std::optional<Refusal> unmadeRefusal(const Path& folder) {
+  Path above = folder;
+  struct stat status{};
+  for (; ::stat(above.c_str(), &status) != 0; above = above.parent_path()) {
+    if ((errno != ENOENT && errno != ENOTDIR) || above == above.parent_path()) return std::nullopt;
+  }
+  if (above == folder) return std::nullopt;
+  const int error = !S_ISDIR(status.st_mode) ? ENOTDIR : ::access(above.c_str(), W_OK | X_OK) != 0 ? errno : 0;
+  if (error == 0) return std::nullopt;
+  return Refusal{
+      cat("无法创建存档文件夹（", reasonOf(faultOf(std::system_error(error, std::generic_category())), false), "：",
+          above.string(), "）：\n", folder.string(), "\n", useData),
+      cat("The data folder cannot be made in the folder above it, as told, so the game does not start. ",
+          useDataInEnglish)};
 }
 
 int launch() {
@@ -248,11 +324,7 @@ int launch() {
   parser.process(QCoreApplication::arguments());
 
   if (!parser.isSet(data)) {
-    if (const std::optional<std::string> home = missingHome())
-      return refuse(cat(*home, "，游戏不会替你创建它，所以存档文件夹\n", usualDataFolder().string(),
-                        "\n无法使用。请用 --data 文件夹 指定存档放在哪里。"),
-                    "The home folder is not there, and the game does not make it, so the data folder above cannot be "
-                    "used. Name a folder for the save with --data FOLDER.");
+    if (const std::optional<Refusal> home = homeRefusal()) return refuse(home->reason, home->inEnglish);
   }
   const Path folder =
       parser.isSet(data) ? std::filesystem::absolute(parser.value(data).toStdString()) : usualDataFolder();
@@ -261,8 +333,10 @@ int launch() {
     return refuse(lock.refusal(),
                   "The game is already running on this data folder: go back to its window, as two "
                   "copies would write over each other's saves.");
-  if (lock.outcome() != FolderLock::Outcome::held)
+  if (lock.outcome() != FolderLock::Outcome::held) {
+    if (const std::optional<Refusal> unmade = unmadeRefusal(folder)) return refuse(unmade->reason, unmade->inEnglish);
     return refuse(lock.refusal(), "The data folder cannot be locked, as told above, so the game does not start.");
+  }
 
   DiskFiles files(folder, documentsFolder());
   // A data folder deleted while the game runs is locked again before anything is written there.
@@ -276,6 +350,8 @@ int launch() {
 int main(int argc, char** argv) {
   using namespace kelvoran;
   tuneHeap();
+  openClosedStandardFiles();
+  ignoreRelativeBaseFolders();
   answerWithoutADisplay(argc, argv);
   // A log whose reader has gone (the game run as `kelvoran | head`) fails its writes, and ends no game.
   std::signal(SIGPIPE, SIG_IGN);

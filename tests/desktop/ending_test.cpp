@@ -1,6 +1,8 @@
 // The game itself, as the player runs it, on a display of its own, ended from outside.
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,13 +14,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "core/save/save.h"
@@ -27,6 +28,7 @@
 #include "platform/folder_lock.h"
 #include "platform/text.h"
 #include "settings.h"
+#include "support/processes.h"
 #include "support/x_display.h"
 
 namespace kelvoran {
@@ -35,16 +37,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
-
-/// Long enough for a loaded machine and a sanitized build; every wait ends as soon as what it waits for has come.
-constexpr auto patience = 60s;
-
-std::string contentsOf(const Path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return bytes.str();
-}
 
 /// How many times the words come in the text.
 int count(const std::string& text, std::string_view words) {
@@ -57,14 +49,6 @@ int count(const std::string& text, std::string_view words) {
 ino_t fileAt(const Path& path) {
   struct stat status{};
   return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
-}
-
-bool waitFor(const std::function<bool()>& until) {
-  for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < patience;) {
-    if (until()) return true;
-    std::this_thread::sleep_for(20ms);
-  }
-  return until();
 }
 
 /// What a command prints, without its last line break.
@@ -90,8 +74,16 @@ struct Launch {
   std::vector<int> ignored;
   /// Its log is a pipe whose reader has gone, as `kelvoran | head` leaves it.
   bool logUnread = false;
-  /// The home folder that it is given, without --data and with the XDG folders of data unset.
-  std::optional<Path> home;
+  /// Its standard output and errors are closed, as `kelvoran >&- 2>&-` and some launchers start it: it has no log.
+  bool outputClosed = false;
+  /// Where set, it is launched without --data, and its data folder is found from these, which are unset where none.
+  struct Home {
+    std::optional<std::string> home;
+    std::optional<std::string> dataHome;
+  };
+  std::optional<Home> withoutData;
+  /// It runs as a user whom the modes of files bind, `nobody`, where the test runs as root.
+  bool unprivileged = false;
 };
 
 /// The game on a data folder, as launched from a desktop.
@@ -107,52 +99,55 @@ class Launched {
     // writes leaves the log whole.
     std::array<int, 2> said{};
     if (pipe2(said.data(), O_CLOEXEC) != 0) return;
-    const pid_t test = getpid();
-    logger_ = launch.logUnread ? -1 : fork();
-    if (launch.logUnread) close(std::exchange(said[0], -1));
-    if (logger_ == 0) {
-      const int log = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (log < 0 || dup2(said[0], 0) < 0 || dup2(log, 1) < 0) _exit(127);
-      close_range(3, ~0U, 0);
-      execlp("cat", "cat", nullptr);
-      _exit(127);
+    if (launch.logUnread) {
+      close(std::exchange(said[0], -1));
+    } else {
+      const int log = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+      if (log < 0) return;
+      // It ends as the game's end of the pipe closes.
+      logger_ =
+          startChild({.input = said[0], .output = log, .endedBy = std::nullopt}, [] { execlp("cat", "cat", nullptr); });
+      close(log);
     }
-    game_ = fork();
-    if (game_ != 0) {
-      for (const int end : said) {
-        if (end >= 0) close(end);
+    const Child started = launch.outputClosed ? Child{.output = Child::closed, .errors = Child::closed}
+                                              : Child{.output = said[1], .errors = said[1]};
+    game_ = startChild(started, [&] {
+      setenv("DISPLAY", display_.c_str(), 1);
+      setenv("QT_QPA_PLATFORM", "xcb", 1);
+      // What Qt keeps between runs goes with the test's folder, not into the home folder.
+      setenv("XDG_RUNTIME_DIR", data.parent_path().c_str(), 1);
+      setenv("XDG_CACHE_HOME", data.parent_path().c_str(), 1);
+      setenv("LSAN_OPTIONS", cat("suppressions=", leaks.string()).c_str(), 1);
+      // The system's words in the log are in the language that the tests read.
+      setenv("LC_ALL", "C.UTF-8", 1);
+      if (launch.fileSize) {
+        const rlimit limit{.rlim_cur = *launch.fileSize, .rlim_max = *launch.fileSize};
+        setrlimit(RLIMIT_FSIZE, &limit);
       }
-      return;
+      // What the test's own process was given to do on these does not pass to the game.
+      for (const int signal : {SIGPIPE, SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+      for (const int signal : launch.ignored) std::signal(signal, SIG_IGN);
+      // A relative path that it is given is taken from the test's folder.
+      if (chdir(data.parent_path().c_str()) != 0) return;
+      if (launch.unprivileged && geteuid() == 0) {
+        constexpr uid_t nobody = 65534;
+        if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) return;
+        // The change of user took away the signal that ends it with the test.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+      }
+      if (launch.withoutData) {
+        for (const auto& [name, value] :
+             {std::pair{"HOME", launch.withoutData->home}, std::pair{"XDG_DATA_HOME", launch.withoutData->dataHome}}) {
+          if (value) setenv(name, value->c_str(), 1);
+          if (!value) unsetenv(name);
+        }
+        execl(game.c_str(), game.c_str(), nullptr);
+      }
+      execl(game.c_str(), game.c_str(), "--data", data.c_str(), nullptr);
+    });
+    for (const int end : said) {
+      if (end >= 0) close(end);
     }
-    // A test killed by ctest's time-out takes the game with it.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != test) _exit(1);
-    setenv("DISPLAY", display_.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    // What Qt keeps between runs goes with the test's folder, not into the home folder.
-    setenv("XDG_RUNTIME_DIR", data.parent_path().c_str(), 1);
-    setenv("XDG_CACHE_HOME", data.parent_path().c_str(), 1);
-    setenv("LSAN_OPTIONS", cat("suppressions=", leaks.string()).c_str(), 1);
-    // The system's words in the log are in the language that the tests read.
-    setenv("LC_ALL", "C.UTF-8", 1);
-    // None of ctest's descriptors goes with the game, which might outlive the test.
-    const int null = open("/dev/null", O_RDONLY);
-    if (null < 0 || dup2(null, 0) < 0 || dup2(said[1], 1) < 0 || dup2(said[1], 2) < 0) _exit(127);
-    close_range(3, ~0U, 0);
-    if (launch.fileSize) {
-      const rlimit limit{.rlim_cur = *launch.fileSize, .rlim_max = *launch.fileSize};
-      setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    // What the test's own process was given to do on these does not pass to the game.
-    for (const int signal : {SIGPIPE, SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
-    for (const int signal : launch.ignored) std::signal(signal, SIG_IGN);
-    if (launch.home) {
-      setenv("HOME", launch.home->c_str(), 1);
-      unsetenv("XDG_DATA_HOME");
-      execl(game.c_str(), game.c_str(), nullptr);
-    }
-    execl(game.c_str(), game.c_str(), "--data", data.c_str(), nullptr);
-    _exit(127);
   }
   ~Launched() {
     if (running()) kill(game_, SIGKILL);
@@ -203,6 +198,39 @@ class Launched {
   std::optional<int> status_;
 };
 
+/// What comes into a folder, as the system tells of it: nothing that is made or moved in is missed, however soon it
+/// goes again.
+class FolderWatch {
+ public:
+  explicit FolderWatch(const Path& folder) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (watch_ >= 0) inotify_add_watch(watch_, folder.c_str(), IN_CREATE | IN_MOVED_TO);
+  }
+  ~FolderWatch() {
+    if (watch_ >= 0) close(watch_);
+  }
+  FolderWatch(const FolderWatch&) = delete;
+  FolderWatch& operator=(const FolderWatch&) = delete;
+
+  /// Whether a file of that name has come since the last ask.
+  bool came(std::string_view name) const {
+    bool found = false;
+    alignas(inotify_event) std::array<char, 4096> told{};
+    for (ssize_t length = 0; (length = read(watch_, told.data(), told.size())) > 0;) {
+      for (ssize_t at = 0; at < length;) {
+        inotify_event event{};
+        std::memcpy(&event, told.data() + at, sizeof event);
+        const char* const named = told.data() + at + sizeof event;
+        found = found || (event.len > 0 && std::string_view(named) == name);
+        at += static_cast<ssize_t>(sizeof event + event.len);
+      }
+    }
+    return found;
+  }
+
+ private:
+  int watch_;
+};
+
 /// A data folder with a game saved in it, and the display that the game opens on.
 class Ending : public testing::Test {
  protected:
@@ -221,12 +249,20 @@ class Ending : public testing::Test {
   }
 
   Path file(std::string_view name) const { return data / "Save" / name; }
-  /// The game's first save in play, once it has landed: the next comes five seconds later, so that a signal sent now
-  /// meets no other save on its way.
+  /// The game's next save in play, as it begins. The save after it is not due before five seconds of play from now,
+  /// however long this one takes to write, so that a signal sent now meets no save on its way but this one, which the
+  /// game waits for as it ends.
   ino_t saveInPlay() const {
-    const ino_t before = fileAt(file("SaveDataV2.sav"));
-    waitFor([&] { return fileAt(file("SaveDataV2.sav")) != before; });
-    return fileAt(file("SaveDataV2.sav"));
+    constexpr std::string_view beside = "SaveDataV2.sav.tmp";
+    const FolderWatch saves(data / "Save");
+    waitFor([&] { return saves.came(beside); });
+    // Which file it is: the one beside the save, until it has taken the save's place.
+    const int written = open(file(beside).c_str(), O_RDONLY | O_CLOEXEC);
+    if (written < 0) return fileAt(file("SaveDataV2.sav"));
+    struct stat status{};
+    fstat(written, &status);
+    close(written);
+    return status.st_ino;
   }
 
   /// Ended as by the close button: what was played is saved once, the window's place is kept, and nothing stays.
@@ -275,11 +311,13 @@ TEST_F(Ending, AWindowDestroyedFromOutsideSavesOnceAndEndsTheGame) {
 TEST_F(Ending, ADataFolderDeletedWhileTheGameRunsIsLockedAgainBeforeAnythingIsWrittenThere) {
   Launched game(data, display);
   ASSERT_TRUE(game.continues()) << game.log();
-  std::filesystem::remove_all(data);
-  // A second copy, the driver, which waits for its commands, starts on the folder that is free to be taken now.
-  const std::string driver = cat("'", programNamed("kelvoran-drive").string(), "' --data '", data.string(), "'");
-  std::FILE* second = popen(cat(driver, " >/dev/null 2>&1").c_str(), "w");
-  ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(file("kelvoran.lock")); }));
+  // The folder is deleted, and a second copy has already made and locked a new one in its place, with no moment between
+  // for the game's next save: the test's own process stands for that copy, and the two folders trade places at once.
+  const Path made = folder.path() / "made";
+  std::optional<FolderLock> second(std::in_place, made);
+  ASSERT_EQ(second->outcome(), FolderLock::Outcome::held);
+  ASSERT_EQ(renameat2(AT_FDCWD, made.c_str(), AT_FDCWD, data.c_str(), RENAME_EXCHANGE), 0) << std::strerror(errno);
+  std::filesystem::remove_all(made);
   // The game's next save, five seconds in, is not written beside it.
   EXPECT_TRUE(waitFor([&] {
     return game.log().find("存档失败") != std::string::npos || std::filesystem::exists(file("SaveDataV2.sav"));
@@ -293,11 +331,13 @@ TEST_F(Ending, ADataFolderDeletedWhileTheGameRunsIsLockedAgainBeforeAnythingIsWr
   const std::string refused = cat("窗口的位置没有记下（", reasonOf(FileFault::lockedByAnother, false), "）");
   EXPECT_TRUE(waitFor([&] { return game.log().find(refused) != std::string::npos; })) << game.log();
   EXPECT_FALSE(std::filesystem::exists(data / "window.ini"));
-  EXPECT_EQ(pclose(second), 0);
+  second.reset();
 
   // Once the other copy has gone, the game takes the folder again, saves in it, and then says so.
   EXPECT_TRUE(waitFor([&] { return game.log().find("已重新创建并加锁") != std::string::npos; })) << game.log();
   EXPECT_TRUE(std::filesystem::exists(file("SaveDataV2.sav")));
+  // Another copy, the driver, is refused the folder now.
+  const std::string driver = cat("'", programNamed("kelvoran-drive").string(), "' --data '", data.string(), "'");
   std::FILE* third = popen(cat(driver, " </dev/null 2>&1").c_str(), "r");
   std::array<char, 256> said{};
   const std::size_t count = std::fread(said.data(), 1, said.size(), third);
@@ -346,6 +386,15 @@ TEST_F(Ending, ALogThatNoOneReadsEndsNoGame) {
   expectEndedAsByTheCloseButton(game);
 }
 
+TEST_F(Ending, OutputClosedAtLaunchEndsNoGame) {
+  Launched game(data, display, {.outputClosed = true});
+  ASSERT_TRUE(game.presses("Return"));
+  saved = saveInPlay();
+  ASSERT_TRUE(game.running());
+  kill(game.pid(), SIGTERM);
+  expectEndedAsByTheCloseButton(game);
+}
+
 TEST_F(Ending, ADisplayThatGoesAwaySavesWhatWasPlayed) {
   const XDisplay own(folder.path() / "own-xvfb.log");
   ASSERT_FALSE(own.name().empty()) << own.failure();
@@ -369,17 +418,57 @@ TEST_F(Ending, ADisplayThatGoesAwaySavesWhatWasPlayed) {
   }
 }
 
-TEST_F(Ending, AHomeThatIsNotThereIsNotMade) {
-  const Path home = folder.path() / "no-home";
-  Launched game(data, display, {.home = home});
-  // The refusal's window closes on Escape.
-  ASSERT_TRUE(game.presses("Escape")) << game.log();
+TEST_F(Ending, AHomeThatCannotHoldTheDataFolderIsToldAsWhatItIsAndNotMade) {
+  const Path missing = folder.path() / "no-home";
+  const Path aFile = folder.path() / "a-file";
+  std::ofstream(aFile) << "";
+  const Path readOnly = folder.path() / "read-only";
+  std::filesystem::create_directory(readOnly);
+  std::filesystem::permissions(readOnly, std::filesystem::perms(0555));
+  // Open to the unprivileged user, who looks for the read-only home in it.
+  std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+  const struct {
+    std::string_view what;
+    std::optional<std::string> home;
+    std::string said;
+    bool unprivileged = false;
+  } homes[] = {
+      {"unset", std::nullopt, "环境变量 HOME 没有设置"},
+      {"empty", "", "环境变量 HOME 是空的"},
+      {"relative, where it is there", "read-only", "环境变量 HOME 是相对路径 read-only"},
+      {"relative, where it is not", "no-home", "环境变量 HOME 是相对路径 no-home"},
+      {"a file", aFile, cat("主文件夹 ", aFile.string(), " 不是文件夹")},
+      {"not there", missing, cat("主文件夹 ", missing.string(), " 不存在")},
+      {"read-only", readOnly, cat("无法创建存档文件夹（没有写入权限：", readOnly.string(), "）"), true},
+  };
+  for (const auto& [what, home, said, unprivileged] : homes) {
+    SCOPED_TRACE(what);
+    Launched game(data, display, {.withoutData = Launch::Home{.home = home}, .unprivileged = unprivileged});
+    // The refusal's window closes on Escape.
+    ASSERT_TRUE(game.presses("Escape")) << game.log();
+    const std::optional<int> status = game.ended();
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status;
+    EXPECT_THAT(game.log(), HasSubstr(said));
+    EXPECT_THAT(game.log(), HasSubstr("--data"));
+    // No data folder is shown where there is no home folder to hold one.
+    EXPECT_THAT(game.log(), Not(HasSubstr("//.local")));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_FALSE(std::filesystem::exists(readOnly / ".local"));
+  }
+}
+
+TEST_F(Ending, ARelativeDataHomeIsIgnored) {
+  const Path home = folder.path() / "home";
+  std::filesystem::create_directory(home);
+  Launched game(data, display, {.withoutData = Launch::Home{.home = home.string(), .dataHome = "relative"}});
+  ASSERT_FALSE(game.window().empty()) << game.log();
+  EXPECT_TRUE(std::filesystem::exists(home / ".local/share/kelvoran/Save"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "relative"));
+  // On the start panel there is nothing to keep.
+  kill(game.pid(), SIGTERM);
   const std::optional<int> status = game.ended();
-  ASSERT_TRUE(status) << "still running";
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status;
-  EXPECT_THAT(game.log(), HasSubstr(cat("主文件夹 ", home.string(), " 不存在")));
-  EXPECT_THAT(game.log(), HasSubstr("--data"));
-  EXPECT_FALSE(std::filesystem::exists(home));
+  EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
 }
 
 TEST(Launching, HelpAndVersionAnswerWithoutADisplay) {

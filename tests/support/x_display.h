@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,13 +9,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "drive/simulation.h"
 #include "platform/text.h"
+#include "support/processes.h"
 
 namespace kelvoran {
 
@@ -45,10 +42,9 @@ class XDisplay {
     if (server_ > 0) kill(server_, SIGKILL);
   }
   /// Why there is no display, with all that the server said.
-  std::string failure() const { return cat(failure_, "; Xvfb said:\n", said()); }
+  std::string failure() const { return cat(failure_, "; Xvfb said:\n", contentsOf(log_)); }
 
  private:
-  static constexpr auto patience = std::chrono::seconds(60);
   /// The descriptor on which the server tells its display's number.
   static constexpr int telling = 3;
 
@@ -58,23 +54,15 @@ class XDisplay {
       failure_ = "no pipe for Xvfb to tell its display on";
       return;
     }
-    const pid_t test = getpid();
-    server_ = fork();
-    if (server_ == 0) {
-      // A test killed by ctest's time-out takes its server with it.
-      prctl(PR_SET_PDEATHSIG, SIGTERM);
-      if (getppid() != test) _exit(1);
-      const int null = open("/dev/null", O_RDONLY);
-      const int log = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (null < 0 || log < 0 || dup2(null, 0) < 0 || dup2(log, 1) < 0 || dup2(log, 2) < 0 ||
-          dup2(told[1], telling) < 0)
-        _exit(127);
-      // Nothing else of the test's goes with it: not ctest's pipes, nor what the test has open.
-      close_range(telling + 1, ~0U, 0);
-      execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(telling).c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp", nullptr);
-      _exit(127);
-    }
+    const int log = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    server_ = log < 0 ? -1
+                      : startChild(
+                            {.output = log, .errors = log, .more = {told[1]}, .endedBy = SIGTERM},
+                            [] {
+                              execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(telling).c_str(), "-screen", "0",
+                                     "1280x1024x24", "-nolisten", "tcp", nullptr);
+                            });
+    if (log >= 0) close(log);
     close(told[1]);
     if (server_ < 0) {
       close(told[0]);
@@ -103,15 +91,13 @@ class XDisplay {
 
   bool answers() {
     const std::string asked = cat("DISPLAY=", name_, " xdotool getdisplaygeometry >/dev/null 2>&1");
-    for (const auto until = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < until;) {
-      if (std::system(asked.c_str()) == 0) return true;
-      if (waitpid(server_, nullptr, WNOHANG) == server_) {
-        server_ = -1;
-        return false;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    bool answered = false;
+    waitFor([&] {
+      answered = std::system(asked.c_str()) == 0;
+      if (!answered && waitpid(server_, nullptr, WNOHANG) == server_) server_ = -1;
+      return answered || server_ < 0;
+    });
+    return answered;
   }
 
   void stop() {
@@ -120,13 +106,6 @@ class XDisplay {
     kill(server_, SIGTERM);
     waitpid(server_, nullptr, 0);
     server_ = -1;
-  }
-
-  std::string said() const {
-    std::ifstream stream(log_);
-    std::ostringstream words;
-    words << stream.rdbuf();
-    return words.str();
   }
 
   Path log_;

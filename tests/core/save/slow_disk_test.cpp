@@ -5,11 +5,11 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "core/main_controller.h"
 #include "core/save/save.h"
 #include "drive/player.h"
+#include "support/processes.h"
 #include "support/stalling_disk.h"
 #include "support/unprivileged.h"
 
@@ -52,17 +52,17 @@ class SlowDisk : public testing::Test {
   }
   /// Waits, without playing, until the writer's thread has begun to write the save that is under way.
   void untilWritten(int saves) const {
-    const auto start = std::chrono::steady_clock::now();
-    while (disk.written < saves && std::chrono::steady_clock::now() - start < 20 * stall)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    waitFor([&] { return disk.written >= saves; }, 20 * StallingDisk::stall);
   }
   /// Plays on in real time until the save under way has been written and told.
   void playUntil(const std::function<bool()>& until) {
-    const auto start = std::chrono::steady_clock::now();
-    while (!until() && std::chrono::steady_clock::now() - start < 3 * stall) {
-      EXPECT_LT(play(1.0 / 60), longestFrame);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    waitFor(
+        [&] {
+          if (until()) return true;
+          EXPECT_LT(play(1.0 / 60), longestFrame);
+          return false;
+        },
+        3 * StallingDisk::stall);
   }
 
   const TemporaryFolder folder;

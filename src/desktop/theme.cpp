@@ -59,7 +59,7 @@ Surface buttonSurface(const Control& button) {
   if (look == Look::tab && button.isOn()) return raised(rgb(0xffdf9e));
   if (button.scheme() == Scheme::faded) return flat(colourOf(Scheme::faded), Qt::transparent, 14);
   if (button.scheme() != Scheme::white) return raised(colourOf(button.scheme()));
-  if (look == Look::primary) return raised(accent.lighter(106), true);
+  if (look == Look::primary) return raised(accent, true);
   if (look != Look::quiet && look != Look::tab) return raised(colourOf(Scheme::white));
   // A closed tab looks as a quiet button does on the backdrop, but is opaque, so that the flash of a level-up behind
   // the tab bar glows around its buttons and never under their light text.
@@ -203,6 +203,10 @@ QColor inkOf(const Control& control, Ink ink) {
     if (look == Look::caption) shades = secondary;
   }
   if (ink == Ink::automatic && control.layout().look == Look::help) shades = headline;
+  // Only white holds 4.5:1 on the accent, which is a light violet.
+  const bool accented =
+      control.kind() == Kind::button && control.layout().look == Look::primary && control.scheme() == Scheme::white;
+  if (ink == Ink::automatic && accented) return onAccent;
   return isOnDark(control) ? shades.onDark : shades.onLight;
 }
 

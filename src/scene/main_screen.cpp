@@ -130,7 +130,8 @@ Control& saferStrip(Stage& ui) {
 Control& oldBackupQuestion(Stage& ui) {
   Main& main = ui.useMain;
   Control& question = ui.card().named("OldBackup").width(640).hide();
-  main.OpenOldBackup.setText("读取旧版备份").look(Look::quiet).width(400).onAction([&question] { question.show(); });
+  // On a ground of its own, as 读取较旧的存档 is: the lit door or the moon may stand behind it.
+  main.OpenOldBackup.setText("读取旧版备份").width(400).onAction([&question] { question.show(); });
   return question.add({
       main.OldBackupMSG.setText("读取旧版备份将覆盖当前存档，是否继续？"),
       ui.row({

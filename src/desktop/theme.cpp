@@ -92,7 +92,8 @@ QMarginsF usualPadding(const Control& control) {
   }
   switch (layout.look) {
     case Look::card:
-    case Look::sheet: return margins(16, 16);
+    case Look::sheet:
+    case Look::plaque: return margins(16, 16);
     case Look::glass: return margins(12, 8);
     case Look::heading:
       return control.parent() && control.parent()->kind() == Kind::list ? QMarginsF(4, 10, 4, 0) : QMarginsF();
@@ -165,6 +166,7 @@ std::optional<Surface> surfaceOf(const Control& control) {
     case Look::card: return flat(tinted ? colourOf(control.scheme()) : rgb(0xf1ecfb), rgb(0x3a2670, 0x24), 18);
     case Look::glass: return flat(rgb(0xf3eaff, 0xdc), rgb(0xffffff, 0x60), 12);
     case Look::sheet:
+    case Look::plaque:
       return Surface{
           .top = rgb(0x40307a), .bottom = rgb(0x2e2259), .edge = rgb(0x8a72d0), .radius = sheetRadius, .dark = true};
     case Look::backdrop: return flat(rgb(0x241845), Qt::transparent, 0, true);

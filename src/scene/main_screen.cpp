@@ -10,6 +10,8 @@ namespace {
 constexpr int margin = 12;
 /// What walks and speaks is drawn only where the resource rows leave at least this much of the meadow.
 constexpr int leastMeadow = 120;
+/// The widest that the start panel's notices stand.
+constexpr int noticeWidth = 480;
 
 Control& counterRow(Counter& counter, std::string_view icon) {
   return counter.Grid.look(Look::glass)
@@ -202,12 +204,16 @@ Control& startPanel(Stage& ui) {
                               main.ContinueGame();
                             }),
                             // On a ground of its own: wherever it lies, the moon, the door or the castle behind it
-                            // would leave light letters unread. Its place stays while there is nothing to tell, so
-                            // that the buttons stand where they always have.
-                            ui.panel({ui.panel({main.SaveMSG.align(Align::centre)})
-                                          .look(Look::sheet)
-                                          .width(640)
-                                          .shownWith(main.SaveMSG)}),
+                            // would leave light letters unread. The ground is as wide as its text, up to a limit, so
+                            // that a short notice leaves the slime and the goblin beside it in sight, and a long path
+                            // scrolls in it, so that the buttons below stay in the window. Its place stays while
+                            // there is nothing to tell, so that the buttons stand where they always have.
+                            ui.panel({ui.row({ui.panel({ui.list({main.SaveMSG.align(Align::centre)})})
+                                                  .look(Look::plaque)
+                                                  .padding(12)
+                                                  .shownWith(main.SaveMSG)})
+                                          .align(Align::centre)
+                                          .width(noticeWidth)}),
                             main.buttonRetry.setText("重试").look(Look::primary).size(400, 88).onAction([&main] {
                               main.RetryLoad();
                             }),

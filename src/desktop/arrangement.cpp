@@ -289,13 +289,17 @@ Slots arrangeGrid(View& view, qreal width) {
 bool floats(const View& view) { return view.hints().place || view.control().target(); }
 
 /// A box that floats keeps this much from each side of its room, however narrow, so that it reads as a box over the
-/// screen and not as a band across it.
+/// screen and not as a band across it; and as much from its top and its foot, however long its text, which then
+/// scrolls.
 constexpr qreal floatingMargin = 24;
 
-qreal floatingWidth(View& view, qreal width) {
+bool isFloatingBox(const View& view) {
   const Layout& hints = view.hints();
-  const bool box = hints.look == Look::sheet && !hints.docks && hints.place;
-  return std::min(view.naturalWidth(), box ? width - 2 * floatingMargin : width);
+  return hints.look == Look::sheet && !hints.docks && hints.place;
+}
+
+qreal floatingWidth(View& view, qreal width) {
+  return std::min(view.naturalWidth(), isFloatingBox(view) ? width - 2 * floatingMargin : width);
 }
 
 bool keepsBelow(const View& view) { return view.hints().leftover.has_value(); }
@@ -365,9 +369,12 @@ Slots arrangeStack(const std::vector<View*>& children, qreal width, std::optiona
     QSizeF size(floats(*child) ? floatingWidth(*child, width) : widthWithin(*child, width), 0);
     const bool fills = bounded && !floats(*child) && hints.height == 0;
     size.setHeight(fills ? room : child->heightFor(size.width()));
-    if (bounded) size.setHeight(std::min(size.height(), room));
+    const qreal margin = isFloatingBox(*child) ? std::clamp(room / 4, 0.0, floatingMargin) : 0;
+    if (bounded) size.setHeight(std::min(size.height(), room - 2 * margin));
     const Place place = hints.place.value_or(Place{0.5F, 0.5F});
-    const qreal top = bounded ? (room - size.height()) * place.y + (keepsLow ? leftoverTop : 0) : 0;
+    const qreal top = bounded ? std::clamp((room - size.height()) * place.y, margin, room - margin - size.height()) +
+                                    (keepsLow ? leftoverTop : 0)
+                              : 0;
     slots.push_back({child, {QPointF((width - size.width()) * place.x, top), size}});
   }
   return slots;

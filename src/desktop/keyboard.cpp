@@ -368,7 +368,11 @@ void Keyboard::openDialog(const Control& dialog, const std::optional<Opened>& lo
       std::ranges::any_of(opened_, [this, &dialog](const Opened& opened) { return holdsFocus(opened, &dialog); });
   // One that takes the place of a dialog that closed gives the focus back where that one would have.
   const bool fromOutside = left.gone || !focus_ || !focus_->isWithin(dialog);
-  const auto place = [this, &left] { return left.vacated || !left.gone ? left.vacated : placeOf(left.was); };
+  // A control that is only covered, as a button of the start panel behind the question that it asked, has not gone:
+  // the focus goes back to it, wherever it stood as the focus last followed.
+  const auto place = [this, &left] {
+    return left.vacated || !left.gone || focus_->shown() ? left.vacated : placeOf(left.was);
+  };
   opened_.push_back(fromOpenDialog ? Opened{.dialog = &dialog, .opener = focus_, .vacated = std::nullopt}
                     : lowest       ? Opened{.dialog = &dialog, .opener = lowest->opener, .vacated = lowest->vacated}
                     : fromOutside  ? Opened{.dialog = &dialog, .opener = focus_, .vacated = place()}

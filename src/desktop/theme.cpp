@@ -59,7 +59,7 @@ Surface buttonSurface(const Control& button) {
   if (look == Look::tab && button.isOn()) return raised(rgb(0xffdf9e));
   if (button.scheme() == Scheme::faded) return flat(colourOf(Scheme::faded), Qt::transparent, 14);
   if (button.scheme() != Scheme::white) return raised(colourOf(button.scheme()));
-  if (look == Look::primary) return raised(accent.lighter(106), true);
+  if (look == Look::primary) return raised(accent, true);
   if (look != Look::quiet && look != Look::tab) return raised(colourOf(Scheme::white));
   // A closed tab looks as a quiet button does on the backdrop, but is opaque, so that the flash of a level-up behind
   // the tab bar glows around its buttons and never under their light text.
@@ -92,7 +92,8 @@ QMarginsF usualPadding(const Control& control) {
   }
   switch (layout.look) {
     case Look::card:
-    case Look::sheet: return margins(16, 16);
+    case Look::sheet:
+    case Look::plaque: return margins(16, 16);
     case Look::glass: return margins(12, 8);
     case Look::heading:
       return control.parent() && control.parent()->kind() == Kind::list ? QMarginsF(4, 10, 4, 0) : QMarginsF();
@@ -165,6 +166,7 @@ std::optional<Surface> surfaceOf(const Control& control) {
     case Look::card: return flat(tinted ? colourOf(control.scheme()) : rgb(0xf1ecfb), rgb(0x3a2670, 0x24), 18);
     case Look::glass: return flat(rgb(0xf3eaff, 0xdc), rgb(0xffffff, 0x60), 12);
     case Look::sheet:
+    case Look::plaque:
       return Surface{
           .top = rgb(0x40307a), .bottom = rgb(0x2e2259), .edge = rgb(0x8a72d0), .radius = sheetRadius, .dark = true};
     case Look::backdrop: return flat(rgb(0x241845), Qt::transparent, 0, true);
@@ -203,6 +205,10 @@ QColor inkOf(const Control& control, Ink ink) {
     if (look == Look::caption) shades = secondary;
   }
   if (ink == Ink::automatic && control.layout().look == Look::help) shades = headline;
+  // Only white holds 4.5:1 on the accent, which is a light violet.
+  const bool accented =
+      control.kind() == Kind::button && control.layout().look == Look::primary && control.scheme() == Scheme::white;
+  if (ink == Ink::automatic && accented) return onAccent;
   return isOnDark(control) ? shades.onDark : shades.onLight;
 }
 

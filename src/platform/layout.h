@@ -17,6 +17,7 @@ enum class Look : std::uint8_t {
   card,       ///< a light surface
   glass,      ///< a translucent light surface, through which pictures behind it show
   sheet,      ///< the dark frame of a dialog
+  plaque,     ///< a dark ground that holds light text over a picture; no dialog
   backdrop,   ///< the opaque background of a whole screen
   scrim,      ///< dims what lies behind it
   notice,     ///< a short, bright message

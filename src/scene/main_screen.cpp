@@ -10,6 +10,8 @@ namespace {
 constexpr int margin = 12;
 /// What walks and speaks is drawn only where the resource rows leave at least this much of the meadow.
 constexpr int leastMeadow = 120;
+/// The widest that the start panel's notices stand.
+constexpr int noticeWidth = 480;
 
 Control& counterRow(Counter& counter, std::string_view icon) {
   return counter.Grid.look(Look::glass)
@@ -127,32 +129,32 @@ Control& saferStrip(Stage& ui) {
       });
 }
 
-Control& oldBackupQuestion(Stage& ui) {
-  Main& main = ui.useMain;
-  Control& question = ui.card().named("OldBackup").width(640).hide();
-  main.OpenOldBackup.setText("读取旧版备份").look(Look::quiet).width(400).onAction([&question] { question.show(); });
-  return question.add({
-      main.OldBackupMSG.setText("读取旧版备份将覆盖当前存档，是否继续？"),
-      ui.row({
-          ui.closeButton("Close", "取消", [&question] { question.hide(); }).stretch(),
-          ui.button("ContinueGame2", "读取", [&main] { main.ContinueGame2(); }).look(Look::primary).stretch(),
-      }),
-  });
+/// A question of the start panel, framed as every box is, in front of it: only its own buttons answer, and the title
+/// shows dimmed behind it. It stands high in the sky, so that the figures before the castle stay in sight below it.
+Control& startQuestion(Stage& ui, Control& box, std::string_view title, Children content, Control& confirm) {
+  Control& close = ui.closeButton("Close", "关闭", [&box] { box.hide(); });
+  ui.floating(box.hide().add(ui.head(title, close)).add(content).add(confirm.look(Look::primary))).at(0.5F, 0.3F);
+  // It goes with the start panel, whichever way the game begins.
+  ui.useMain.StartPanel.onHide([&box] { box.hide(); });
+  return ui.stack({box}).look(Look::scrim).modal().column(Column::whole).shownWith(box);
 }
 
-/// Asked before a new game where something stands in the save's place, saying what will be moved out of its way.
+Control& oldBackupQuestion(Stage& ui) {
+  Main& main = ui.useMain;
+  Control& question = ui.panel().named("OldBackup");
+  // On a ground of its own, as 读取较旧的存档 is: the lit door or the moon may stand behind it.
+  main.OpenOldBackup.setText("读取旧版备份").width(400).onAction([&question] { question.show(); });
+  return startQuestion(ui, question, "读取旧版备份",
+                       {main.OldBackupMSG.setText("读取旧版备份将覆盖当前存档，是否继续？")},
+                       ui.button("ContinueGame2", "读取", [&main] { main.ContinueGame2(); }));
+}
+
+/// Asked before a new game where something stands in the save's place, saying what will be moved out of its way. The
+/// paths that it quotes may be long: past the window's height they scroll, and its buttons stay in sight.
 Control& newGameQuestion(Stage& ui) {
   Main& main = ui.useMain;
-  return main.NewGameQuestion.look(Look::card)
-      .width(640)
-      .hide()
-      .add({
-          main.NewGameMSG,
-          ui.row({
-              ui.closeButton("Close", "取消", [&main] { main.NewGameQuestion.hide(); }).stretch(),
-              ui.button("NewGameAnyway", "开始新游戏", [&main] { main.NewGameAnyway(); }).look(Look::primary).stretch(),
-          }),
-      });
+  return startQuestion(ui, main.NewGameQuestion, "新游戏", {ui.list({main.NewGameMSG})},
+                       ui.button("NewGameAnyway", "开始新游戏", [&main] { main.NewGameAnyway(); }));
 }
 
 /// Asked before a quit that would lose play, framed as every box is: the question stands in front of everything, the
@@ -201,12 +203,16 @@ Control& startPanel(Stage& ui) {
                               main.ContinueGame();
                             }),
                             // On a ground of its own: wherever it lies, the moon, the door or the castle behind it
-                            // would leave light letters unread. Its place stays while there is nothing to tell, so
-                            // that the buttons stand where they always have.
-                            ui.panel({ui.panel({main.SaveMSG.align(Align::centre)})
-                                          .look(Look::sheet)
-                                          .width(640)
-                                          .shownWith(main.SaveMSG)}),
+                            // would leave light letters unread. The ground is as wide as its text, up to a limit, so
+                            // that a short notice leaves the slime and the goblin beside it in sight, and a long path
+                            // scrolls in it, so that the buttons below stay in the window. Its place stays while
+                            // there is nothing to tell, so that the buttons stand where they always have.
+                            ui.panel({ui.row({ui.panel({ui.list({main.SaveMSG.align(Align::centre)})})
+                                                  .look(Look::plaque)
+                                                  .padding(12)
+                                                  .shownWith(main.SaveMSG)})
+                                          .align(Align::centre)
+                                          .width(noticeWidth)}),
                             main.buttonRetry.setText("重试").look(Look::primary).size(400, 88).onAction([&main] {
                               main.RetryLoad();
                             }),
@@ -214,8 +220,6 @@ Control& startPanel(Stage& ui) {
                               main.LoadOlderCopy();
                             }),
                             main.OpenOldBackup,
-                            oldBackupQuestion(ui),
-                            newGameQuestion(ui),
                         })
                         .padding(24)
                         .spacing(16),
@@ -241,6 +245,8 @@ void layOutMainScreen(Stage& ui) {
       ui.boxes,
       ui.tutorial,
       startPanel(ui),
+      oldBackupQuestion(ui),
+      newGameQuestion(ui),
       quitQuestion(ui),
       savingBox(ui),
       // Drawn as a glow behind the rows around the button that was used.

@@ -1,6 +1,8 @@
 #include "playthrough/rich_player.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 
 #include "core/buildings/buildings.h"
@@ -64,7 +66,20 @@ GameDate progressOf(GameDate g) {
 }  // namespace
 
 RichPlayer::RichPlayer() : steward(player, [this] { topUp(); }) {
+  // The start panel asks first over what an older version left, which the player declines, and over a save that
+  // stands on a disk that is not there, which the player moves aside to begin anew.
+  const Path save = player.files().dataFolder() / "Save";
+  std::filesystem::create_directories(save);
+  std::ofstream(save / "SaveDate2.sav").put('x');
+  player.relaunch(0);
+  steward.tap("OpenOldBackup");
+  steward.tap("OldBackup/Close");
+  noteWhatWasOpened();
+  std::filesystem::remove(save / "SaveDate2.sav");
+  std::filesystem::create_symlink(save / "usb" / "SaveDataV2.sav", save / "SaveDataV2.sav");
+  player.relaunch(0);
   steward.tap("buttonNewGame");
+  steward.tap("NewGameAnyway");
   steward.wait(0.1);
   topUp();
   steward.tameCreatures();

@@ -1,0 +1,476 @@
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "desktop/arrangement.h"
+#include "desktop/face.h"
+#include "desktop/theme.h"
+#include "desktop/window.h"
+
+// The meta-object compiler cannot read the Chinese names of the game's items.
+#ifndef Q_MOC_RUN
+#include <nlohmann/json.hpp>
+
+#include "core/main_controller.h"
+#include "drive/player.h"
+#include "drive/records.h"
+#include "drive/window_camera.h"
+#endif
+
+// The start panel in the real window, as a player finds it over each kind of data folder: what it tells, and the
+// questions that it asks, read over the title at every shape that it was seen at.
+namespace kelvoran {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<QSize> shapes{{720, 1'280}, {768, 1'024},   {1'000, 1'000}, {1'024, 768},
+                                {1'280, 720}, {1'920, 1'080}, {2'560, 1'080}, {3'840, 2'160},
+                                {900, 1'400}, {1'100, 700},   {1'366, 768},   {800, 600}};
+
+/// What the data folder holds as the game is launched, and what the player opens on the start panel.
+struct Folder {
+  const char* holds;
+  std::function<void(Player&, const Path&)> arrange;
+  const char* opens = nullptr;
+};
+
+void playAndLeave(Player& player, const Path& /*folder*/) {
+  player.record() = earlyRecord();
+  player.tap("buttonNewGame");
+  player.wait(6);
+  player.relaunch(0);
+}
+
+const std::vector<Folder> folders{
+    {"nothing", [](Player&, const Path&) {}},
+    {"a save", playAndLeave},
+    {"a save and an old backup",
+     [](Player& player, const Path& folder) {
+       playAndLeave(player, folder);
+       std::ofstream(folder / "Save" / "SaveDate2.sav").put('x');
+       player.relaunch(0);
+     }},
+    {"a save and an old backup", nullptr, "OpenOldBackup"},
+    {"a folder in the save's place",
+     [](Player& player, const Path& folder) {
+       fs::create_directories(folder / "Save" / "SaveDataV2.sav");
+       player.relaunch(0);
+     }},
+    {"a file in the folder's place",
+     [](Player& player, const Path& folder) {
+       std::ofstream(folder / "Save").put('x');
+       player.relaunch(0);
+     }},
+    {"a file in the folder's place", nullptr, "buttonNewGame"},
+    {"a link in the save's place",
+     [](Player& player, const Path& folder) {
+       fs::create_directories(folder / "Save");
+       fs::create_symlink(folder / "usb" / "SaveDataV2.sav", folder / "Save" / "SaveDataV2.sav");
+       player.relaunch(0);
+     }},
+    {"a link in the save's place", nullptr, "buttonNewGame"},
+};
+
+const Folder& folderThatHolds(std::string_view holds) {
+  return *std::ranges::find_if(folders,
+                               [holds](const Folder& folder) { return folder.holds == holds && folder.arrange; });
+}
+
+/// A data folder whose path is as long as asked, for a question that quotes it, in names no longer than a folder's
+/// may be.
+Path folderOfLength(const QTemporaryDir& base, std::size_t length) {
+  Path folder = base.path().toStdString();
+  while (folder.string().size() + 1 < length) {
+    folder /= std::string(std::min<std::size_t>(200, length - folder.string().size() - 1), 'd');
+  }
+  return folder;
+}
+
+/// The game launched on a data folder, and the start panel in the real window.
+struct Launch {
+  Launch(QSize size, const Folder& folder, const Path& data = {})
+      : folder(data.empty() ? Path(base.path().toStdString()) : data), player({.dataFolder = this->folder}) {
+    folderThatHolds(folder.holds).arrange(player, this->folder);
+    window.resize(size);
+    window.setRoot(player.game().root());
+    player.game().onReload([this] { window.setRoot(player.game().root()); });
+    if (folder.opens) player.tap(folder.opens);
+    where = cat(size.width(), "x", size.height(), ", ", folder.holds, folder.opens ? cat(", ", folder.opens) : "");
+  }
+
+  const Canvas& scene() { return window.scene(); }
+  QImage picture() { return window.picture().convertToFormat(QImage::Format_RGB32); }
+  /// The question open on the start panel; none while it asks nothing.
+  const Control* question() {
+    for (const char* name : {"OldBackup", "NewGameQuestion"}) {
+      if (player.sees(name)) return &player.find(name);
+    }
+    return nullptr;
+  }
+
+  QTemporaryDir base;
+  Path folder;
+  Player player;
+  Window window;
+  std::string where;
+};
+
+/// Where a part of a picture, marked in it by id, is drawn in the window, in pixels.
+QRectF drawnPart(Window& window, const Control& image, const char* part) {
+  const Canvas& scene = window.scene();
+  const Canvas::Placement* placed = scene.placementOf(image);
+  if (!placed) return {};
+  const QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(image.picture())));
+  const QString id = QString::fromLatin1(part);
+  const QRectF inPicture = renderer.transformForElement(id).mapRect(renderer.boundsOnElement(id));
+  const QRectF box = pictureBox(image, placed->box);
+  const qreal scale = box.width() / renderer.defaultSize().width();
+  return scene.toPixels(QRectF(box.topLeft() + inPicture.topLeft() * scale, inPicture.size() * scale));
+}
+
+/// The ground that a text stands on: the nearest control around it with a surface of its own.
+Control& groundOf(const Control& text) {
+  Control* ground = text.parent();
+  while (ground->parent() && !theme::surfaceOf(*ground)) ground = ground->parent();
+  return *ground;
+}
+
+/// The slime and the goblin before the castle.
+std::vector<std::pair<const char*, QRectF>> figuresOf(Launch& launch) {
+  const Control& title = launch.player.links().useMain.StartTitle;
+  return {{"the slime", drawnPart(launch.window, title, "slime")},
+          {"the goblin", drawnPart(launch.window, title, "goblin")}};
+}
+
+/// Where a control's letters stand, in canvas units: on a line of one, each character an em square on the middle of its
+/// text box, as the text is drawn; else the whole box.
+QRectF lettersOf(const Canvas::Placement& placed) {
+  View& view = *placed.view;
+  const QRectF box = textBox(view, placed.box.size()).translated(placed.box.topLeft());
+  const theme::Type type = theme::typeOf(view.control(), view.isWide());
+  if (view.text().width() > box.width()) return box;
+  const qreal width = view.text().width();
+  const qreal left = type.align == Align::centre  ? box.center().x() - width / 2
+                     : type.align == Align::right ? box.right() - width
+                                                  : box.left();
+  return {left, box.center().y() - type.size / 2.0, width, static_cast<qreal>(type.size)};
+}
+
+/// How bright a pixel looks, from 0 (black) to 1 (white).
+double luminance(QRgb pixel) {
+  const auto linear = [](int channel) {
+    const double share = channel / 255.0;
+    return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+
+double contrast(double one, double other) { return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05); }
+
+/// The pixels of a box of text in this ink where the ground within `reach` pixels, at its best there (its darkest
+/// under light letters, its lightest under dark ones), stands at less than 4.5:1 against the ink: wherever a picture
+/// lies behind the letters, their ground must hold them.
+int pixelsOnAPoorGround(const QImage& picture, const QRect& box, int reach, QRgb ink) {
+  const double letters = luminance(ink);
+  const bool light = letters > 0.5;
+  const auto better = [light](double one, double other) { return light ? std::min(one, other) : std::max(one, other); };
+  // The best of each row's stretch first, then of those down each column.
+  const QRect around = (box + QMargins(reach, reach, reach, reach)) & picture.rect();
+  const auto width = static_cast<std::size_t>(around.width());
+  const auto index = [&](int x, int y) {
+    return static_cast<std::size_t>(y - around.top()) * width + static_cast<std::size_t>(x - around.left());
+  };
+  std::vector<double> seen(width * static_cast<std::size_t>(around.height()));
+  for (int y = around.top(); y <= around.bottom(); ++y) {
+    for (int x = around.left(); x <= around.right(); ++x) seen[index(x, y)] = luminance(picture.pixel(x, y));
+  }
+  std::vector<double> across(seen.size());
+  const auto at = [&](int x, int y) -> double& { return across[index(x, y)]; };
+  for (int y = around.top(); y <= around.bottom(); ++y) {
+    for (int x = around.left(); x <= around.right(); ++x) {
+      double best = light ? 1 : 0;
+      for (int near = std::max(around.left(), x - reach); near <= std::min(around.right(), x + reach); ++near) {
+        best = better(best, seen[index(near, y)]);
+      }
+      at(x, y) = best;
+    }
+  }
+  int poor = 0;
+  for (int y = std::max(box.top(), around.top()); y <= std::min(box.bottom(), around.bottom()); ++y) {
+    for (int x = std::max(box.left(), around.left()); x <= std::min(box.right(), around.right()); ++x) {
+      double best = light ? 1 : 0;
+      for (int near = std::max(around.top(), y - reach); near <= std::min(around.bottom(), y + reach); ++near) {
+        best = better(best, at(x, near));
+      }
+      if (contrast(letters, best) < 4.5) ++poor;
+    }
+  }
+  return poor;
+}
+
+/// The dimming behind a box.
+constexpr QColor dimming{0x0e, 0x0a, 0x1d, 0x9c};
+
+/// Whether `seen` is `under` with the dimming laid over it.
+bool dimmed(QRgb under, QRgb seen) {
+  const qreal alpha = dimming.alphaF();
+  const auto near = [&](int below, int over, int shown) {
+    return std::abs(over * alpha + below * (1 - alpha) - shown) <= 4;
+  };
+  return near(qRed(under), dimming.red(), qRed(seen)) && near(qGreen(under), dimming.green(), qGreen(seen)) &&
+         near(qBlue(under), dimming.blue(), qBlue(seen));
+}
+
+void verifyNone(const std::set<std::string>& faults) {
+  for (const std::string& fault : faults) qInfo().noquote() << QString::fromStdString(fault);
+  QVERIFY2(faults.empty(), cat(faults.size(), " faults, listed above").c_str());
+}
+
+/// The game in the window that the driver draws, played through the driver's commands.
+struct Keys {
+  explicit Keys(const QSize size) {
+    qputenv("KELVORAN_SHOT_SIZE", QByteArray::number(size.width()) + "x" + QByteArray::number(size.height()));
+  }
+  ~Keys() { qunsetenv("KELVORAN_SHOT_SIZE"); }
+  Keys(const Keys&) = delete;
+  Keys& operator=(const Keys&) = delete;
+
+  std::string say(std::string_view line) { return runCommand(player, line, &camera); }
+  std::vector<std::string> screen() { return nlohmann::json::parse(say("screen")).get<std::vector<std::string>>(); }
+  std::string focus() {
+    const nlohmann::json focused = nlohmann::json::parse(say("focus"));
+    return focused.is_null() ? "" : focused.get<std::string>();
+  }
+
+  QTemporaryDir base;
+  Path folder = base.path().toStdString();
+  Player player{{.dataFolder = folder}};
+  WindowCamera camera;
+};
+
+}  // namespace
+
+class StartPanelTest : public QObject {
+  Q_OBJECT
+
+ public:
+  static void initMain() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+
+ private:
+  /// Every shape, over each kind of data folder, and with each question open.
+  static void everyState() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("folder");
+    for (const QSize size : shapes) {
+      for (std::size_t folder = 0; folder < folders.size(); ++folder) {
+        QTest::addRow("%dx%d, %s%s", size.width(), size.height(), folders[folder].holds,
+                      folders[folder].opens ? cat(", ", folders[folder].opens).c_str() : "")
+            << size << static_cast<int>(folder);
+      }
+    }
+  }
+
+ private Q_SLOTS:
+  void initTestCase() { prepareWindows(); }
+  void init() { QTest::failOnWarning(QRegularExpression("^(?!QStandardPaths)")); }
+
+  /// Every label that the start panel shows, on its buttons, its notices and its questions, holds 4.5:1 on its ground
+  /// wherever the title's moon, door or windows lie behind it.
+  void everyLabelStandsOnAGroundThatHoldsIt_data() { everyState(); }
+  void everyLabelStandsOnAGroundThatHoldsIt() {
+    QFETCH(QSize, size);
+    QFETCH(int, folder);
+    Launch launch(size, folders[static_cast<std::size_t>(folder)]);
+    const QImage picture = launch.picture();
+    const Canvas& scene = launch.scene();
+    std::set<std::string> faults;
+    for (const Canvas::Placement& placed : scene.placements()) {
+      View& view = *placed.view;
+      const Control& control = view.control();
+      const bool labelled = control.kind() == Kind::button || control.kind() == Kind::text;
+      if (!labelled || control.text().empty() || scene.isBehindModal(placed)) continue;
+      const QRectF text = lettersOf(placed) & placed.visible;
+      const QRect box = scene.toPixels(text).toAlignedRect() & picture.rect();
+      if (box.isEmpty()) continue;
+      // Within a few pixels of each, or half a character, past which even the densest character has its ground.
+      const int reach = std::max(6, static_cast<int>(std::ceil(scene.textPixels(placed) / 2)));
+      const int poor = pixelsOnAPoorGround(picture, box, reach, theme::inkOf(control).rgb());
+      if (poor > 0) {
+        faults.insert(cat(launch.where, ": ", control.name().empty() ? control.text() : control.name(), " has ", poor,
+                          " of ", box.width() * box.height(), " pixels on a ground under 4.5:1"));
+      }
+    }
+    verifyNone(faults);
+  }
+
+  /// The notices stand on a ground no wider than they need, up to a limit, so that the slime and the goblin before
+  /// the castle stay in sight beside them, and so do the buttons: beside a save at every shape, and beside any
+  /// notice in a wide window, where the buttons stand between the two. A tall window has them above the buttons,
+  /// and a long notice lifts the buttons over them.
+  void theNoticesAndButtonsLeaveTheTitlesFiguresInSight_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("folder");
+    for (const QSize size : shapes) {
+      for (std::size_t folder = 0; folder < folders.size(); ++folder) {
+        const std::string_view holds = folders[folder].holds;
+        const bool brief = holds == "nothing" || holds.starts_with("a save");
+        if (folders[folder].opens || (!brief && size.width() <= size.height())) continue;
+        QTest::addRow("%dx%d, %s", size.width(), size.height(), folders[folder].holds)
+            << size << static_cast<int>(folder);
+      }
+    }
+  }
+  void theNoticesAndButtonsLeaveTheTitlesFiguresInSight() {
+    QFETCH(QSize, size);
+    QFETCH(int, folder);
+    Launch launch(size, folders[static_cast<std::size_t>(folder)]);
+    Main& main = launch.player.links().useMain;
+    const Control& ground = groundOf(main.SaveMSG);
+    std::set<std::string> faults;
+    for (const auto& [figure, drawn] : figuresOf(launch)) {
+      QVERIFY(!drawn.isEmpty());
+      for (const Control* control :
+           std::initializer_list<const Control*>{&ground, &main.buttonNewGame, &main.buttonContinue, &main.buttonRetry,
+                                                 &main.buttonOlderCopy, &main.OpenOldBackup}) {
+        const QRectF box = launch.window.boxOf(*control);
+        if (box.intersects(drawn)) {
+          faults.insert(
+              cat(launch.where, ": ", control == &ground ? "the notice" : control->name(), " covers ",
+                  std::lround((box & drawn).width() * (box & drawn).height() * 100 / (drawn.width() * drawn.height())),
+                  "% of ", figure));
+        }
+      }
+    }
+    verifyNone(faults);
+  }
+
+  /// A question stands in front of the start panel as every box does: the title shows dimmed around it, and it stands
+  /// inside the window with a margin, whatever the length of the path that it quotes, clear of the slime and the
+  /// goblin unless the path leaves it no room.
+  void aQuestionDimsTheTitleAndStandsInsideTheWindow_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("length");
+    for (const QSize size : shapes) {
+      for (const auto& [question, length] : {std::pair{"OpenOldBackup", 0}, std::pair{"buttonNewGame", 0},
+                                             std::pair{"buttonNewGame", 57}, std::pair{"buttonNewGame", 700}}) {
+        QTest::addRow("%dx%d, %s, %d", size.width(), size.height(), question, length)
+            << size << QString::fromLatin1(question) << length;
+      }
+    }
+  }
+  void aQuestionDimsTheTitleAndStandsInsideTheWindow() {
+    QFETCH(QSize, size);
+    QFETCH(QString, question);
+    QFETCH(int, length);
+    const QTemporaryDir base;
+    const Path data = length > 0 ? folderOfLength(base, static_cast<std::size_t>(length)) : Path();
+    if (!data.empty()) fs::create_directories(data);
+    const bool oldBackup = question == u"OpenOldBackup";
+    Launch launch(size, folderThatHolds(oldBackup ? "a save and an old backup" : "a file in the folder's place"), data);
+    const QImage before = launch.picture();
+    launch.player.tap(question.toStdString());
+    const Control* asked = launch.question();
+    QVERIFY(asked);
+    const QImage after = launch.picture();
+    const QRectF box = launch.window.boxOf(*asked);
+    const qreal shadow = launch.scene().toPixels(QRectF(0, 0, 0, theme::shadowReach)).height();
+    const QRectF reach = box + QMarginsF(shadow, shadow, shadow, shadow);
+    std::set<std::string> faults;
+
+    const qreal margin = std::min({box.left(), box.top(), size.width() - box.right(), size.height() - box.bottom()});
+    if (margin < 8) faults.insert(cat(launch.where, ": a margin of ", std::lround(margin), " px to the window"));
+    if (!launch.window.aimAt(launch.player.find(oldBackup ? "ContinueGame2" : "NewGameAnyway")).point) {
+      faults.insert(cat(launch.where, ": its answer is out of reach"));
+    }
+    int pixels = 0;
+    int seen = 0;
+    for (int y = 1; y < size.height() - 1; y += 3) {
+      for (int x = 1; x < size.width() - 1; x += 3) {
+        if (reach.contains(x, y)) continue;
+        ++pixels;
+        if (dimmed(before.pixel(x, y), after.pixel(x, y))) ++seen;
+      }
+    }
+    if (seen < pixels * 95 / 100) faults.insert(cat(launch.where, ": ", pixels - seen, " of ", pixels, " not dimmed"));
+    for (const auto& [figure, drawn] : figuresOf(launch)) {
+      if (length < 100 && reach.intersects(drawn)) faults.insert(cat(launch.where, ": the question covers ", figure));
+    }
+    verifyNone(faults);
+  }
+
+  /// Only a question's own buttons answer while it is open; the keys stay in it, and Escape cancels it and gives the
+  /// focus back to what asked it, but leaves the start panel itself alone.
+  void aQuestionAnswersOnlyItsOwnButtonsAndEscapeCancelsIt_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("holds");
+    for (const QSize size : {QSize(1'280, 720), QSize(720, 1'280), QSize(800, 600)}) {
+      for (const char* holds :
+           {"a save and an old backup", "a file in the folder's place", "a link in the save's place"}) {
+        QTest::addRow("%dx%d, %s", size.width(), size.height(), holds) << size << QString::fromLatin1(holds);
+      }
+    }
+  }
+  void aQuestionAnswersOnlyItsOwnButtonsAndEscapeCancelsIt() {
+    QFETCH(QSize, size);
+    QFETCH(QString, holds);
+    Keys keys(size);
+    const Folder& folder = folderThatHolds(holds.toStdString());
+    folder.arrange(keys.player, keys.folder);
+    const bool oldBackup = holds.contains(u"old backup");
+    const std::string opener = oldBackup ? "OpenOldBackup" : "buttonNewGame";
+    const std::string box = oldBackup ? "OldBackup" : "NewGameQuestion";
+    const std::vector<std::string> beside = keys.screen();
+    QCOMPARE(keys.say("tap " + opener), "true");
+    QVERIFY(keys.player.sees(box));
+    const std::vector<std::string> listed = keys.screen();
+    QCOMPARE(listed.size(), std::size_t{2});
+    for (const std::string& name : listed)
+      QVERIFY2(keys.player.find(name).isWithin(keys.player.find(box)), name.c_str());
+    for (const std::string& name : beside) {
+      QCOMPARE(keys.say("tap " + name), cat(R"({"error":"cannot be tapped now: )", name, R"("})"));
+    }
+    // The focus opens on the question and stays in it, however far Tab walks.
+    std::set<std::string> walked;
+    for (int tab = 0; tab < 5; ++tab) {
+      walked.insert(keys.focus());
+      keys.say("key Tab");
+    }
+    QCOMPARE(walked, std::set<std::string>(listed.begin(), listed.end()));
+    keys.say("key Escape");
+    QVERIFY(!keys.player.sees(box));
+    QVERIFY(keys.player.sees("StartPanel"));
+    QCOMPARE(keys.focus(), opener);
+    QCOMPARE(keys.screen(), beside);
+    keys.say("key Escape");
+    QVERIFY(keys.player.sees("StartPanel"));
+  }
+
+  /// The notice's ground is no dialog: were a button to stand on it, the start panel would still be read from its
+  /// first button, and the keys would not keep to the notice as to a box.
+  void theNoticesGroundIsNoDialog() {
+    Button extra{"Extra"};
+    Launch launch({1'280, 720}, folderThatHolds("a save"));
+    Main& main = launch.player.links().useMain;
+    Control& ground = groundOf(main.SaveMSG);
+    ground.add(extra.setText("更多").onAction([] {}));
+    launch.window.setRoot(launch.player.game().root());
+    QCOMPARE(launch.window.focused(), &main.buttonContinue);
+    const std::vector<Reach> reach = launch.window.reach();
+    QCOMPARE(reach.size(), std::size_t{2});
+    QCOMPARE(reach.front().control, &main.buttonContinue);
+    QCOMPARE(reach.back().control, &extra);
+  }
+};
+
+}  // namespace kelvoran
+
+QTEST_MAIN(kelvoran::StartPanelTest)
+
+#include "start_panel_test.moc"

@@ -145,7 +145,7 @@ void paintFieldText(QPainter& painter, View& view, QRectF content) {
 void paintAttention(QPainter& painter, const QRectF& box, const theme::Surface& surface, Attention attention) {
   switch (attention) {
     case Attention::none: break;
-    case Attention::hovered: fillRounded(painter, box, surface.radius, theme::hoverVeil); break;
+    case Attention::hovered: fillRounded(painter, box, surface.radius, surface.hover); break;
     case Attention::pressed: fillRounded(painter, box, surface.radius, theme::pressVeil); break;
     case Attention::edited: outline(painter, box, surface.radius, theme::accent, 2 * edgeWidth); break;
   }

@@ -59,7 +59,11 @@ Surface buttonSurface(const Control& button) {
   if (look == Look::tab && button.isOn()) return raised(rgb(0xffdf9e));
   if (button.scheme() == Scheme::faded) return flat(colourOf(Scheme::faded), Qt::transparent, 14);
   if (button.scheme() != Scheme::white) return raised(colourOf(button.scheme()));
-  if (look == Look::primary) return raised(accent, true);
+  if (look == Look::primary) {
+    Surface surface = raised(accent, true);
+    surface.hover = hoverVeilOnAccent;
+    return surface;
+  }
   if (look != Look::quiet && look != Look::tab) return raised(colourOf(Scheme::white));
   // A closed tab looks as a quiet button does on the backdrop, but is opaque, so that the flash of a level-up behind
   // the tab bar glows around its buttons and never under their light text.

@@ -15,6 +15,8 @@ inline constexpr QColor night{0x17, 0x11, 0x2b};  ///< around the canvas
 inline constexpr QColor accent{0x7c, 0x55, 0xe6};
 inline constexpr QColor onAccent{0xff, 0xff, 0xff};
 inline constexpr QColor hoverVeil{0xff, 0xff, 0xff, 0x30};
+/// A pointer over a white label on the accent darkens the ground, as lightening it would take the label under 4.5:1.
+inline constexpr QColor hoverVeilOnAccent{0x2a, 0x18, 0x5c, 0x20};
 inline constexpr QColor pressVeil{0x2a, 0x18, 0x5c, 0x38};
 inline constexpr QColor shadowVeil{0x0e, 0x0a, 0x1d, 0x12};
 inline constexpr QColor scrollThumb{0xb4, 0xa2, 0xe6, 0xb0};
@@ -47,6 +49,7 @@ struct Surface {
   qreal radius = 14;
   qreal lip = 0;  ///< the shaded lower rim that makes a button stand out
   bool dark = false;
+  QColor hover = hoverVeil;  ///< laid over it while the pointer is on it
 };
 
 struct Type {

@@ -227,6 +227,29 @@ bool dimmed(QRgb under, QRgb seen) {
          near(qBlue(under), dimming.blue(), qBlue(seen));
 }
 
+/// A button or a text with words on it, drawn where the player can read it.
+bool readable(const Canvas& scene, const Canvas::Placement& placed) {
+  const Control& control = placed.view->control();
+  const bool labelled = control.kind() == Kind::button || control.kind() == Kind::text;
+  return labelled && !control.text().empty() && !scene.isBehindModal(placed);
+}
+
+/// Adds to `faults` where a label has pixels on a ground under 4.5:1.
+void checkLabel(const Canvas& scene, const Canvas::Placement& placed, const QImage& picture, const std::string& where,
+                std::set<std::string>& faults) {
+  const Control& control = placed.view->control();
+  const QRectF text = lettersOf(placed) & placed.visible;
+  const QRect box = scene.toPixels(text).toAlignedRect() & picture.rect();
+  if (box.isEmpty()) return;
+  // Within a few pixels of each, or half a character, past which even the densest character has its ground.
+  const int reach = std::max(6, static_cast<int>(std::ceil(scene.textPixels(placed) / 2)));
+  const int poor = pixelsOnAPoorGround(picture, box, reach, theme::inkOf(control).rgb());
+  if (poor > 0) {
+    faults.insert(cat(where, ": ", control.name().empty() ? control.text() : control.name(), " has ", poor, " of ",
+                      box.width() * box.height(), " pixels on a ground under 4.5:1"));
+  }
+}
+
 void verifyNone(const std::set<std::string>& faults) {
   for (const std::string& fault : faults) qInfo().noquote() << QString::fromStdString(fault);
   QVERIFY2(faults.empty(), cat(faults.size(), " faults, listed above").c_str());
@@ -291,19 +314,33 @@ class StartPanelTest : public QObject {
     const Canvas& scene = launch.scene();
     std::set<std::string> faults;
     for (const Canvas::Placement& placed : scene.placements()) {
-      View& view = *placed.view;
-      const Control& control = view.control();
-      const bool labelled = control.kind() == Kind::button || control.kind() == Kind::text;
-      if (!labelled || control.text().empty() || scene.isBehindModal(placed)) continue;
-      const QRectF text = lettersOf(placed) & placed.visible;
-      const QRect box = scene.toPixels(text).toAlignedRect() & picture.rect();
-      if (box.isEmpty()) continue;
-      // Within a few pixels of each, or half a character, past which even the densest character has its ground.
-      const int reach = std::max(6, static_cast<int>(std::ceil(scene.textPixels(placed) / 2)));
-      const int poor = pixelsOnAPoorGround(picture, box, reach, theme::inkOf(control).rgb());
-      if (poor > 0) {
-        faults.insert(cat(launch.where, ": ", control.name().empty() ? control.text() : control.name(), " has ", poor,
-                          " of ", box.width() * box.height(), " pixels on a ground under 4.5:1"));
+      if (readable(scene, placed)) checkLabel(scene, placed, picture, launch.where, faults);
+    }
+    verifyNone(faults);
+  }
+
+  /// The pointer's veil over a button never takes its label under 4.5:1 either.
+  void aLabelUnderThePointerStillStandsOnAGroundThatHoldsIt_data() { everyState(); }
+  void aLabelUnderThePointerStillStandsOnAGroundThatHoldsIt() {
+    QFETCH(QSize, size);
+    QFETCH(int, folder);
+    Launch launch(size, folders[static_cast<std::size_t>(folder)]);
+    const Canvas& scene = launch.scene();
+    static_cast<void>(launch.picture());
+    std::vector<const Control*> buttons;
+    for (const Canvas::Placement& placed : scene.placements()) {
+      if (placed.view->control().kind() == Kind::button && readable(scene, placed))
+        buttons.push_back(&placed.view->control());
+    }
+    QVERIFY(!buttons.empty());
+    std::set<std::string> faults;
+    for (const Control* button : buttons) {
+      const auto placed = std::ranges::find(scene.placements(), button,
+                                            [](const Canvas::Placement& each) { return &each.view->control(); });
+      QTest::mouseMove(&launch.window, scene.toPixels(placed->visible).center().toPoint());
+      const QImage picture = launch.picture();
+      for (const Canvas::Placement& now : scene.placements()) {
+        if (&now.view->control() == button) checkLabel(scene, now, picture, cat(launch.where, ", hovered"), faults);
       }
     }
     verifyNone(faults);

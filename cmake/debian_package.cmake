@@ -5,10 +5,10 @@
 # makes build/release/kelvoran_VERSION_ARCHITECTURE.deb, from wherever it is run (-B puts it elsewhere).
 # It holds what `cmake --install` puts, under /usr, but for the install's own list (cmake/install_folders.cmake), which
 # apt makes needless and which would name the folder that cpack built the package in. Its dependencies are read from
-# the binaries by dpkg-shlibdeps (package dpkg-dev), with what Qt loads at run time and no binary names: the QML modules
-# and the display's plugins.
-set(kelvoran_loaded_by_qt qt6-qpa-plugins qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
-                          qml6-module-qtquick qml6-module-qtquick-window)
+# the binaries by dpkg-shlibdeps (package dpkg-dev), with what Qt loads at run time and no binary names: the QML module
+# of worker scripts, which the text field's import of QtQuick brings in as the first edit begins. QtQuick and QtQml
+# themselves are in the libraries that the game links, and so is the display's plugin (xcb, in libqt6gui6).
+set(kelvoran_loaded_by_qt qml6-module-qtqml-workerscript)
 set(KELVORAN_MAINTAINER "Kelvoran developers" CACHE STRING "The Maintainer field of the Debian package")
 
 set(CPACK_GENERATOR DEB)

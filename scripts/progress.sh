@@ -1,6 +1,6 @@
 # Shows where a long stage of ./check is: its name and how many of its items are done. On a terminal that is one line,
 # redrawn twice a second; in a log (CI has no terminal) it is a line at the start, then one every ten seconds, so that
-# a quiet stretch never reads as a hang, and one at the end.
+# a quiet stretch never reads as a hang, and one at the end where the stage counts what it does.
 #
 #   progress_begin 格式检查 formatting 253 个文件 files  # the stage and its unit, in Chinese and in English; a total
 #                                                    # of "" is not known yet, which the line then leaves out, a
@@ -28,12 +28,19 @@ progress_begin() {
   export progress_folder progress_open
   trap progress_end EXIT
   progress_show
-  # The ticker's sleep lets go of the output, so that a pipe reading this script is not held open after it ends.
-  (while sleep "$progress_every" </dev/null >/dev/null 2>&1; do progress_show; done) &
+  # The ticker waits in a read of its own that times out, with no process of its own to outlive it, and ends when the
+  # stage's end writes a line for that read, or once the script that it ticks for has gone.
+  mkfifo "$progress_folder/end"
+  exec {progress_end_line}<>"$progress_folder/end"
+  local owner=$BASHPID
+  (while ! read -r -t "$progress_every" -u "$progress_end_line" && kill -0 "$owner" 2>/dev/null; do
+    progress_show tick
+  done) &
   progress_ticker=$!
 }
 
-# The line as it stands, Chinese then English. The lock keeps it from landing in the middle of a finding.
+# progress_show [tick]: the line as it stands, Chinese then English. The lock keeps it from landing in the middle of a
+# finding. A stage that counts nothing says that it has started, and then in a log that it goes on.
 progress_show() {
   local done total zh en
   done=$(stat -c %s "$progress_folder/done") total=$(<"$progress_folder/total")
@@ -42,6 +49,8 @@ progress_show() {
   elif [[ -n $total ]]; then
     zh="$done/$total${progress_unit[0]:+ ${progress_unit[0]}}"
     en="$done of $total${progress_unit[1]:+ ${progress_unit[1]}}"
+  elif [[ ${1-} == tick && -z $progress_open ]]; then
+    zh=进行中 en="under way"
   else
     zh=开始 en=starting
   fi
@@ -110,11 +119,17 @@ progress_complete() {
   truncate -s "$total" "$progress_folder/done"
 }
 
+# In a log, the last line gives the stage's count; one that counts nothing has said all it has to say.
 progress_end() {
   [[ -n $progress_folder ]] || return 0
-  kill "$progress_ticker" 2>/dev/null || true
+  echo >&"$progress_end_line"
   wait "$progress_ticker" 2>/dev/null || true
-  if [[ -n $progress_open ]]; then printf %s "$progress_open" >&2; else progress_show; fi
+  exec {progress_end_line}>&-
+  if [[ -n $progress_open ]]; then
+    printf %s "$progress_open" >&2
+  elif [[ ${progress_unit[1]} == % || -n $(<"$progress_folder/total") ]]; then
+    progress_show
+  fi
   rm -r "$progress_folder"
   progress_folder=
 }

@@ -4,9 +4,9 @@ source scripts/progress.sh
 packages=(
   g++ cmake ninja-build
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
-  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
-  qml6-module-qtquick qml6-module-qtquick-window
+  qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev libgl-dev libxkbcommon-dev
+  # The one QML module that the window loads from outside the libraries that it links, for its text field.
+  qml6-module-qtqml-workerscript
   fonts-noto-cjk fonts-noto-color-emoji
 )
 

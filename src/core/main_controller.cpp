@@ -159,7 +159,7 @@ bool Main::quitOnceSaved() {
   const std::string loss = useSave.lossOnQuitting();
   if (loss.empty()) return ended_ = true;
   if (unasked_) {
-    platform.device.log(loss);
+    platform.device.warn(loss);
     return ended_ = true;
   }
   QuitMSG.setText(loss);

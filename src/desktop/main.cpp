@@ -90,7 +90,7 @@ void openWindow(Window& window, const Path& placeFile, Game& game, Device& devic
   for (const QScreen* screen : QGuiApplication::screens()) screens.push_back(screen->availableGeometry());
   const KeptPlace kept = readWindowPlace(placeFile, screens);
   if (const auto [notice, inEnglish] = noticeOf(kept, placeFile); !notice.empty()) {
-    device.log(cat(notice, "\n", inEnglish));
+    device.warn(cat(notice, "\n", inEnglish));
     // The start panel would hide it, so it is told once the game has begun, before what the loading has to tell.
     Main& main = game.links().useMain;
     main.onBegin = [begin = std::move(main.onBegin), &help = game.links().useHelp, shown = literal(notice)] {
@@ -120,8 +120,8 @@ class EndingSignals {
       std::array<unsigned char, 16> woken{};
       for (ssize_t count = 0; (count = ::read(pipe_[0], woken.data(), woken.size())) > 0;) {
         for (const unsigned char signal : std::span(woken.data(), static_cast<std::size_t>(count)))
-          device.log(cat("收到信号 SIG", sigabbrev_np(signal), "，游戏像关闭窗口一样存档后退出。\nSIG",
-                         sigabbrev_np(signal), " ends the game as its close button does."));
+          device.warn(cat("收到信号 SIG", sigabbrev_np(signal), "，游戏像关闭窗口一样存档后退出。\nSIG",
+                          sigabbrev_np(signal), " ends the game as its close button does."));
       }
       window.close();
     });

@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <ctime>
 #include <iostream>
@@ -16,6 +17,9 @@ namespace kelvoran {
 namespace {
 
 constexpr int screenSaverPatience = 300;  ///< in milliseconds
+
+// What the rules tell the developer, at debug level, which Qt leaves off unless QT_LOGGING_RULES turns it on.
+Q_LOGGING_CATEGORY(engineLog, "kelvoran.engine", QtInfoMsg)
 
 QDBusMessage askScreenSaver(const QString& method, const QVariantList& arguments) {
   const QString service = QStringLiteral("org.freedesktop.ScreenSaver");
@@ -60,8 +64,12 @@ void DesktopDevice::keepScreenAwake(bool awake) {
 
 void DesktopDevice::quit() { QCoreApplication::exit(); }
 
+void DesktopDevice::log(std::string_view line) {
+  qCDebug(engineLog).noquote() << QString::fromUtf8(line.data(), std::ssize(line));
+}
+
 // One write a line, so that lines from the threads that save never run into each other.
-void DesktopDevice::log(std::string_view line) { std::clog << cat(line, "\n") << std::flush; }
+void DesktopDevice::warn(std::string_view line) { std::clog << cat(line, "\n") << std::flush; }
 
 Path usualDataFolder() { return standardFolder(QStandardPaths::AppDataLocation); }
 

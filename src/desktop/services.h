@@ -20,6 +20,7 @@ class DesktopDevice final : public Device {
   void keepScreenAwake(bool awake) override;
   void quit() override;
   void log(std::string_view line) override;
+  void warn(std::string_view line) override;
 
  private:
   /// The screen saver's receipt, while it is being held off.

@@ -136,8 +136,8 @@ void PlaceKeeper::keep(const WindowPlace& place) {
         } catch (const std::exception& failure) {
           why = failure.what();
         }
-        device.log(cat("窗口的位置没有记下（", why, "）：", file.string(),
-                       "\nThe window's place could not be kept in the file above."));
+        device.warn(cat("窗口的位置没有记下（", why, "）：", file.string(),
+                        "\nThe window's place could not be kept in the file above."));
       },
       device_, "记下窗口的位置");
 }

@@ -84,7 +84,7 @@ void Presets::OutLvSet(int slot) {
                                literal(replaced.keptAside.value_or(Path()).string()))));
       OpenLvSet();
     } catch (const std::system_error& failure) {
-      platform.device.log(cat("配置保存失败: ", failure.what()));
+      platform.device.warn(cat("配置保存失败: ", failure.what()));
       useHelp.GetHelp(writingFailed(platform.files, slotFile(slot), failure));
     }
   }

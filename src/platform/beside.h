@@ -22,8 +22,8 @@ std::future<std::invoke_result_t<Work&>> beside(Work&& work, Device& device, std
   try {
     return std::async(std::launch::async, [shared] { return (*shared)(); });
   } catch (const std::system_error& failure) {
-    device.log(cat(what, "：系统不让游戏再开一个线程（", failure.what(), "），就在这里做完。\n", what,
-                   ": the system gives the game no other thread, so it is done on this one."));
+    device.warn(cat(what, "：系统不让游戏再开一个线程（", failure.what(), "），就在这里做完。\n", what,
+                    ": the system gives the game no other thread, so it is done on this one."));
     std::packaged_task<Result()> here([shared] { return (*shared)(); });
     std::future<Result> done = here.get_future();
     here();

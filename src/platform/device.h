@@ -16,8 +16,10 @@ class Device {
   /// Off leaves the screen to the system's own sleep setting.
   virtual void keepScreenAwake(bool awake) = 0;
   virtual void quit() = 0;
-  /// One line for the developer, from any thread.
+  /// One line for the developer, from any thread: the engine's log, which the player sees only where asked.
   virtual void log(std::string_view line) = 0;
+  /// One line that the player must know or act on (a save that failed, a file kept aside), from any thread.
+  virtual void warn(std::string_view line) = 0;
 };
 
 }  // namespace kelvoran

@@ -22,11 +22,15 @@
 #include <system_error>
 #include <vector>
 
+#include "core/save/record_json.h"
 #include "core/save/save.h"
 #include "core/save/save_folder.h"
+#include "core/save/save_text.h"
 #include "drive/player.h"
+#include "drive/records.h"
 #include "platform/folder_lock.h"
 #include "platform/text.h"
+#include "realm/power_units.h"
 #include "settings.h"
 #include "support/processes.h"
 #include "support/x_display.h"
@@ -43,6 +47,20 @@ int count(const std::string& text, std::string_view words) {
   int found = 0;
   for (std::size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + words.size())) ++found;
   return found;
+}
+
+/// Power units owned, each of which the engine logs as the rules buy it.
+int unitsOwned(const GameDate& g) {
+  int owned = 0;
+  for (const PowerUnitRow& row : powerUnits()) owned += unitsOf(g, row.id).owned;
+  return owned;
+}
+
+/// The record in a save, or a new one where it holds none.
+GameDate savedIn(const Path& save) {
+  const std::string text = contentsOf(save);
+  const std::optional<SaveText> sliced = SaveText::slice(text);
+  return sliced ? fromJson(sliced->body, GameDate()) : GameDate();
 }
 
 /// Which file is at the path: each save is a new file, and the backup is a second name for the one before.
@@ -84,6 +102,8 @@ struct Launch {
   std::optional<Home> withoutData;
   /// It runs as a user whom the modes of files bind, `nobody`, where the test runs as root.
   bool unprivileged = false;
+  /// Its log is what the player's terminal shows, without the engine's lines, which the other tests wait on.
+  bool asThePlayerSeesIt = false;
 };
 
 /// The game on a data folder, as launched from a desktop.
@@ -117,7 +137,13 @@ class Launched {
       // What Qt keeps between runs goes with the test's folder, not into the home folder.
       setenv("XDG_RUNTIME_DIR", data.parent_path().c_str(), 1);
       setenv("XDG_CACHE_HOME", data.parent_path().c_str(), 1);
-      setenv("LSAN_OPTIONS", cat("suppressions=", leaks.string()).c_str(), 1);
+      // The sanitizers keep to themselves the list of what they were told to leave, which is none of the game's words.
+      setenv("LSAN_OPTIONS", cat("suppressions=", leaks.string(), ":print_suppressions=0").c_str(), 1);
+      if (launch.asThePlayerSeesIt) {
+        unsetenv("QT_LOGGING_RULES");
+      } else {
+        setenv("QT_LOGGING_RULES", "kelvoran.engine.debug=true", 1);
+      }
       // The system's words in the log are in the language that the tests read.
       setenv("LC_ALL", "C.UTF-8", 1);
       if (launch.fileSize) {
@@ -294,6 +320,27 @@ TEST_F(Ending, ASignalToEndSavesOnceAndEndsAsTheCloseButtonDoes) {
     kill(game.pid(), signal);
     expectEndedAsByTheCloseButton(game);
   }
+}
+
+TEST_F(Ending, ALateRealmTellsThePlayersTerminalOnlyWhatThePlayerMustKnow) {
+  const GameDate late = lateRecord();
+  {
+    Player player({.dataFolder = data});
+    player.record() = late;
+    // Over the save that the fixture left, as the driver's samples are played.
+    player.press("buttonNewGame");
+    player.links().useSave.SaveGameNew();
+  }
+  Launched game(data, display, {.asThePlayerSeesIt = true});
+  ASSERT_TRUE(game.presses("Return"));
+  // The rules buy power units once the player has let them be for a while, and the next save has them.
+  ASSERT_TRUE(waitFor([&] { return unitsOwned(savedIn(file("SaveDataV2.sav"))) > unitsOwned(late); }))
+      << "the rules bought nothing for the engine to log";
+  kill(game.pid(), SIGTERM);
+  const std::optional<int> status = game.ended();
+  ASSERT_TRUE(status && WIFEXITED(*status)) << game.log();
+  // The two lines, in Chinese and in English, that say how the signal ended the game.
+  EXPECT_EQ(count(game.log(), "\n"), 2) << game.log();
 }
 
 TEST_F(Ending, AWindowDestroyedFromOutsideSavesOnceAndEndsTheGame) {

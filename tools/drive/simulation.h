@@ -32,11 +32,12 @@ struct SimulatedDevice final : Device {
   std::string md5(std::string_view bytes) const override { return md5Hex(bytes); }
   void keepScreenAwake(bool awake) override { screenAwake = awake; }
   void quit() override { hasQuit = true; }
-  /// A save written in the background logs from its own thread.
+  /// A save written in the background logs from its own thread. What the player is told is in the same list, in turn.
   void log(std::string_view line) override {
     const std::scoped_lock lock(logging_);
     logLines.emplace_back(line);
   }
+  void warn(std::string_view line) override { log(line); }
 
   std::string clipboard;
   bool screenAwake = false;

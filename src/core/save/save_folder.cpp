@@ -284,7 +284,7 @@ bool SaveFolder::write(std::string text) {
     beside = true;
     replaceCurrent();
   } catch (const std::system_error& failure) {
-    log(cat("存档失败: ", failure.what()));
+    warn(cat("存档失败: ", failure.what()));
     lastFault_ = faultOf(failure);
     // Only the move takes the new file away from beside the current one.
     unflushed_ = beside && files.entryAt(temporary_) == Entry::none;
@@ -295,7 +295,7 @@ bool SaveFolder::write(std::string text) {
   // Whatever found the folder deleted and made it anew, this save or a write before it, the player hears of it once
   // the progress is in it. The file layer refuses every write in a folder that another copy has taken since.
   if (files.dataFolderMadeAgain()) {
-    log(cat("存档文件夹在游戏运行时被删除了，已重新创建并加锁: ", folder_.string()));
+    warn(cat("存档文件夹在游戏运行时被删除了，已重新创建并加锁: ", folder_.string()));
     notice_ =
         cat("存档文件夹在游戏运行时被删除了。游戏重新创建了它，把现在的进度存在了里面：\n", literal(folder_.string()));
   }
@@ -307,7 +307,7 @@ std::optional<Path> SaveFolder::inTheWay() const { return inTheWayOf(platform_.f
 std::optional<Path> SaveFolder::setAsideUnreadable(const Unreadable& blocked) {
   try {
     Path kept = keepAside(platform_.files, blocked.file, "unreadable");
-    log(cat("无法读取的存档已改名为: ", kept.string()));
+    warn(cat("无法读取的存档已改名为: ", kept.string()));
     return kept;
   } catch (const std::system_error& failure) {
     log(failure.what());
@@ -400,7 +400,7 @@ void SaveFolder::backUp() {
   try {
     text = files.read(current_);
   } catch (const std::system_error& failure) {
-    log(cat("备份失败: ", failure.what()));
+    warn(cat("备份失败: ", failure.what()));
     return;
   }
   if ((text.empty() || text != written_) && !TryLoadData(text, GameDate(), true)) {
@@ -423,7 +423,7 @@ void SaveFolder::backUp() {
     files.link(current_, beside);
     files.move(beside, backup_);
   } catch (const std::system_error& failure) {
-    log(cat("备份失败: ", failure.what()));
+    warn(cat("备份失败: ", failure.what()));
     backupFault_ = faultOf(failure);
     if (files.entryAt(beside) == Entry::file) {
       try {
@@ -443,7 +443,7 @@ void SaveFolder::keepUnreadableBackup() {
   } catch (const std::system_error& failure) {
     if (faultOf(failure) == FileFault::missing) return;
     const Path kept = keepAside(platform_.files, backup_, "unreadable");
-    log(cat("无法读取的备份存档已改名为: ", kept.string()));
+    warn(cat("无法读取的备份存档已改名为: ", kept.string()));
     notice_ = cat("无法读取备份存档（", reasonOf(faultOf(failure), true), "），没有覆盖它。它改名保留在：\n",
                   literal(kept.string()));
   }
@@ -471,7 +471,7 @@ void SaveFolder::moveDamagedAside() {
     const Aside& copy = damaged_.back();
     if (files.entryAt(copy.file) != Entry::none) {
       const Path kept = keepAside(files, copy.file, copy.kind);
-      log(cat("损坏的存档已改名为: ", kept.string()));
+      warn(cat("损坏的存档已改名为: ", kept.string()));
       keptAs_.push_back(kept);
     }
     damaged_.pop_back();
@@ -479,5 +479,7 @@ void SaveFolder::moveDamagedAside() {
 }
 
 void SaveFolder::log(std::string_view line) const { platform_.device.log(line); }
+
+void SaveFolder::warn(std::string_view line) const { platform_.device.warn(line); }
 
 }  // namespace kelvoran

@@ -113,6 +113,7 @@ class SaveFolder {
   void keepUnreadableBackup();
   void moveDamagedAside();
   void log(std::string_view line) const;
+  void warn(std::string_view line) const;
 
   const Platform& platform_;
   Path folder_;

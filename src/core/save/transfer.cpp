@@ -96,7 +96,7 @@ void Save::SaveOut() {
         cat("保存成功", when(replaced.keptAside.has_value(), "\n原来的文件无法读取，没有覆盖它，它改名保留在：\n",
                              literal(replaced.keptAside.value_or(Path()).string()))));
   } catch (const std::system_error& failure) {
-    platform.device.log(cat("导出失败: ", failure.what()));
+    platform.device.warn(cat("导出失败: ", failure.what()));
     useHelp.GetHelp(writingFailed(platform.files, *file, failure));
   }
 }

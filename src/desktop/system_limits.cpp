@@ -2,7 +2,10 @@
 
 #include <sys/resource.h>
 
+#include <charconv>
 #include <cstdint>
+#include <fstream>
+#include <string_view>
 
 #include "platform/text.h"
 
@@ -18,6 +21,21 @@ std::optional<std::int64_t> limitOn(__rlimit_resource_t resource) {
   rlimit limit{};
   if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
   return static_cast<std::int64_t>(limit.rlim_cur);
+}
+
+/// How many threads the whole system runs, which a user's own are among; none where it is not told.
+std::optional<std::int64_t> threadsOfTheSystem() {
+  // The fourth field of the load is the running and all the threads: "1/2345".
+  std::ifstream load("/proc/loadavg");
+  std::string skipped;
+  std::string threads;
+  load >> skipped >> skipped >> skipped >> threads;
+  const std::size_t slash = threads.find('/');
+  if (!load || slash == std::string::npos) return std::nullopt;
+  const std::string_view all = std::string_view(threads).substr(slash + 1);
+  std::int64_t count = 0;
+  if (std::from_chars(all.data(), all.data() + all.size(), count).ec != std::errc()) return std::nullopt;
+  return count;
 }
 
 }  // namespace
@@ -40,7 +58,10 @@ std::optional<std::string> tooFewFiles() {
 
 std::string limitsOnThreads(bool inEnglish) {
   std::string limits;
-  if (const std::optional<std::int64_t> tasks = limitOn(RLIMIT_NPROC)) {
+  // A limit on processes is named only where the user could have reached it.
+  const std::optional<std::int64_t> tasks = limitOn(RLIMIT_NPROC);
+  const std::optional<std::int64_t> running = threadsOfTheSystem();
+  if (tasks && (!running || *running >= *tasks)) {
     limits = inEnglish ? cat("at most ", *tasks, " processes and threads a user (ulimit -u)")
                        : cat("每个用户最多 ", *tasks, " 个进程和线程（ulimit -u）");
   }

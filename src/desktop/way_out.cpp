@@ -37,8 +37,8 @@ PlaceKeeper* keeping = nullptr;
 std::atomic<xcb_connection_t*> display{nullptr};
 
 /// Made before it is needed, since memory is what it tells the lack of.
-std::array<char, 1'024> outOfMemory{};
-std::size_t outOfMemoryLength = 0;
+std::array<char, 1'024> memoryWords{};
+std::size_t memoryWordsLength = 0;
 std::terminate_handler terminates = nullptr;
 
 [[noreturn]] void endWith(std::string_view words) {
@@ -48,22 +48,24 @@ std::terminate_handler terminates = nullptr;
 }
 
 [[noreturn]] void endOutOfMemory() {
-  static_cast<void>(::write(STDERR_FILENO, outOfMemory.data(), outOfMemoryLength));
+  static_cast<void>(::write(STDERR_FILENO, memoryWords.data(), memoryWordsLength));
   std::_Exit(EXIT_FAILURE);
+}
+
+bool outOfMemory(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::bad_alloc&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
 }
 
 /// An exception that no one caught ends the game where it stands: out of memory, with a line that says so and no save,
 /// which could only be written short of what it needs; anything else as the system would end it.
 void endForAnError() {
-  if (const std::exception_ptr error = std::current_exception()) {
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::bad_alloc&) {
-      endOutOfMemory();
-    } catch (...) {
-      // Told as it always is.
-    }
-  }
+  if (const std::exception_ptr error = std::current_exception(); error && outOfMemory(error)) endOutOfMemory();
   if (terminates != nullptr) terminates();
   std::abort();
 }
@@ -91,13 +93,11 @@ bool aDisplayAnswers() {
 
 /// A thread that Qt could not start is one that it goes on waiting for, and the window stands still for ever.
 [[noreturn]] void endForARefusedThread(const QString& message) {
-  endWith(
-      cat("系统不让游戏再开线程（", limitsOnThreads(false), "；", message.toStdString(),
-          "），游戏的窗口离不开这些线程，所以游戏没有存档就退出了，存档保持原样。\nThe system gives the game no more "
-          "threads (",
-          limitsOnThreads(true),
-          "), which its window cannot run without: the game ends unsaved, and the save stays "
-          "as it was."));
+  endWith(cat("系统不让游戏再开线程（", limitsOnThreads(false), "；", message.toStdString(),
+              "），游戏的窗口离不开这些线程，所以游戏没有存档就退出了，存档保持原样。\n"
+              "The system gives the game no more threads (",
+              limitsOnThreads(true),
+              "), which its window cannot run without: the game ends unsaved, and the save stays as it was."));
 }
 
 std::string_view closingWords(Closing closing) {
@@ -153,6 +153,7 @@ void hear(QtMsgType type, const QMessageLogContext& context, const QString& mess
       startingWords += cat(message.toStdString(), "\n");
     } catch (const std::bad_alloc&) {
       // What Qt said is then told only in its own way, below.
+      startingWords.clear();
     }
   }
   toolkits(type, context, message);
@@ -168,8 +169,8 @@ void watchTheToolkit() {
           "，游戏无法继续，没有存档就退出了：最近一次写下的存档保持原样。\nThe game ran out of memory",
           memory.empty() ? "" : cat(" (", limitOnMemory(true), ")"),
           ": it ends unsaved, and the last save that was written stays as it was.\n");
-  outOfMemoryLength = std::min(words.size(), outOfMemory.size());
-  std::copy_n(words.begin(), outOfMemoryLength, outOfMemory.begin());
+  memoryWordsLength = std::min(words.size(), memoryWords.size());
+  std::copy_n(words.begin(), memoryWordsLength, memoryWords.begin());
   terminates = std::set_terminate(&endForAnError);
   toolkits = qInstallMessageHandler(&hear);
 }

@@ -486,12 +486,12 @@ TEST_F(Ending, ThreadsThatTheSystemRefusesEndTheGameAndLeaveTheSaveAsItWas) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
     static_cast<void>(lchown(entry.path().c_str(), 65534, 65534));
   static_cast<void>(chown(folder.path().c_str(), 65534, 65534));
-  constexpr rlim_t megabyte = 1'024 * 1'024;
   std::vector<std::pair<Launch, std::string_view>> limits;
   for (const rlim_t tasks : {0, 2, 4})
     limits.push_back({{.limits = {{RLIMIT_NPROC, {tasks, tasks}}}, .asNobody = true}, "（ulimit -u）"});
 #ifndef __SANITIZE_ADDRESS__
   // The sanitizers reserve far more address space than this for themselves.
+  constexpr rlim_t megabyte = 1'024 * 1'024;
   for (const rlim_t size : {112, 118, 124})
     limits.push_back({{.limits = {{RLIMIT_AS, {size * megabyte, size * megabyte}}}}, "（ulimit -v）"});
 #endif

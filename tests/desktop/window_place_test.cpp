@@ -182,9 +182,13 @@ class WindowPlaceTest : public QObject {
   }
 
   void aFileThatNoDescriptorIsLeftToOpenIsToldSoAndLeftWhereItIs() {
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("The sanitizers read an object's type through a pipe of their own, which the limit would refuse.");
+#endif
     const TemporaryFolder folder;
     const Path file = folder.path() / "window.ini";
     put(file, "[window]\nnormal=@Rect(100 40 720 1280)\n");
+    const QList<QRect> shown = screens();
     // The next file opened would have the lowest descriptor that is free, which the limit now refuses.
     const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     ::close(lowest);
@@ -193,7 +197,7 @@ class WindowPlaceTest : public QObject {
     rlimit none = before;
     none.rlim_cur = static_cast<rlim_t>(lowest);
     setrlimit(RLIMIT_NOFILE, &none);
-    const KeptPlace read = readWindowPlace(file, screens());
+    const KeptPlace read = readWindowPlace(file, shown);
     setrlimit(RLIMIT_NOFILE, &before);
     QVERIFY(read.unreadable == FileFault::tooManyOpen);
     QVERIFY(!read.keptAside);

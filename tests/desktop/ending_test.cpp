@@ -481,7 +481,7 @@ TEST_F(Ending, ADisplayThatGoesAwayTellsWhatBecameOfThePlay) {
   }
 }
 
-TEST_F(Ending, ThreadsThatTheSystemRefusesEndTheGameAndLeaveTheSaveAsItWas) {
+TEST_F(Ending, ThreadsOrMemoryThatTheSystemRefusesEndTheGameNamingTheLimitWithTheSaveAsItWas) {
   // The game runs as nobody, who must reach its folders.
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
     static_cast<void>(lchown(entry.path().c_str(), 65534, 65534));
@@ -492,7 +492,7 @@ TEST_F(Ending, ThreadsThatTheSystemRefusesEndTheGameAndLeaveTheSaveAsItWas) {
 #ifndef __SANITIZE_ADDRESS__
   // The sanitizers reserve far more address space than this for themselves.
   constexpr rlim_t megabyte = 1'024 * 1'024;
-  for (const rlim_t size : {112, 118, 124})
+  for (const rlim_t size : {96, 112, 118, 124})
     limits.push_back({{.limits = {{RLIMIT_AS, {size * megabyte, size * megabyte}}}}, "（ulimit -v）"});
 #endif
   for (const auto& [launch, limit] : limits) {
@@ -503,6 +503,8 @@ TEST_F(Ending, ThreadsThatTheSystemRefusesEndTheGameAndLeaveTheSaveAsItWas) {
     ASSERT_TRUE(status) << "still running\n" << game.log();
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status << "\n" << game.log();
     EXPECT_THAT(game.log(), HasSubstr(limit));
+    // The display is there all along.
+    EXPECT_THAT(game.log(), Not(HasSubstr("没有可用的显示器")));
     EXPECT_EQ(fileAt(file("SaveDataV2.sav")), saved);
     EXPECT_FALSE(std::filesystem::exists(file("SaveDataV2.sav.tmp")));
   }

@@ -163,7 +163,7 @@ int play(DiskFiles& files, const Path& placeFile) {
   const EndingSignals signals(window, device);
   saveWhereTheDisplayGoes(game, keeper);
   const int status = QGuiApplication::exec();
-  letGo();
+  letGoOfTheGame();
   game.links().session.onQuitting = {};
   // What was played is saved by now: the window goes at once, and the rest is written behind it.
   if (!keeper.started()) keeper.keep(window.place());
@@ -259,6 +259,7 @@ int main(int argc, char** argv) {
   // A file larger than the system lets the game write would end it unsaved, and leave the file half written: ignored,
   // the write fails, and the save says why.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Said in the terminal alone: the refusal's window would need the files that are lacking.
   if (const std::optional<std::string> refusal = tooFewFiles()) {
     std::cerr << *refusal << '\n';
     return 1;

@@ -142,9 +142,12 @@ std::string_view closingWords(Closing closing) {
 void hear(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (message.startsWith(QStringLiteral("QThread::start: Thread creation error"))) endForARefusedThread(message);
   const bool gamesOwn = std::this_thread::get_id() == gamesThread;
-  // Qt warns once that the connection broke, then exits; the broken connection never mends.
-  if (xcb_connection_t* const connection = display;
-      type == QtWarningMsg && gamesOwn && connection != nullptr && xcb_connection_has_error(connection) != 0) {
+  // Qt warns once that the connection broke, in its default category and not in the game's log, then exits; the broken
+  // connection never mends.
+  const bool qtsOwn = context.category == nullptr || std::string_view(context.category) == "default";
+  if (xcb_connection_t* const connection = display; type == QtWarningMsg && gamesOwn && qtsOwn &&
+                                                    connection != nullptr &&
+                                                    xcb_connection_has_error(connection) != 0) {
     if (Game* const game = playing.exchange(nullptr)) endForTheLostDisplay(*game);
   }
   if (starting && type == QtFatalMsg) endWithoutAWindow(message);
@@ -186,6 +189,6 @@ void saveWhereTheDisplayGoes(Game& game, PlaceKeeper& keeper) {
   playing = &game;
 }
 
-void letGo() { playing = nullptr; }
+void letGoOfTheGame() { playing = nullptr; }
 
 }  // namespace kelvoran

@@ -18,8 +18,8 @@ void toolkitStarted();
 
 /// Where the connection to the display breaks, Qt ends the process at once; the warning that it gives first is the last
 /// moment at which everything still stands, so the game is saved there, once a write of the window's place that an
-/// earlier quit began has landed, and the log says what became of the play. Both must outlive `letGo`.
+/// earlier quit began has landed, and the log says what became of the play. Both must outlive `letGoOfTheGame`.
 void saveWhereTheDisplayGoes(Game& game, PlaceKeeper& keeper);
-void letGo();
+void letGoOfTheGame();
 
 }  // namespace kelvoran

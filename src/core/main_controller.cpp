@@ -81,8 +81,12 @@ void Main::resume() {
   catchUp.LeaveTime();
 }
 
-void Main::close() {
-  if (!ended_ && !StartPanel.visible() && worthKeeping(gameDate)) useSave.saveAndWait();
+Closing Main::close() {
+  if (ended_) return Closing::endedAlready;
+  if (StartPanel.visible()) return Closing::notBegun;
+  if (!worthKeeping(gameDate)) return Closing::notWorthKeeping;
+  useSave.saveAndWait();
+  return useSave.saveFailing() ? Closing::saveFailed : Closing::saved;
 }
 
 void Main::NewGame() {

@@ -23,6 +23,10 @@ struct Counter {
   Text NumPlus;
 };
 
+/// What became of the play as the app ended: saved, or why not. A game that has ended already saved what it kept, or
+/// the player chose to quit without it.
+enum class Closing : std::uint8_t { saved, saveFailed, notWorthKeeping, notBegun, endedAlready };
+
 /// The realm's heartbeat: the start panel, the per-frame chain, and the figures that every screen reads.
 class Main : public Controller {
  public:
@@ -33,7 +37,7 @@ class Main : public Controller {
   /// The app is back from the background.
   void resume();
   /// The app is about to end.
-  void close();
+  Closing close();
 
   void NewGame();
   /// Moves what stands in the save's place out of the way, as the question said, and begins a new game.

@@ -18,7 +18,6 @@
 #include <span>
 #include <stdexcept>
 #include <system_error>
-#include <thread>
 
 #include "core/main_controller.h"
 #include "core/save/save_folder.h"
@@ -27,6 +26,8 @@
 #include "desktop/http_web.h"
 #include "desktop/music/music_player.h"
 #include "desktop/services.h"
+#include "desktop/system_limits.h"
+#include "desktop/way_out.h"
 #include "desktop/window.h"
 #include "help/help.h"
 #include "platform/files.h"
@@ -52,14 +53,6 @@ void openClosedStandardFiles() {
 
 constexpr QSize refusalSize{396, 660};
 constexpr std::chrono::seconds refusalTime{8};
-
-/// Stands in for Qt's messages while it starts. Without a display it would talk of plug-ins, and abort.
-void explainMissingDisplay(QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*message*/) {
-  if (type != QtFatalMsg) return;
-  std::cerr << "没有可用的显示器，请在图形桌面中启动游戏。\n"
-               "There is no display to open the game on. Start it from a graphical desktop.\n";
-  std::_Exit(1);
-}
 
 /// Says why the game does not start, in the terminal, where the English follows, and in a window that closes by itself.
 /// The reason names a folder, whose name is shown as it is.
@@ -159,19 +152,6 @@ class EndingSignals {
   std::optional<QSocketNotifier> notifier_;
 };
 
-/// The game whose record is saved where the process ends on its own thread without leaving the event loop: Qt ends it
-/// so where the display goes away (the window killed from outside, as xkill does, or the X server gone).
-std::atomic<Game*> ending{nullptr};
-std::thread::id recordsThread;
-
-void saveOnTheWayOut() {
-  Game* const game = ending.exchange(nullptr);
-  if (game == nullptr || std::this_thread::get_id() != recordsThread) return;
-  game->close();
-  std::clog << "显示器的连接断了，游戏在退出之前存了档。\nThe connection to the display was lost; the game was saved "
-               "before it ended.\n";
-}
-
 int play(DiskFiles& files, const Path& placeFile) {
   SystemClock clock;
   DesktopDevice device;
@@ -191,13 +171,9 @@ int play(DiskFiles& files, const Path& placeFile) {
   const FrameLoop loop(game, window, clock);
   openWindow(window, placeFile, game, device);
   const EndingSignals signals(window, device);
-  recordsThread = std::this_thread::get_id();
-  // Registered once the window stands, so that what Qt made to open it is still there as the game saves.
-  static const int registered = std::atexit(saveOnTheWayOut);
-  static_cast<void>(registered);
-  ending = &game;
+  saveWhereTheDisplayGoes(game, keeper);
   const int status = QGuiApplication::exec();
-  ending = nullptr;
+  letGoOfTheGame();
   game.links().session.onQuitting = {};
   // What was played is saved by now: the window goes at once, and the rest is written behind it.
   if (!keeper.started()) keeper.keep(window.place());
@@ -351,6 +327,7 @@ int main(int argc, char** argv) {
   using namespace kelvoran;
   tuneHeap();
   openClosedStandardFiles();
+  raiseOpenFileLimit();
   ignoreRelativeBaseFolders();
   answerWithoutADisplay(argc, argv);
   // A log whose reader has gone (the game run as `kelvoran | head`) fails its writes, and ends no game.
@@ -358,9 +335,14 @@ int main(int argc, char** argv) {
   // A file larger than the system lets the game write would end it unsaved, and leave the file half written: ignored,
   // the write fails, and the save says why.
   std::signal(SIGXFSZ, SIG_IGN);
-  qInstallMessageHandler(explainMissingDisplay);
+  // Said in the terminal alone: the refusal's window would need the files that are lacking.
+  if (const std::optional<std::string> refusal = tooFewFiles()) {
+    std::cerr << *refusal << '\n';
+    return 1;
+  }
+  watchTheToolkit();
   const QGuiApplication application(argc, argv);
-  qInstallMessageHandler(nullptr);
+  toolkitStarted();
   nameTheApplication();
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Kelvoran"));
   QGuiApplication::setDesktopFileName(QStringLiteral("kelvoran"));

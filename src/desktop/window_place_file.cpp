@@ -66,6 +66,9 @@ KeptPlace readWindowPlace(const Path& file, const QList<QRect>& screens) {
     bytes = readAtOnce(file);
   } catch (const std::system_error& failure) {
     if (faultOf(failure) == FileFault::missing) return {};
+    // Nothing is wrong with the file, and it could not be moved either.
+    if (faultOf(failure) == FileFault::tooManyOpen)
+      return {.unreadable = FileFault::tooManyOpen, .notMoved = FileFault::tooManyOpen};
     // Moved now, while the player can be told, rather than found in the way of the write as the game ends.
     KeptPlace unreadable{.unreadable = faultOf(failure)};
     try {

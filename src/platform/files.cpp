@@ -54,6 +54,7 @@ FileFault faultOfError(int error) {
     case ENOTEMPTY: return FileFault::inTheWay;
     case EOVERFLOW: return FileFault::tooLarge;
     case ELOOP: return FileFault::link;
+    case EMFILE: return FileFault::tooManyOpen;
     default: return FileFault::other;
   }
 }

@@ -20,7 +20,8 @@ constexpr std::size_t largestFile = 4 * 1024 * 1024;
 
 /// Why a file operation failed, told apart as far as the player can do something about it.
 /// `sizeLimit` is the system's limit on the size of the files that the game may write (`ulimit -f`), not the disk's;
-/// `lockedByAnother`, a data folder made anew while the game ran that another copy holds.
+/// `lockedByAnother`, a data folder made anew while the game ran that another copy holds; `tooManyOpen`, the system's
+/// limit on the files that a program holds open (`ulimit -n`), not anything of the file's.
 enum class FileFault : std::uint8_t {
   other,
   missing,
@@ -32,7 +33,8 @@ enum class FileFault : std::uint8_t {
   tooLarge,
   link,
   sizeLimit,
-  lockedByAnother
+  lockedByAnother,
+  tooManyOpen
 };
 
 /// Whether the data folder is still kept off a second copy of the game, asked before anything is written there: it is,

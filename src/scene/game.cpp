@@ -128,7 +128,7 @@ bool Game::requestClose() { return scene_->main.mayQuit(); }
 
 void Game::quitUnasked() { scene_->main.quitUnasked(); }
 
-void Game::close() { scene_->main.close(); }
+Closing Game::close() { return scene_->main.close(); }
 
 std::uint64_t Game::refreshes() const { return scene_->main.refreshes(); }
 

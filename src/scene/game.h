@@ -11,6 +11,8 @@
 
 namespace kelvoran {
 
+enum class Closing : std::uint8_t;
+
 /// The whole game without a window: the record, and a scene that is built anew on each reload.
 class Game {
  public:
@@ -28,8 +30,9 @@ class Game {
   bool requestClose();
   /// The window is gone: the game saves as it does on `requestClose`, then tells the device to quit without asking.
   void quitUnasked();
-  /// The app is about to end: what has happened since the last automatic save is saved too.
-  void close();
+  /// The app is about to end: what has happened since the last automatic save is saved too, where there is a game to
+  /// keep; tells what became of it.
+  Closing close();
   /// Closes the frontmost thing that can be closed.
   void escape();
   /// Presses what Enter goes to whatever has focus, such as the tutorial's next page; tells whether there was such.

@@ -8,12 +8,14 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -100,6 +102,8 @@ struct Launch {
     std::optional<std::string> dataHome;
   };
   std::optional<Home> withoutData;
+  /// Limits on what the system gives it, as `prlimit` sets them, once it runs as its user.
+  std::vector<std::pair<__rlimit_resource_t, rlimit>> limits;
   /// It runs as a user whom the modes of files bind, `nobody`, where the test runs as root.
   bool unprivileged = false;
   /// Its log is what the player's terminal shows, without the engine's lines, which the other tests wait on.
@@ -161,6 +165,8 @@ class Launched {
         // The change of user took away the signal that ends it with the test.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
       }
+      // Once it runs as its user: a limit on processes set before would refuse the change of user itself.
+      for (const auto& [resource, limit] : launch.limits) setrlimit(resource, &limit);
       if (launch.withoutData) {
         for (const auto& [name, value] :
              {std::pair{"HOME", launch.withoutData->home}, std::pair{"XDG_DATA_HOME", launch.withoutData->dataHome}}) {
@@ -210,6 +216,24 @@ class Launched {
     const std::string shown = window();
     return !shown.empty() &&
            std::system(cat("DISPLAY=", display_, " xdotool windowfocus --sync ", shown, " key ", key).c_str()) == 0;
+  }
+  /// What its window shows, pixel by pixel; empty where there is no window.
+  std::string shows() const {
+    std::string pixels;
+    const std::string shown = window();
+    xcb_connection_t* const x = xcb_connect(display_.c_str(), nullptr);
+    const auto id = static_cast<xcb_window_t>(std::strtoul(shown.c_str(), nullptr, 10));
+    if (xcb_get_geometry_reply_t* const size = xcb_get_geometry_reply(x, xcb_get_geometry(x, id), nullptr)) {
+      const xcb_get_image_cookie_t asked =
+          xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, id, 0, 0, size->width, size->height, ~0U);
+      if (xcb_get_image_reply_t* const image = xcb_get_image_reply(x, asked, nullptr)) {
+        pixels.assign(reinterpret_cast<const char*>(xcb_get_image_data(image)), xcb_get_image_data_length(image));
+        std::free(image);
+      }
+      std::free(size);
+    }
+    xcb_disconnect(x);
+    return pixels;
   }
   /// Continues the game from the start panel, whose first button has the focus.
   bool continues() const {
@@ -463,6 +487,139 @@ TEST_F(Ending, ADisplayThatGoesAwaySavesWhatWasPlayed) {
     EXPECT_EQ(fileAt(file("SaveDataV2.bak")), saved) << "saved more than once";
     EXPECT_THAT(game.log(), HasSubstr("显示器的连接断了，游戏在退出之前存了档"));
   }
+}
+
+TEST_F(Ending, ADisplayThatGoesAwayTellsWhatBecameOfThePlay) {
+  const Path aside = folder.path() / "aside.sav";
+  struct Case {
+    std::string_view how;
+    Launch launch;
+    /// Done before the launch.
+    std::function<void()> arrange;
+    /// Done once the window shows, before the display goes.
+    std::function<void(Launched&)> play;
+    std::string_view told;
+    bool saves = false;
+  };
+  // A save put in place once the start panel stands: the start panel offers it, with the focus, once it has seen it.
+  const auto continueAFirstGame = [&](Launched& game) {
+    const std::string panel = game.shows();
+    ASSERT_FALSE(panel.empty()) << game.log();
+    std::filesystem::rename(aside, file("SaveDataV2.sav"));
+    ASSERT_TRUE(waitFor([&] { return game.shows() != panel; }));
+    ASSERT_TRUE(game.continues()) << game.log();
+    saved = saveInPlay();
+  };
+  std::vector<Case> cases{
+      {.how = "on the start panel",
+       .play = [](Launched& game) { ASSERT_FALSE(game.window().empty()) << game.log(); },
+       .told = "游戏在开始界面上退出了，还没有玩，存档保持原样"},
+      {.how = "while every save fails",
+       .launch = {.fileSize = 10'000},
+       .play =
+           [&](Launched& game) {
+             ASSERT_TRUE(game.continues()) << game.log();
+             ASSERT_TRUE(waitFor([&] { return game.log().find("存档失败") != std::string::npos; }));
+           },
+       .told = "游戏在退出之前存档，可存档失败了：最近一次写下的存档保持原样"},
+      {.how = "in a game that has nothing worth keeping yet",
+       .arrange =
+           [&] {
+             Player player({.dataFolder = data});
+             player.tap("buttonContinue");
+             player.record().BatLevel = -1;
+             player.links().useSave.SaveGameNew();
+           },
+       .play = [](Launched& game) { ASSERT_TRUE(game.continues()) << game.log(); },
+       .told = "新的一局还没有值得保存的进度，所以没有存档"},
+  };
+  // What the exit has destroyed before it is read is not in the way every time: a few first games find it whole.
+  cases.insert(cases.begin(), 3,
+               Case{.how = "a first game, whose record no save at launch built the tables of",
+                    .arrange =
+                        [&] {
+                          // The backup, that a game before left, would be read at launch as well.
+                          std::filesystem::remove(file("SaveDataV2.bak"));
+                          std::filesystem::rename(file("SaveDataV2.sav"), aside);
+                        },
+                    .play = continueAFirstGame,
+                    .told = "显示器的连接断了，游戏在退出之前存了档",
+                    .saves = true});
+  for (const Case& ending : cases) {
+    SCOPED_TRACE(ending.how);
+    const XDisplay own(folder.path() / "own-xvfb.log");
+    ASSERT_FALSE(own.name().empty()) << own.failure();
+    if (ending.arrange) ending.arrange();
+    saved = fileAt(file("SaveDataV2.sav"));
+    Launched game(data, own, ending.launch);
+    ending.play(game);
+    if (testing::Test::HasFatalFailure()) return;
+    own.crash();
+    const std::optional<int> status = game.ended();
+    ASSERT_TRUE(status) << "still running";
+    // As Qt ends a game whose display has gone.
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status << "\n" << game.log();
+    EXPECT_THAT(game.log(), HasSubstr(ending.told));
+    if (ending.saves) {
+      EXPECT_NE(fileAt(file("SaveDataV2.sav")), saved) << "not saved";
+      EXPECT_EQ(fileAt(file("SaveDataV2.bak")), saved) << "saved more than once";
+    } else {
+      EXPECT_THAT(game.log(), Not(HasSubstr("存了档")));
+      EXPECT_EQ(fileAt(file("SaveDataV2.sav")), saved) << "saved";
+    }
+    EXPECT_FALSE(std::filesystem::exists(file("SaveDataV2.sav.tmp")));
+  }
+}
+
+TEST_F(Ending, ThreadsOrMemoryThatTheSystemRefusesEndTheGameNamingTheLimitWithTheSaveAsItWas) {
+  // The game runs as nobody, who must reach its folders.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+    static_cast<void>(lchown(entry.path().c_str(), 65534, 65534));
+  static_cast<void>(chown(folder.path().c_str(), 65534, 65534));
+  std::vector<std::pair<Launch, std::string_view>> limits;
+  for (const rlim_t tasks : {0, 2, 4})
+    limits.push_back({{.limits = {{RLIMIT_NPROC, {tasks, tasks}}}, .unprivileged = true}, "（ulimit -u）"});
+#ifndef __SANITIZE_ADDRESS__
+  // The sanitizers reserve far more address space than this for themselves.
+  constexpr rlim_t megabyte = 1'024 * 1'024;
+  for (const rlim_t size : {96, 112, 118, 124})
+    limits.push_back({{.limits = {{RLIMIT_AS, {size * megabyte, size * megabyte}}}}, "（ulimit -v）"});
+#endif
+  for (const auto& [launch, limit] : limits) {
+    SCOPED_TRACE(cat("limit ", static_cast<std::int64_t>(launch.limits.front().second.rlim_cur)));
+    Launched game(data, display, launch);
+    // It ends of itself, without a save, which could not be written short of what it needs.
+    const std::optional<int> status = game.ended();
+    ASSERT_TRUE(status) << "still running\n" << game.log();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status << "\n" << game.log();
+    EXPECT_THAT(game.log(), HasSubstr(limit));
+    // The display is there all along.
+    EXPECT_THAT(game.log(), Not(HasSubstr("没有可用的显示器")));
+    EXPECT_EQ(fileAt(file("SaveDataV2.sav")), saved);
+    EXPECT_FALSE(std::filesystem::exists(file("SaveDataV2.sav.tmp")));
+  }
+}
+
+TEST_F(Ending, TooFewFilesAreToldAsTheLimitThatTheyAre) {
+  // Under a hard limit too low for its window the game does not start, and says which limit it is.
+  for (const rlim_t files : {8, 10, 16}) {
+    SCOPED_TRACE(cat("ulimit -n ", static_cast<std::int64_t>(files)));
+    Launched game(data, display, {.limits = {{RLIMIT_NOFILE, {files, files}}}});
+    const std::optional<int> status = game.ended();
+    ASSERT_TRUE(status) << "still running\n" << game.log();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status << "\n" << game.log();
+    EXPECT_THAT(game.log(),
+                HasSubstr(cat("系统只让游戏同时打开 ", static_cast<std::int64_t>(files), " 个文件（ulimit -n）")));
+    EXPECT_THAT(game.log(), Not(HasSubstr("window.ini")));
+    EXPECT_EQ(fileAt(file("SaveDataV2.sav")), saved);
+  }
+
+  // A soft limit set low, as for other programs, is raised to the hard one.
+  Launched game(data, display, {.limits = {{RLIMIT_NOFILE, {16, 4'096}}}});
+  ASSERT_TRUE(game.continues()) << game.log();
+  saved = saveInPlay();
+  kill(game.pid(), SIGTERM);
+  expectEndedAsByTheCloseButton(game);
 }
 
 TEST_F(Ending, AHomeThatCannotHoldTheDataFolderIsToldAsWhatItIsAndNotMade) {

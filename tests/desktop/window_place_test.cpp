@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -177,6 +179,34 @@ class WindowPlaceTest : public QObject {
     QCOMPARE(next.place.value_or(WindowPlace{}).normal, QRect(10, 20, 420, 500));
     QVERIFY(noticeOf(next, file).told.empty());
     QCOMPARE(contentsOf(aside), huge);
+  }
+
+  void aFileThatNoDescriptorIsLeftToOpenIsToldSoAndLeftWhereItIs() {
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("The sanitizers read an object's type through a pipe of their own, which the limit would refuse.");
+#endif
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "window.ini";
+    put(file, "[window]\nnormal=@Rect(100 40 720 1280)\n");
+    const QList<QRect> shown = screens();
+    // The next file opened would have the lowest descriptor that is free, which the limit now refuses.
+    const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ::close(lowest);
+    rlimit before{};
+    getrlimit(RLIMIT_NOFILE, &before);
+    rlimit none = before;
+    none.rlim_cur = static_cast<rlim_t>(lowest);
+    setrlimit(RLIMIT_NOFILE, &none);
+    const KeptPlace read = readWindowPlace(file, shown);
+    setrlimit(RLIMIT_NOFILE, &before);
+    QVERIFY(read.unreadable == FileFault::tooManyOpen);
+    QVERIFY(!read.keptAside);
+    QVERIFY(std::filesystem::exists(file));
+    QVERIFY(!std::filesystem::exists(file.string() + ".unreadable-1"));
+    const std::string told = noticeOf(read, file).told;
+    QVERIFY2(told.find("（游戏打开的文件数到了系统的上限（errno 24，ulimit -n），这个文件本身没有问题）") !=
+                 std::string::npos,
+             told.c_str());
   }
 
   void aLinkInThePlaceOfTheFileIsToldOfAndLeftAsItIsWithWhatItPointsAt() {

@@ -58,6 +58,7 @@ std::string_view reasonOf(FileFault fault, bool reading) {
     case FileFault::lockedByAnother:
       return "存档文件夹在游戏运行时被删除了，现在另一个游戏在同一个位置打开了新的存档文件夹；两个游戏同时存档会互相覆盖，"
              "所以在它关闭之前这里不写入";
+    case FileFault::tooManyOpen: return "游戏打开的文件数到了系统的上限（errno 24，ulimit -n），这个文件本身没有问题";
     case FileFault::other: break;
   }
   return reading ? "无法读取" : "无法写入";

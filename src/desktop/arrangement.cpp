@@ -327,8 +327,9 @@ qreal claimOf(View& view, qreal width) {
   qreal above = 0;
   for (View* child : view.children()) {
     if (child->control().target() || !child->hints().keepsClear) continue;
-    const qreal childWidth = std::min(child->naturalWidth(), width);
-    const qreal height = child->heightFor(childWidth);
+    const bool said = child->hints().look == Look::bubble;
+    const qreal childWidth = std::min(child->naturalWidth(), width - (said ? 2 * speechMargin : 0));
+    const qreal height = child->heightFor(childWidth) + (said ? speechMargin : 0);
     if (widest + theme::spacing + childWidth <= width) {
       tallest = std::max(tallest, height);
     } else {

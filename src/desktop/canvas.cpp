@@ -15,6 +15,9 @@ constexpr qreal flashSeconds = 0.5;
 constexpr qreal flashRise = 28;
 constexpr qreal shortestThumb = 40;
 constexpr qreal thumbInset = 6;
+/// The narrower shapes that a bubble tries, down to this share of its own width.
+constexpr int bubbleShapes = 6;
+constexpr qreal narrowestBubble = 0.6;
 
 QRect wholePixels(const QRectF& box) { return {box.topLeft().toPoint(), box.size().toSize()}; }
 
@@ -28,8 +31,12 @@ void shift(std::size_t& count, std::ptrdiff_t by) {
   count = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(count) + by);
 }
 
-/// Whether a stack stands in the room below the rows and claims none of it, as what the creatures say does.
-bool onlySpeaks(const View& stack) { return stack.hints().leftover && !stack.hints().claims; }
+/// Whether a stack stands in the room below the rows to hold what the creatures say, and nothing else.
+bool onlySpeaks(const View& stack) {
+  const auto said = stack.control().children();
+  return stack.hints().leftover && !said.empty() &&
+         std::ranges::all_of(said, [](const Control* child) { return child->layout().look == Look::bubble; });
+}
 
 /// Whether a sheet that docks is open among what `view` holds of the help panel's column.
 bool holdsDockedSheet(View& view, bool inColumn) {
@@ -329,10 +336,20 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
       ringAfter(*child);
     }
   }
+  // What is said keeps a margin from the edges of the window, which bound the room below the rows.
+  const bool speaks = onlySpeaks(view);
+  const QRectF room = speaks ? box.adjusted(speechMargin, 0, -speechMargin, -speechMargin) : box;
   for (const auto& [child, placed] : keepingClear) {
-    const std::optional<QRectF> clear = clearOf(placed, view, box & innerClip, first);
+    std::optional<QRectF> clear = clearOf(placed, view, room & innerClip, first);
+    // A bubble that finds no room at its width takes a narrower shape, its text over more lines, where that fits.
+    for (int step = 1; speaks && !clear && step <= bubbleShapes; ++step) {
+      const qreal width = placed.width() * (1 - (1 - narrowestBubble) * step / bubbleShapes);
+      QRectF narrower(0, 0, width, child->heightFor(width));
+      narrower.moveCenter(placed.center());
+      clear = clearOf(narrower, view, room & innerClip, first);
+    }
     // What is only said waits unseen while nothing leaves it room; anything else stands where it covers least.
-    if (!clear && onlySpeaks(view)) continue;
+    if (!clear && speaks) continue;
     const QRectF spot = clear.value_or(placed);
     place(*child, spot, innerClip, opacity);
     cleared_.push_back(spot & innerClip);

@@ -485,13 +485,15 @@ class ShapesTest : public QObject {
                             .c_str());
   }
 
-  /// A bubble is read: at each of the places that the bubbles take by turns, with the hero out and the warning of a
-  /// negative yield shown, it stands whole in front of every creature and notice and clear of all that the notices
-  /// show. Where nothing leaves it such a place (the materials open over a small meadow, or the hero beside a narrow
-  /// one), it waits unseen.
+  /// A bubble is read, and it is seen at every shape: at each of the places that the bubbles take by turns, with the
+  /// warning of a negative yield shown, the hero out or not and the materials open or not, it stands whole in front of
+  /// every creature and notice, clear of all that the notices show, of every resource row and of every button, and a
+  /// margin in from the edges of the window. Where the rows leave the meadow no room for it, they scroll to make it
+  /// some.
   void aBubbleStandsInFrontOfTheCreaturesAndClearOfTheNotices_data() {
     QTest::addColumn<QSize>("size");
     for (const QSize size : moreShapes) QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    QTest::addRow("800x600") << QSize(800, 600);
   }
   void aBubbleStandsInFrontOfTheCreaturesAndClearOfTheNotices() {
     QFETCH(QSize, size);
@@ -502,38 +504,44 @@ class ShapesTest : public QObject {
     const Control& hero = links.useADbuff.HeroIcon;
     const Control& notices = *hero.parent();
     player.record().Set2 = true;
-    const bool seenCovered = size == QSize(3'840, 2'160) || size == QSize(900, 1'400) || size == QSize(768, 1'024);
+    const Main& main = links.useMain;
+    std::set<const Control*> rows{&main.ElectricPower.Grid, &main.Calculate.Grid, &main.CapitalismPower.Grid};
+    for (const Counter& counter : main.counters) rows.insert(&counter.Grid);
     std::set<std::string> faults;
-    for (const bool materials : {false, true}) {
+    for (int each = 0; each < 12; ++each) {
+      const bool materials = each >= 6;
+      const bool heroOut = each % 6 >= 3;
+      const int turn = each % 3;
       player.tap(materials ? "MiracleSelect" : "MainSelect");
-      for (int turn = 0; turn < 3; ++turn) {
-        for (int waited = 0; waited < 40 && bubble.visible(); ++waited) player.wait(0.5);
-        for (int waited = 0; waited < 40 && !bubble.visible(); ++waited) player.wait(0.5);
-        QVERIFY(bubble.visible());
-        links.useADbuff.HeroIcon.show();
-        // The longest of what they say, over two lines.
-        bubble.setText("未成年人类一周只允许和魔族开战3小时");
-        round.window.picture();
-        const std::string where = cat(round.where(), materials ? " with the materials" : "", ", turn ", turn, ": ");
-        QVERIFY2(round.scene().placementOf(hero) && round.scene().placementOf(links.useMain.production.NegativeRemind),
-                 where.c_str());
-        const Canvas::Placement* said = round.scene().placementOf(bubble);
-        if (!said) {
-          // Where a bubble was seen covered, there is room for it once the materials are closed.
-          if (!materials && seenCovered) faults.insert(cat(where, "no bubble"));
-          continue;
-        }
-        if (said->visible != said->box) faults.insert(cat(where, "the bubble is cut off"));
-        for (const Canvas::Placement& placed : round.scene().placements()) {
-          const Control& control = placed.view->control();
-          const bool walks = std::ranges::any_of(links.useAnime.walkers,
-                                                 [&](const Walker& walker) { return &walker.sprite == &control; });
-          const bool notes = control.isWithin(notices);
-          if ((walks || notes) && &placed > said) faults.insert(cat(where, nameOf(control), " in front of the bubble"));
-          if (notes && hasFace(control) && placed.visible.intersects(said->visible)) {
-            faults.insert(cat(where, nameOf(control), " over the bubble"));
-          }
-        }
+      for (int waited = 0; waited < 40 && bubble.visible(); ++waited) player.wait(0.5);
+      for (int waited = 0; waited < 40 && !bubble.visible(); ++waited) player.wait(0.5);
+      QVERIFY(bubble.visible());
+      links.useADbuff.HeroIcon.setVisible(heroOut);
+      // The longest of what they say, over two lines.
+      bubble.setText("未成年人类一周只允许和魔族开战3小时");
+      round.window.picture();
+      const std::string where = cat(round.where(), materials ? " with the materials" : "",
+                                    heroOut ? " and the hero" : "", ", turn ", turn, ": ");
+      QVERIFY2(bool(round.scene().placementOf(hero)) == heroOut &&
+                   round.scene().placementOf(links.useMain.production.NegativeRemind),
+               where.c_str());
+      const Canvas::Placement* said = round.scene().placementOf(bubble);
+      if (!said) {
+        faults.insert(cat(where, "no bubble"));
+        continue;
+      }
+      if (said->visible != said->box) faults.insert(cat(where, "the bubble is cut off"));
+      const QRectF window = QRectF(QPointF(), round.scene().extent()) - (QMarginsF() + theme::spacing);
+      if (!window.contains(said->box)) faults.insert(cat(where, "the bubble touches the edge of the window"));
+      for (const Canvas::Placement& placed : round.scene().placements()) {
+        const Control& control = placed.view->control();
+        const bool walks = std::ranges::any_of(links.useAnime.walkers,
+                                               [&](const Walker& walker) { return &walker.sprite == &control; });
+        const bool notes = control.isWithin(notices);
+        if ((walks || notes) && &placed > said) faults.insert(cat(where, nameOf(control), " in front of the bubble"));
+        const bool read = (notes || rows.contains(&control) || control.kind() == Kind::button) && hasFace(control);
+        if (read && placed.visible.intersects(said->visible))
+          faults.insert(cat(where, nameOf(control), " under the bubble"));
       }
     }
     verifyNone(faults);

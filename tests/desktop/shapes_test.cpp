@@ -1,7 +1,9 @@
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -586,6 +588,71 @@ class ShapesTest : public QObject {
         } else if (round.scene().toPixels(row->visible).intersects(help)) {
           faults.insert(cat(round.where(), ": the row of ", ask->name(), " under the help"));
         }
+      }
+    }
+    verifyNone(faults);
+  }
+
+  /// A list scrolled by the wheel, to its end by a key, or by the window to bring the row of a ? back into sight
+  /// comes back to the same place when the window is resized away and back.
+  void aListComesBackToItsPlaceAfterAResizeAwayAndBack_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("how");
+    QTest::addRow("宗教 at 1000x1000 after the wheel") << QSize(1'000, 1'000) << QStringLiteral("wheel");
+    QTest::addRow("奇迹 at 720x1280 after End") << QSize(720, 1'280) << QStringLiteral("End");
+    QTest::addRow("the saves at 1000x1000 after a ?") << QSize(1'000, 1'000) << QStringLiteral("help");
+  }
+  void aListComesBackToItsPlaceAfterAResizeAwayAndBack() {
+    QFETCH(QSize, size);
+    QFETCH(QString, how);
+    Round round(size, true, false);
+    Player& player = round.player;
+    Control* row = nullptr;
+    if (how == u"wheel") {
+      player.tap("ReligionSelect");
+      row = &player.find("传教help");
+    } else if (how == u"End") {
+      player.tap("MiracleSelect");
+      row = &player.find("千年古木help");
+    } else {
+      player.tap("OpenSetupMenu");
+      player.tap("存档管理");
+      row = &player.find("删除广告文件help");
+    }
+    const Control* list = row->parent();
+    while (list->kind() != Kind::list) list = list->parent();
+    round.window.picture();
+    if (how == u"wheel") {
+      const QPointF over = round.window.boxOf(*list).center();
+      QWheelEvent notch(over, over, {}, {0, -QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(&round.window, &notch);
+    } else if (how == u"End") {
+      round.window.tapped(*row);
+      QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+      QCoreApplication::sendEvent(&round.window, &end);
+    } else {
+      QVERIFY(round.window.aimAt(*row).point);
+      round.window.tapped(*row);
+      player.tap(*row);
+    }
+    for (int frame = 0; frame < 60; ++frame) round.window.advance(1.0 / 60);
+    round.window.picture();
+    const auto scrolled = [&] { return round.scene().placementOf(*list)->view->scrolled() * round.scene().unit(); };
+    const qreal before = scrolled();
+    QVERIFY2(before > 0, "the list has not scrolled");
+    std::set<std::string> faults;
+    // Every other shape, and a little taller, shorter or wider, as a window's edge is dragged.
+    std::vector<QSize> aways{size + QSize(0, 40), size - QSize(0, 40), size + QSize(40, 0)};
+    std::ranges::copy_if(moreShapes, std::back_inserter(aways), [&](QSize away) { return away != size; });
+    for (const QSize away : aways) {
+      round.window.resize(away);
+      round.window.picture();
+      round.window.resize(size);
+      round.window.picture();
+      if (std::abs(scrolled() - before) > 0.5) {
+        faults.insert(
+            cat("away to ", away.width(), "x", away.height(), ": the list moved by ", scrolled() - before, " px"));
       }
     }
     verifyNone(faults);

@@ -488,10 +488,10 @@ class ShapesTest : public QObject {
   }
 
   /// A bubble is read, and it is seen at every shape: at each of the places that the bubbles take by turns, with the
-  /// warning of a negative yield shown, the hero out or not and the materials open or not, it stands whole in front of
-  /// every creature and notice, clear of all that the notices show, of every resource row and of every button, and a
-  /// margin in from the edges of the window. Where the rows leave the meadow no room for it, they scroll to make it
-  /// some.
+  /// warning of a negative yield shown, the hero out or not (at the right, where it comes, as high as the bubble) and
+  /// the materials open or not, it stands whole in front of every creature and notice, clear of all that the notices
+  /// show, of every resource row and of every button, and a margin in from the edges of the window. Where the rows
+  /// leave the meadow no room for it, they scroll to make it some.
   void aBubbleStandsInFrontOfTheCreaturesAndClearOfTheNotices_data() {
     QTest::addColumn<QSize>("size");
     for (const QSize size : moreShapes) QTest::addRow("%dx%d", size.width(), size.height()) << size;
@@ -518,7 +518,9 @@ class ShapesTest : public QObject {
       for (int waited = 0; waited < 40 && bubble.visible(); ++waited) player.wait(0.5);
       for (int waited = 0; waited < 40 && !bubble.visible(); ++waited) player.wait(0.5);
       QVERIFY(bubble.visible());
-      links.useADbuff.HeroIcon.setVisible(heroOut);
+      // The hero out at the right, where it comes, as high as the bubble would stand, which pushes the bubble aside.
+      const float high = bubble.layout().place.value_or(Place{}).y;
+      links.useADbuff.HeroIcon.at(0.92F, std::min(high, 0.83F)).setVisible(heroOut);
       // The longest of what they say, over two lines.
       bubble.setText("未成年人类一周只允许和魔族开战3小时");
       round.window.picture();

@@ -65,8 +65,9 @@ Control& resourcePanel(Stage& ui) {
   Control& warning = main.production.NegativeRemind.setText("有资源产量为负").look(Look::notice).fontSize(19);
   ui.notices.add(ui.row({warning}).padding(margin).at(0, 1).keepsClear().shownWith(warning));
   // What walks and speaks keeps to the meadow that the rows leave, over the picture that shows through them. The
-  // notices, the bubbles and the pop-ups stand there too, and the rows scroll to make room for them while they show,
-  // so that what the creatures say is seen however little of the meadow the rows leave.
+  // notices and the pop-ups stand there too, and the rows scroll to make room for them while they show. The bubbles
+  // hold their room whether one shows or not, so that the rows keep still as the creatures speak, and so that what
+  // they say is seen however little of the meadow the rows would leave.
   return main.STop.height(upperHalfHeight)
       .wideHeight(0)
       .column(Column::first)

@@ -509,6 +509,8 @@ class ShapesTest : public QObject {
     const Main& main = links.useMain;
     std::set<const Control*> rows{&main.ElectricPower.Grid, &main.Calculate.Grid, &main.CapitalismPower.Grid};
     for (const Counter& counter : main.counters) rows.insert(&counter.Grid);
+    const Control* list = &main.counters[mana].Grid;
+    while (list->kind() != Kind::list) list = list->parent();
     std::set<std::string> faults;
     for (int each = 0; each < 12; ++each) {
       const bool materials = each >= 6;
@@ -521,8 +523,8 @@ class ShapesTest : public QObject {
       // The hero out at the right, where it comes, as high as the bubble would stand, which pushes the bubble aside.
       const float high = bubble.layout().place.value_or(Place{}).y;
       links.useADbuff.HeroIcon.at(0.92F, std::min(high, 0.83F)).setVisible(heroOut);
-      // The longest of what they say, over two lines.
-      bubble.setText("未成年人类一周只允许和魔族开战3小时");
+      // The longest of what they say.
+      bubble.setText("人类从历史上获取的唯一教训，就是人类不会从历史上获取教训！");
       round.window.picture();
       const std::string where = cat(round.where(), materials ? " with the materials" : "",
                                     heroOut ? " and the hero" : "", ", turn ", turn, ": ");
@@ -535,6 +537,27 @@ class ShapesTest : public QObject {
         continue;
       }
       if (said->visible != said->box) faults.insert(cat(where, "the bubble is cut off"));
+      const qreal pixels = round.scene().textPixels(*said);
+      if (std::min(size.width(), size.height()) >= 720 && pixels < 16) {
+        faults.insert(cat(where, "the bubble's text is ", pixels, " px"));
+      }
+      // The rows stand as they would without it.
+      const auto rowsNow = [&] {
+        std::vector<QRectF> boxes{round.scene().placementOf(*list)->visible};
+        for (const Control* row : rows) {
+          const Canvas::Placement* placed = round.scene().placementOf(*row);
+          boxes.push_back(placed ? placed->visible : QRectF());
+        }
+        return boxes;
+      };
+      const std::vector<QRectF> withBubble = rowsNow();
+      bubble.hide();
+      round.window.picture();
+      if (rowsNow() != withBubble) faults.insert(cat(where, "the rows move as the bubble comes"));
+      bubble.show();
+      round.window.picture();
+      said = round.scene().placementOf(bubble);
+      QVERIFY(said);
       const QRectF window = QRectF(QPointF(), round.scene().extent()) - (QMarginsF() + theme::spacing);
       if (!window.contains(said->box)) faults.insert(cat(where, "the bubble touches the edge of the window"));
       for (const Canvas::Placement& placed : round.scene().placements()) {

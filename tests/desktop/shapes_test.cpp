@@ -490,8 +490,8 @@ class ShapesTest : public QObject {
   /// A bubble is read, and it is seen at every shape: at each of the places that the bubbles take by turns, with the
   /// warning of a negative yield shown, the hero out or not (at the right, where it comes, as high as the bubble) and
   /// the materials open or not, it stands whole in front of every creature and notice, clear of all that the notices
-  /// show, of every resource row and of every button, and a margin in from the edges of the window. Where the rows
-  /// leave the meadow no room for it, they scroll to make it some.
+  /// show, of every resource row and of every button, a margin in from the edges of the window, its text at least
+  /// 16 px where the window's shorter side is 720 px or more; and the rows stand as they stand without it.
   void aBubbleStandsInFrontOfTheCreaturesAndClearOfTheNotices_data() {
     QTest::addColumn<QSize>("size");
     for (const QSize size : moreShapes) QTest::addRow("%dx%d", size.width(), size.height()) << size;

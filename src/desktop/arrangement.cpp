@@ -304,6 +304,16 @@ qreal floatingWidth(View& view, qreal width) {
 
 bool keepsBelow(const View& view) { return view.hints().leftover.has_value(); }
 
+}  // namespace
+
+bool onlySpeaks(const Control& stack) {
+  const auto said = stack.children();
+  return stack.kind() == Kind::stack && !said.empty() &&
+         std::ranges::all_of(said, [](const Control* child) { return child->layout().look == Look::bubble; });
+}
+
+namespace {
+
 /// How far down the stack its panels fill, each within `height`.
 qreal filledDown(const std::vector<View*>& children, qreal width, qreal height) {
   qreal bottom = 0;
@@ -316,10 +326,31 @@ qreal filledDown(const std::vector<View*>& children, qreal width, qreal height) 
   return std::min(bottom, height);
 }
 
+/// The room that what keeps below the panels claims: as high as it needs, and the sizes of what it shows side by side
+/// at its foot.
+struct Claim {
+  qreal height = 0;
+  std::vector<QSizeF> beside;
+};
+
 /// The room that what keeps below the panels needs for what it shows, if it claims room. What keeps clear stands
 /// beside the rest where the width leaves room for both, and above it where not.
-qreal claimOf(View& view, qreal width) {
-  if (!keepsBelow(view) || !view.hints().claims) return 0;
+Claim claimOf(View& view, qreal width) {
+  if (!keepsBelow(view) || !view.hints().claims) return {};
+  // What the creatures say holds its room whether a bubble shows or not, so that nothing that is read or tapped moves
+  // as one comes and goes: the room for a bubble over two lines, the most that a saying takes, and a margin from the
+  // window's edges.
+  if (onlySpeaks(view.control())) {
+    QSizeF band;
+    for (const Control* bubble : view.control().children()) {
+      auto* said = static_cast<View*>(bubble->observer());
+      const QMarginsF padding = theme::paddingOf(*bubble);
+      const qreal lines = 2 * theme::typeOf(*bubble, view.isWide()).size * theme::lineHeight;
+      band.setHeight(std::max(band.height(), std::ceil(padding.top() + lines + padding.bottom()) + speechMargin));
+      if (said) band.setWidth(std::max(band.width(), std::min(said->naturalWidth(), width - 2 * speechMargin)));
+    }
+    return {band.height(), {band + QSizeF(2 * speechMargin, 0)}};
+  }
   qreal tallest = 0;
   qreal widest = 0;
   for (View* child : view.children()) {
@@ -329,17 +360,20 @@ qreal claimOf(View& view, qreal width) {
     widest = std::max(widest, childWidth);
   }
   qreal above = 0;
+  std::vector<QSizeF> beside;
+  if (widest > 0) beside.emplace_back(widest, tallest);
   for (View* child : view.children()) {
     if (child->control().target() || !child->hints().keepsClear) continue;
     const qreal childWidth = std::min(child->naturalWidth(), width);
     const qreal height = child->heightFor(childWidth);
     if (widest + theme::spacing + childWidth <= width) {
       tallest = std::max(tallest, height);
+      beside.emplace_back(childWidth, height);
     } else {
       above += height + theme::spacing;
     }
   }
-  return tallest + above;
+  return {tallest + above, beside};
 }
 
 Slots arrangeStack(const std::vector<View*>& children, qreal width, std::optional<qreal> height) {
@@ -347,12 +381,30 @@ Slots arrangeStack(const std::vector<View*>& children, qreal width, std::optiona
   // Claims add up, so that what keeps clear in one of the stacks there (a pop-up) finds room beside the other's.
   const bool bounded = height.has_value();
   const qreal whole = height.value_or(0);
-  qreal claimed = 0;
+  Claim claimed;
+  QSizeF spoken;
   for (View* child : children) {
-    const qreal claim = claimOf(*child, width);
-    if (claim > 0) claimed += (claimed > 0 ? theme::spacing : 0) + claim;
+    Claim claim = claimOf(*child, width);
+    if (onlySpeaks(child->control())) {
+      if (!claim.beside.empty()) spoken = claim.beside.front();
+    } else if (claim.height > 0) {
+      claimed.height += (claimed.height > 0 ? theme::spacing : 0) + claim.height;
+      claimed.beside.insert(claimed.beside.end(), claim.beside.begin(), claim.beside.end());
+    }
   }
-  const qreal panelHeight = std::max(0.0, whole - claimed);
+  // What the creatures say stands above what leaves it the height, beside what does not, and above all of it where
+  // the width leaves it no room beside.
+  const qreal high = std::max(claimed.height, spoken.height());
+  qreal across = spoken.width();
+  for (const QSizeF taken : claimed.beside) {
+    if (taken.height() + theme::spacing + spoken.height() > high) across += theme::spacing + taken.width();
+  }
+  if (across <= width) {
+    claimed.height = high;
+  } else if (spoken.height() > 0) {
+    claimed.height += theme::spacing + spoken.height();
+  }
+  const qreal panelHeight = std::max(0.0, whole - claimed.height);
   const bool leaves = bounded && std::ranges::any_of(children, [](const View* child) { return keepsBelow(*child); });
   const qreal leftoverTop = leaves ? filledDown(children, width, panelHeight) : 0;
 
@@ -360,7 +412,7 @@ Slots arrangeStack(const std::vector<View*>& children, qreal width, std::optiona
   for (View* child : children) {
     const Layout& hints = child->hints();
     const bool keepsLow = bounded && keepsBelow(*child);
-    const bool yields = bounded && claimed > 0 && !keepsLow && child->control().kind() == Kind::panel;
+    const bool yields = bounded && claimed.height > 0 && !keepsLow && child->control().kind() == Kind::panel;
     const qreal room = keepsLow ? whole - leftoverTop : yields ? panelHeight : whole;
     if (keepsLow && room < hints.leftover.value_or(0)) {
       slots.push_back({child, {}});

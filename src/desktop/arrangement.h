@@ -20,5 +20,10 @@ qreal measureHeight(View& view, qreal width);
 std::vector<View::Slot> arrangeChildren(View& view, QSizeF size);
 /// The part of a view of this size that its own text takes.
 QRectF textBox(View& view, QSizeF size);
+/// How far a bubble keeps in from the sides and the foot of the room below the rows, so that it never touches the
+/// window's edge; the rows above it have a margin of their own.
+inline constexpr qreal speechMargin = 12;
+/// Whether a stack holds what the creatures say, and nothing else.
+bool onlySpeaks(const Control& stack);
 
 }  // namespace kelvoran

@@ -15,6 +15,10 @@ constexpr qreal flashSeconds = 0.5;
 constexpr qreal flashRise = 28;
 constexpr qreal shortestThumb = 40;
 constexpr qreal thumbInset = 6;
+/// The shapes that a bubble tries where its own finds no room: as narrow as this share of its own width, in steps of
+/// this many units.
+constexpr qreal narrowestBubble = 0.6;
+constexpr int bubbleStep = 8;
 
 QRect wholePixels(const QRectF& box) { return {box.topLeft().toPoint(), box.size().toSize()}; }
 
@@ -28,8 +32,26 @@ void shift(std::size_t& count, std::ptrdiff_t by) {
   count = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(count) + by);
 }
 
-/// Whether a stack stands in the room below the rows and claims none of it, as what the creatures say does.
-bool onlySpeaks(const View& stack) { return stack.hints().leftover && !stack.hints().claims; }
+/// The shapes that a bubble of this width may take instead within a room this wide, fewest lines first, each as narrow
+/// as its lines allow: from its text on one line, as far as the room allows, down to a share of its own width.
+std::vector<QSizeF> shapesOf(View& bubble, qreal own, qreal room) {
+  std::vector<QSizeF> shapes;
+  const qreal narrowest = own * narrowestBubble;
+  const auto widest = static_cast<int>(std::min(std::floor(room), std::ceil(measureWidth(bubble))));
+  for (int width = widest; width >= narrowest; width -= bubbleStep) {
+    const qreal height = bubble.heightFor(width);
+    if (!shapes.empty() && shapes.back().height() == height) {
+      shapes.back().setWidth(width);
+    } else if (shapes.empty() || shapes.back().height() < height) {
+      shapes.emplace_back(width, height);
+    }
+  }
+  std::erase_if(shapes, [&](QSizeF shape) { return shape.width() == own; });
+  return shapes;
+}
+
+/// Whether a stack stands in the room below the rows to hold what the creatures say, and nothing else.
+bool onlySpeaks(const View& stack) { return stack.hints().leftover && onlySpeaks(stack.control()); }
 
 /// Whether a sheet that docks is open among what `view` holds of the help panel's column.
 bool holdsDockedSheet(View& view, bool inColumn) {
@@ -329,10 +351,21 @@ void Canvas::place(View& view, const QRectF& box, const QRectF& clip, qreal opac
       ringAfter(*child);
     }
   }
+  // What is said keeps a margin from the edges of the window, which bound the room below the rows.
+  const bool speaks = onlySpeaks(view);
+  const QRectF room = speaks ? box.adjusted(speechMargin, 0, -speechMargin, -speechMargin) : box;
   for (const auto& [child, placed] : keepingClear) {
-    const std::optional<QRectF> clear = clearOf(placed, view, box & innerClip, first);
+    std::optional<QRectF> clear = clearOf(placed, view, room & innerClip, first);
+    // A bubble that finds no room in its own shape takes another that fits, the fewer its lines the better.
+    for (const QSizeF shape :
+         speaks && !clear ? shapesOf(*child, placed.width(), room.width()) : std::vector<QSizeF>{}) {
+      const Place anchor = child->hints().place.value_or(Place{0.5F, 0.5F});
+      const QPointF shift((placed.width() - shape.width()) * anchor.x, (placed.height() - shape.height()) * anchor.y);
+      clear = clearOf(QRectF(placed.topLeft() + shift, shape), view, room & innerClip, first);
+      if (clear) break;
+    }
     // What is only said waits unseen while nothing leaves it room; anything else stands where it covers least.
-    if (!clear && onlySpeaks(view)) continue;
+    if (!clear && speaks) continue;
     const QRectF spot = clear.value_or(placed);
     place(*child, spot, innerClip, opacity);
     cleared_.push_back(spot & innerClip);

@@ -77,9 +77,12 @@ const std::vector<View::Slot>& View::arrange(QSizeF size) {
   if (control_->kind() == Kind::list) {
     const qreal content = slots_.empty() ? 0 : slots_.back().box.bottom() + theme::paddingOf(*control_).bottom();
     overflow_ = content > size.height() + 1 ? content - size.height() : 0;
-    // A list seen for the first time stands where the game last put it; after that it keeps its place, and the game
-    // hears of where that now is, so that asking for the same end again moves it.
-    scrolled_ = std::exchange(placed_, true) ? std::min(scrolled_, overflow_) : control_->value() * overflow_;
+    // A list seen for the first time stands where the game last put it; after that it keeps the place that it was
+    // asked for, as far as it now scrolls, and the game hears of where that now is, so that asking for the same end
+    // again moves it. Its end is asked for as the end that it now has.
+    const bool first = !std::exchange(placed_, true);
+    scrolled_ = first ? control_->value() * overflow_ : std::min(asked_, overflow_);
+    if (first || asked_ == std::numeric_limits<qreal>::max()) asked_ = scrolled_;
     control_->setValue(scrollPosition());
   }
   return slots_;
@@ -120,6 +123,7 @@ Layout View::hintsOf(const Control& control) const {
 
 bool View::scrollBy(qreal distance) {
   const qreal before = std::exchange(scrolled_, std::clamp(scrolled_ + distance, 0.0, overflow_));
+  asked_ = scrolled_;
   if (control_) control_->setValue(scrollPosition());
   return scrolled_ != before;
 }
@@ -159,7 +163,7 @@ void View::changed(Control& control, Change change) {
         break;
       }
       if (control.kind() == Kind::list) {
-        if (control.value() != scrollPosition()) scrolled_ = control.value() * overflow_;
+        if (control.value() != scrollPosition()) asked_ = scrolled_ = control.value() * overflow_;
         moved = this;
         break;
       }
@@ -172,7 +176,7 @@ void View::changed(Control& control, Change change) {
     case Change::layout: moved = layoutChanged() ? parent_ : nullptr; break;
     case Change::toTop: rewind(); break;
     case Change::toEnd:
-      scrolled_ = std::numeric_limits<qreal>::max();
+      asked_ = scrolled_ = std::numeric_limits<qreal>::max();
       arrangedFor_.reset();
       break;
   }
@@ -239,7 +243,7 @@ void View::forgetMeasures() {
 }
 
 void View::rewind() {
-  scrolled_ = 0;
+  asked_ = scrolled_ = 0;
   if (control_ && control_->kind() == Kind::list) control_->setValue(0);
   for (const auto& child : owned_) child->rewind();
 }

@@ -99,6 +99,9 @@ class View final : public ControlObserver {
   std::optional<QSizeF> arrangedFor_;
   std::vector<Slot> slots_;
   qreal scrolled_ = 0;
+  /// Of a list: how far it was last scrolled on purpose, which a room that scrolls less only holds back, so that a
+  /// resize away and back leaves it where it was.
+  qreal asked_ = 0;
   qreal overflow_ = 0;
   bool placed_ = false;  ///< whether a list has been arranged
   int revision_ = 0;

@@ -167,6 +167,11 @@ void Walker::draw() {
   sprite.mirrored(creature_->turns && returning_ != creature_->facesLeft);
 }
 
+bool someoneIsOut(const GameDate& g) {
+  return g.Set2 &&
+         std::ranges::any_of(creatures(), [&g](const Creature& creature) { return g.level(creature.home) > 0; });
+}
+
 Anime::Anime(const Links& links) : Controller(links) {
   for (std::size_t i = 0; i < creatureCount; ++i) walkers[i].become(creatures()[i]);
 }

@@ -38,6 +38,9 @@ class Walker {
   float rested_ = 0;
 };
 
+/// Whether any creature is out: the creatures are shown, and one of their buildings stands.
+bool someoneIsOut(const GameDate& g);
+
 /// The creatures that walk behind the resource rows.
 class Anime : public Controller {
  public:

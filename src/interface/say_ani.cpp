@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/state/game_date.h"
+#include "interface/anime.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 
@@ -54,7 +55,9 @@ constexpr auto sayings = std::to_array<std::string_view>({
 }  // namespace
 
 void SayAni::update(float seconds) {
-  if (gameDate.Set2 && pause_.addThenTest(seconds)) SayAppear();
+  // Somebody says something only where somebody is out to say it: not on the empty meadow of a new game, while the
+  // lesson speaks.
+  if (someoneIsOut(gameDate) && pause_.addThenTest(seconds)) SayAppear();
 }
 
 void SayAni::SayAppear() {

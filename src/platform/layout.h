@@ -86,6 +86,7 @@ struct Layout {
   Look look = Look::plain;
   bool mirrored = false;  ///< of an image
   /// Of what keeps to the leftover room: while any of it shows, the panels scroll to leave it the room that it needs.
+  /// What holds only bubbles keeps the room for one whether it shows or not.
   bool claims = false;
   /// It is drawn in front of everything, wherever its place in the tree lays it out.
   bool inFront = false;

@@ -8,7 +8,7 @@ namespace kelvoran {
 namespace {
 
 constexpr int margin = 12;
-/// What walks and speaks is drawn only where the resource rows leave at least this much of the meadow.
+/// What walks is drawn only where the resource rows leave at least this much of the meadow.
 constexpr int leastMeadow = 120;
 /// The widest that the start panel's notices stand.
 constexpr int noticeWidth = 480;
@@ -67,12 +67,14 @@ Control& resourcePanel(Stage& ui) {
   Control& warning = main.production.NegativeRemind.setText("有资源产量为负").look(Look::notice).fontSize(19);
   ui.notices.add(ui.row({warning}).padding(margin).at(0, 1).keepsClear().shownWith(warning));
   // What walks and speaks keeps to the meadow that the rows leave, over the picture that shows through them. The
-  // notices and the pop-ups stand there too, and the rows scroll to make room for them while they show.
+  // notices and the pop-ups stand there too, and the rows scroll to make room for them while they show. The bubbles
+  // hold their room whether one shows or not, so that the rows keep still as the creatures speak, and so that what
+  // they say is seen however little of the meadow the rows would leave.
   return main.STop.height(upperHalfHeight)
       .wideHeight(0)
       .column(Column::first)
       .add({ui.image("meadow").look(Look::backdrop), ui.meadow.leftover(leastMeadow),
-            ui.panel({ui.counters}).spacing(0), ui.notices.leftover().claimsRoom(), ui.speech.leftover(leastMeadow),
+            ui.panel({ui.counters}).spacing(0), ui.notices.leftover().claimsRoom(), ui.speech.leftover().claimsRoom(),
             ui.popUps.leftover().claimsRoom().inFront()});
 }
 

@@ -1,7 +1,9 @@
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -485,13 +487,15 @@ class ShapesTest : public QObject {
                             .c_str());
   }
 
-  /// A bubble is read: at each of the places that the bubbles take by turns, with the hero out and the warning of a
-  /// negative yield shown, it stands whole in front of every creature and notice and clear of all that the notices
-  /// show. Where nothing leaves it such a place (the materials open over a small meadow, or the hero beside a narrow
-  /// one), it waits unseen.
+  /// A bubble is read, and it is seen at every shape: at each of the places that the bubbles take by turns, with the
+  /// warning of a negative yield shown, the hero out or not (at the right, where it comes, as high as the bubble) and
+  /// the materials open or not, it stands whole in front of every creature and notice, clear of all that the notices
+  /// show, of every resource row and of every button, a margin in from the edges of the window, its text at least
+  /// 16 px where the window's shorter side is 720 px or more; and the rows stand as they stand without it.
   void aBubbleStandsInFrontOfTheCreaturesAndClearOfTheNotices_data() {
     QTest::addColumn<QSize>("size");
     for (const QSize size : moreShapes) QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    QTest::addRow("800x600") << QSize(800, 600);
   }
   void aBubbleStandsInFrontOfTheCreaturesAndClearOfTheNotices() {
     QFETCH(QSize, size);
@@ -502,38 +506,69 @@ class ShapesTest : public QObject {
     const Control& hero = links.useADbuff.HeroIcon;
     const Control& notices = *hero.parent();
     player.record().Set2 = true;
-    const bool seenCovered = size == QSize(3'840, 2'160) || size == QSize(900, 1'400) || size == QSize(768, 1'024);
+    const Main& main = links.useMain;
+    std::set<const Control*> rows{&main.ElectricPower.Grid, &main.Calculate.Grid, &main.CapitalismPower.Grid};
+    for (const Counter& counter : main.counters) rows.insert(&counter.Grid);
+    const Control* list = &main.counters[mana].Grid;
+    while (list->kind() != Kind::list) list = list->parent();
     std::set<std::string> faults;
-    for (const bool materials : {false, true}) {
+    for (int each = 0; each < 12; ++each) {
+      const bool materials = each >= 6;
+      const bool heroOut = each % 6 >= 3;
+      const int turn = each % 3;
       player.tap(materials ? "MiracleSelect" : "MainSelect");
-      for (int turn = 0; turn < 3; ++turn) {
-        for (int waited = 0; waited < 40 && bubble.visible(); ++waited) player.wait(0.5);
-        for (int waited = 0; waited < 40 && !bubble.visible(); ++waited) player.wait(0.5);
-        QVERIFY(bubble.visible());
-        links.useADbuff.HeroIcon.show();
-        // The longest of what they say, over two lines.
-        bubble.setText("未成年人类一周只允许和魔族开战3小时");
-        round.window.picture();
-        const std::string where = cat(round.where(), materials ? " with the materials" : "", ", turn ", turn, ": ");
-        QVERIFY2(round.scene().placementOf(hero) && round.scene().placementOf(links.useMain.production.NegativeRemind),
-                 where.c_str());
-        const Canvas::Placement* said = round.scene().placementOf(bubble);
-        if (!said) {
-          // Where a bubble was seen covered, there is room for it once the materials are closed.
-          if (!materials && seenCovered) faults.insert(cat(where, "no bubble"));
-          continue;
+      for (int waited = 0; waited < 40 && bubble.visible(); ++waited) player.wait(0.5);
+      for (int waited = 0; waited < 40 && !bubble.visible(); ++waited) player.wait(0.5);
+      QVERIFY(bubble.visible());
+      // The hero out at the right, where it comes, as high as the bubble would stand, which pushes the bubble aside.
+      const float high = bubble.layout().place.value_or(Place{}).y;
+      links.useADbuff.HeroIcon.at(0.92F, std::min(high, 0.83F)).setVisible(heroOut);
+      // The longest of what they say.
+      bubble.setText("人类从历史上获取的唯一教训，就是人类不会从历史上获取教训！");
+      round.window.picture();
+      const std::string where = cat(round.where(), materials ? " with the materials" : "",
+                                    heroOut ? " and the hero" : "", ", turn ", turn, ": ");
+      QVERIFY2(bool(round.scene().placementOf(hero)) == heroOut &&
+                   round.scene().placementOf(links.useMain.production.NegativeRemind),
+               where.c_str());
+      const Canvas::Placement* said = round.scene().placementOf(bubble);
+      if (!said) {
+        faults.insert(cat(where, "no bubble"));
+        continue;
+      }
+      if (said->visible != said->box) faults.insert(cat(where, "the bubble is cut off"));
+      const qreal pixels = round.scene().textPixels(*said);
+      if (std::min(size.width(), size.height()) >= 720 && pixels < 16) {
+        faults.insert(cat(where, "the bubble's text is ", pixels, " px"));
+      }
+      // The rows stand as they would without it.
+      const auto rowsNow = [&] {
+        std::vector<QRectF> boxes{round.scene().placementOf(*list)->visible};
+        for (const Control* row : rows) {
+          const Canvas::Placement* placed = round.scene().placementOf(*row);
+          boxes.push_back(placed ? placed->visible : QRectF());
         }
-        if (said->visible != said->box) faults.insert(cat(where, "the bubble is cut off"));
-        for (const Canvas::Placement& placed : round.scene().placements()) {
-          const Control& control = placed.view->control();
-          const bool walks = std::ranges::any_of(links.useAnime.walkers,
-                                                 [&](const Walker& walker) { return &walker.sprite == &control; });
-          const bool notes = control.isWithin(notices);
-          if ((walks || notes) && &placed > said) faults.insert(cat(where, nameOf(control), " in front of the bubble"));
-          if (notes && hasFace(control) && placed.visible.intersects(said->visible)) {
-            faults.insert(cat(where, nameOf(control), " over the bubble"));
-          }
-        }
+        return boxes;
+      };
+      const std::vector<QRectF> withBubble = rowsNow();
+      bubble.hide();
+      round.window.picture();
+      if (rowsNow() != withBubble) faults.insert(cat(where, "the rows move as the bubble comes"));
+      bubble.show();
+      round.window.picture();
+      said = round.scene().placementOf(bubble);
+      QVERIFY(said);
+      const QRectF window = QRectF(QPointF(), round.scene().extent()) - (QMarginsF() + theme::spacing);
+      if (!window.contains(said->box)) faults.insert(cat(where, "the bubble touches the edge of the window"));
+      for (const Canvas::Placement& placed : round.scene().placements()) {
+        const Control& control = placed.view->control();
+        const bool walks = std::ranges::any_of(links.useAnime.walkers,
+                                               [&](const Walker& walker) { return &walker.sprite == &control; });
+        const bool notes = control.isWithin(notices);
+        if ((walks || notes) && &placed > said) faults.insert(cat(where, nameOf(control), " in front of the bubble"));
+        const bool read = (notes || rows.contains(&control) || control.kind() == Kind::button) && hasFace(control);
+        if (read && placed.visible.intersects(said->visible))
+          faults.insert(cat(where, nameOf(control), " under the bubble"));
       }
     }
     verifyNone(faults);
@@ -578,6 +613,71 @@ class ShapesTest : public QObject {
         } else if (round.scene().toPixels(row->visible).intersects(help)) {
           faults.insert(cat(round.where(), ": the row of ", ask->name(), " under the help"));
         }
+      }
+    }
+    verifyNone(faults);
+  }
+
+  /// A list scrolled by the wheel, to its end by a key, or by the window to bring the row of a ? back into sight
+  /// comes back to the same place when the window is resized away and back.
+  void aListComesBackToItsPlaceAfterAResizeAwayAndBack_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("how");
+    QTest::addRow("宗教 at 1000x1000 after the wheel") << QSize(1'000, 1'000) << QStringLiteral("wheel");
+    QTest::addRow("奇迹 at 720x1280 after End") << QSize(720, 1'280) << QStringLiteral("End");
+    QTest::addRow("the saves at 1000x1000 after a ?") << QSize(1'000, 1'000) << QStringLiteral("help");
+  }
+  void aListComesBackToItsPlaceAfterAResizeAwayAndBack() {
+    QFETCH(QSize, size);
+    QFETCH(QString, how);
+    Round round(size, true, false);
+    Player& player = round.player;
+    Control* row = nullptr;
+    if (how == u"wheel") {
+      player.tap("ReligionSelect");
+      row = &player.find("传教help");
+    } else if (how == u"End") {
+      player.tap("MiracleSelect");
+      row = &player.find("千年古木help");
+    } else {
+      player.tap("OpenSetupMenu");
+      player.tap("存档管理");
+      row = &player.find("删除广告文件help");
+    }
+    const Control* list = row->parent();
+    while (list->kind() != Kind::list) list = list->parent();
+    round.window.picture();
+    if (how == u"wheel") {
+      const QPointF over = round.window.boxOf(*list).center();
+      QWheelEvent notch(over, over, {}, {0, -QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(&round.window, &notch);
+    } else if (how == u"End") {
+      round.window.tapped(*row);
+      QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+      QCoreApplication::sendEvent(&round.window, &end);
+    } else {
+      QVERIFY(round.window.aimAt(*row).point);
+      round.window.tapped(*row);
+      player.tap(*row);
+    }
+    for (int frame = 0; frame < 60; ++frame) round.window.advance(1.0 / 60);
+    round.window.picture();
+    const auto scrolled = [&] { return round.scene().placementOf(*list)->view->scrolled() * round.scene().unit(); };
+    const qreal before = scrolled();
+    QVERIFY2(before > 0, "the list has not scrolled");
+    std::set<std::string> faults;
+    // Every other shape, and a little taller, shorter or wider, as a window's edge is dragged.
+    std::vector<QSize> aways{size + QSize(0, 40), size - QSize(0, 40), size + QSize(40, 0)};
+    std::ranges::copy_if(moreShapes, std::back_inserter(aways), [&](QSize away) { return away != size; });
+    for (const QSize away : aways) {
+      round.window.resize(away);
+      round.window.picture();
+      round.window.resize(size);
+      round.window.picture();
+      if (std::abs(scrolled() - before) > 0.5) {
+        faults.insert(
+            cat("away to ", away.width(), "x", away.height(), ": the list moved by ", scrolled() - before, " px"));
       }
     }
     verifyNone(faults);

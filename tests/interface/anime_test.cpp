@@ -61,6 +61,7 @@ TEST_F(Meadow, EachCreatureTurnsToFaceItsWayAtEitherEnd) {
 }
 
 TEST_F(Meadow, SomebodySpeaksForFiveSecondsInEveryFifteen) {
+  g().SlmLevel = 1;
   for (const auto& [seconds, speaking] : {std::pair{14.9, false}, {0.2, true}, {4.7, true}, {0.4, false}, {10, true}}) {
     player.wait(seconds);
     EXPECT_EQ(player.sees("T"), speaking);
@@ -68,6 +69,21 @@ TEST_F(Meadow, SomebodySpeaksForFiveSecondsInEveryFifteen) {
   g().Set2 = false;
   player.wait(15);
   EXPECT_FALSE(player.sees("T"));
+}
+
+TEST(EmptyMeadow, NobodySpeaksUntilACreatureIsOut) {
+  // A new game: the lesson speaks, and no creature is out yet.
+  Player player;
+  player.tap("buttonNewGame");
+  player.wait(0.1);
+  ASSERT_TRUE(player.sees("TeachMenu"));
+  for (int waited = 0; waited < 8; ++waited) {
+    player.wait(5);
+    EXPECT_FALSE(player.sees("T"));
+  }
+  player.record().SlmLevel = 1;
+  player.wait(15.1);
+  EXPECT_TRUE(player.sees("T"));
 }
 
 }  // namespace

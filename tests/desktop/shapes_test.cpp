@@ -1,6 +1,5 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -14,6 +13,7 @@
 #include "desktop/face.h"
 #include "desktop/theme.h"
 #include "desktop/window.h"
+#include "support/window_pictures.h"
 
 // The meta-object compiler cannot read the Chinese names of the game's items.
 #ifndef Q_MOC_RUN
@@ -117,32 +117,6 @@ bool isWord(const Control& control) {
   return !text.isEmpty() && text.size() <= 6 && !text.contains(u' ') && !text.contains(u'\n') && !text.contains(u'<');
 }
 
-/// Where a part of a picture, marked in it by id, is drawn in the window, in pixels.
-QRectF drawnPart(Window& window, const Control& image, const char* part) {
-  const Canvas& scene = window.scene();
-  const Canvas::Placement* placed = scene.placementOf(image);
-  if (!placed) return {};
-  const QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(image.picture())));
-  const QString id = QString::fromLatin1(part);
-  const QRectF inPicture = renderer.transformForElement(id).mapRect(renderer.boundsOnElement(id));
-  const QRectF box = pictureBox(image, placed->box);
-  const qreal scale = box.width() / renderer.defaultSize().width();
-  return scene.toPixels(QRectF(box.topLeft() + inPicture.topLeft() * scale, inPicture.size() * scale));
-}
-
-/// The dimming behind a dialog or a box.
-constexpr QColor dimming{0x0e, 0x0a, 0x1d, 0x9c};
-
-/// Whether `seen` is `under` with the dimming laid over it.
-bool dimmed(QRgb under, QRgb seen) {
-  const qreal alpha = dimming.alphaF();
-  const auto near = [&](int below, int over, int shown) {
-    return std::abs(over * alpha + below * (1 - alpha) - shown) <= 4;
-  };
-  return near(qRed(under), dimming.red(), qRed(seen)) && near(qGreen(under), dimming.green(), qGreen(seen)) &&
-         near(qBlue(under), dimming.blue(), qBlue(seen));
-}
-
 /// How many pixels of a box, but those in front of it, are dimmed from one picture to the other, and of how many.
 std::pair<int, int> dimmedWithin(const QImage& before, const QImage& after, const QRectF& box,
                                  const QRectF& inFront = {}) {
@@ -156,47 +130,6 @@ std::pair<int, int> dimmedWithin(const QImage& before, const QImage& after, cons
     }
   }
   return {seen, pixels};
-}
-
-/// How bright a pixel looks, from 0 (black) to 1 (white).
-double luminance(QRgb pixel) {
-  const auto linear = [](int channel) {
-    const double share = channel / 255.0;
-    return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
-}
-
-/// The pixels of a box of light text where the ground within `reach` pixels, its darkest there, stands at less than
-/// 4.5:1 against white: the letters need a ground that holds them wherever a picture lies behind them.
-int pixelsOnAPoorGround(const QImage& picture, const QRect& box, int reach) {
-  // The darkest of each row's stretch first, then of those down each column.
-  const QRect around = (box + QMargins(reach, reach, reach, reach)) & picture.rect();
-  const auto width = static_cast<std::size_t>(around.width());
-  std::vector<double> across(width * static_cast<std::size_t>(around.height()));
-  const auto at = [&](int x, int y) -> double& {
-    return across[static_cast<std::size_t>(y - around.top()) * width + static_cast<std::size_t>(x - around.left())];
-  };
-  for (int y = around.top(); y <= around.bottom(); ++y) {
-    for (int x = around.left(); x <= around.right(); ++x) {
-      double darkest = 1;
-      for (int near = std::max(around.left(), x - reach); near <= std::min(around.right(), x + reach); ++near) {
-        darkest = std::min(darkest, luminance(picture.pixel(near, y)));
-      }
-      at(x, y) = darkest;
-    }
-  }
-  int poor = 0;
-  for (int y = box.top(); y <= box.bottom(); ++y) {
-    for (int x = box.left(); x <= box.right(); ++x) {
-      double darkest = 1;
-      for (int near = std::max(around.top(), y - reach); near <= std::min(around.bottom(), y + reach); ++near) {
-        darkest = std::min(darkest, at(x, near));
-      }
-      if ((1 + 0.05) / (darkest + 0.05) < 4.5) ++poor;
-    }
-  }
-  return poor;
 }
 
 void verifyNone(const std::set<std::string>& faults) {

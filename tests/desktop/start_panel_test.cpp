@@ -1,5 +1,4 @@
 #include <QRegularExpression>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "desktop/face.h"
 #include "desktop/theme.h"
 #include "desktop/window.h"
+#include "support/window_pictures.h"
 
 // The meta-object compiler cannot read the Chinese names of the game's items.
 #ifndef Q_MOC_RUN
@@ -121,19 +121,6 @@ struct Launch {
   std::string where;
 };
 
-/// Where a part of a picture, marked in it by id, is drawn in the window, in pixels.
-QRectF drawnPart(Window& window, const Control& image, const char* part) {
-  const Canvas& scene = window.scene();
-  const Canvas::Placement* placed = scene.placementOf(image);
-  if (!placed) return {};
-  const QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(image.picture())));
-  const QString id = QString::fromLatin1(part);
-  const QRectF inPicture = renderer.transformForElement(id).mapRect(renderer.boundsOnElement(id));
-  const QRectF box = pictureBox(image, placed->box);
-  const qreal scale = box.width() / renderer.defaultSize().width();
-  return scene.toPixels(QRectF(box.topLeft() + inPicture.topLeft() * scale, inPicture.size() * scale));
-}
-
 /// The ground that a text stands on: the nearest control around it with a surface of its own.
 Control& groundOf(const Control& text) {
   Control* ground = text.parent();
@@ -160,71 +147,6 @@ QRectF lettersOf(const Canvas::Placement& placed) {
                      : type.align == Align::right ? box.right() - width
                                                   : box.left();
   return {left, box.center().y() - type.size / 2.0, width, static_cast<qreal>(type.size)};
-}
-
-/// How bright a pixel looks, from 0 (black) to 1 (white).
-double luminance(QRgb pixel) {
-  const auto linear = [](int channel) {
-    const double share = channel / 255.0;
-    return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
-}
-
-double contrast(double one, double other) { return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05); }
-
-/// The pixels of a box of text in this ink where the ground within `reach` pixels, at its best there (its darkest
-/// under light letters, its lightest under dark ones), stands at less than 4.5:1 against the ink: wherever a picture
-/// lies behind the letters, their ground must hold them.
-int pixelsOnAPoorGround(const QImage& picture, const QRect& box, int reach, QRgb ink) {
-  const double letters = luminance(ink);
-  const bool light = letters > 0.5;
-  const auto better = [light](double one, double other) { return light ? std::min(one, other) : std::max(one, other); };
-  // The best of each row's stretch first, then of those down each column.
-  const QRect around = (box + QMargins(reach, reach, reach, reach)) & picture.rect();
-  const auto width = static_cast<std::size_t>(around.width());
-  const auto index = [&](int x, int y) {
-    return static_cast<std::size_t>(y - around.top()) * width + static_cast<std::size_t>(x - around.left());
-  };
-  std::vector<double> seen(width * static_cast<std::size_t>(around.height()));
-  for (int y = around.top(); y <= around.bottom(); ++y) {
-    for (int x = around.left(); x <= around.right(); ++x) seen[index(x, y)] = luminance(picture.pixel(x, y));
-  }
-  std::vector<double> across(seen.size());
-  const auto at = [&](int x, int y) -> double& { return across[index(x, y)]; };
-  for (int y = around.top(); y <= around.bottom(); ++y) {
-    for (int x = around.left(); x <= around.right(); ++x) {
-      double best = light ? 1 : 0;
-      for (int near = std::max(around.left(), x - reach); near <= std::min(around.right(), x + reach); ++near) {
-        best = better(best, seen[index(near, y)]);
-      }
-      at(x, y) = best;
-    }
-  }
-  int poor = 0;
-  for (int y = std::max(box.top(), around.top()); y <= std::min(box.bottom(), around.bottom()); ++y) {
-    for (int x = std::max(box.left(), around.left()); x <= std::min(box.right(), around.right()); ++x) {
-      double best = light ? 1 : 0;
-      for (int near = std::max(around.top(), y - reach); near <= std::min(around.bottom(), y + reach); ++near) {
-        best = better(best, at(x, near));
-      }
-      if (contrast(letters, best) < 4.5) ++poor;
-    }
-  }
-  return poor;
-}
-
-/// The dimming behind a box.
-constexpr QColor dimming{0x0e, 0x0a, 0x1d, 0x9c};
-
-/// Whether `seen` is `under` with the dimming laid over it.
-bool dimmed(QRgb under, QRgb seen) {
-  const qreal alpha = dimming.alphaF();
-  const auto near = [&](int below, int over, int shown) {
-    return std::abs(over * alpha + below * (1 - alpha) - shown) <= 4;
-  };
-  return near(qRed(under), dimming.red(), qRed(seen)) && near(qGreen(under), dimming.green(), qGreen(seen)) &&
-         near(qBlue(under), dimming.blue(), qBlue(seen));
 }
 
 /// A button or a text with words on it, drawn where the player can read it.

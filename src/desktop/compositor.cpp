@@ -26,7 +26,7 @@ bool isBackdropFace(const Appearance& appearance) {
 }
 
 /// Paints titles ahead. Letting go of one, painted yet or not, never waits for its thread, which then finishes it for
-/// nobody; only the program's end waits for it.
+/// nobody; only a compositor's end waits for it, since what it paints with goes with the application.
 QThreadPool& paintersAhead() {
   static QThreadPool pool;
   return pool;
@@ -159,7 +159,9 @@ void Compositor::Sprite::draw(QPainter& painter, const QRect& area) const {
 Compositor::Compositor(QQuickItem& parent, bool opaque)
     : parent_(parent), opaque_(opaque), surface_(std::make_unique<Surface>(*this)) {}
 
-Compositor::~Compositor() = default;
+// A painting ahead that was let go of may still be under way on its thread, drawing a picture with the application's
+// painting machinery, which goes soon after the last window: what is under way is finished first.
+Compositor::~Compositor() { paintersAhead().waitForDone(); }
 
 void Compositor::show(const Appearance& appearance, QPoint corner, const QRect& clip, qreal opacity) {
   Sprite& sprite = sprites_[{appearance.view, appearance.layer}];

@@ -133,13 +133,20 @@ class Launched {
           startChild({.input = said[0], .output = log, .endedBy = std::nullopt}, [] { execlp("cat", "cat", nullptr); });
       close(log);
     }
+    // Qt takes a runtime folder only where the user that the game runs as alone may enter it, and makes one in the
+    // temporary folder otherwise, which would outlive the test.
+    const Path runtime = data.parent_path() / "runtime";
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const uid_t user = launch.unprivileged && geteuid() == 0 ? 65534 : geteuid();
+    static_cast<void>(chown(runtime.c_str(), user, user == geteuid() ? getegid() : user));
     const Child started = launch.outputClosed ? Child{.output = Child::closed, .errors = Child::closed}
                                               : Child{.output = said[1], .errors = said[1]};
     game_ = startChild(started, [&] {
       setenv("DISPLAY", display_.c_str(), 1);
       setenv("QT_QPA_PLATFORM", "xcb", 1);
       // What Qt keeps between runs goes with the test's folder, not into the home folder.
-      setenv("XDG_RUNTIME_DIR", data.parent_path().c_str(), 1);
+      setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
       setenv("XDG_CACHE_HOME", data.parent_path().c_str(), 1);
       // The sanitizers keep to themselves the list of what they were told to leave, which is none of the game's words.
       setenv("LSAN_OPTIONS", cat("suppressions=", leaks.string(), ":print_suppressions=0").c_str(), 1);

@@ -56,13 +56,16 @@ done
 # Qt loaded for it, which no binary names; what else Qt loads where it is there and does without (the cursor's library,
 # say) it need not bring.
 play=$top/play
-mkdir "$play"
+mkdir "$play" "$play/runtime"
+# Qt takes a runtime folder only where no one else may enter it, and makes one in the temporary folder otherwise.
+chmod 700 "$play/runtime"
+export XDG_RUNTIME_DIR=$play/runtime
 printf 'sample late\nclose\n' | "$build/kelvoran-drive" --data "$play/data" >/dev/null 2>&1
 cp -r "$play/data" "$play/copy"
 mkfifo "$play/display"
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$play/display" >/dev/null 2>&1 &
 read -r display <"$play/display"
-export DISPLAY=:$display XDG_RUNTIME_DIR=$play XDG_CACHE_HOME=$play/cache
+export DISPLAY=:$display XDG_CACHE_HOME=$play/cache
 # Under the sanitizers, what the system's message bus library keeps until the process ends is none of the game's.
 echo 'leak:libdbus-1.so' >"$play/system-leaks"
 # The engine's log tells when the save has been taken up.
